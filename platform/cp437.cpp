@@ -1,0 +1,32 @@
+#include "platform/cp437.h"
+
+namespace cp437 {
+
+std::string fromUtf8(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const int b = fromUnicode(decodeUtf8(utf8, i));
+    if (b >= 0) out.push_back(static_cast<char>(b));
+  }
+  return out;
+}
+
+std::string toUtf8(std::string_view text) {
+  std::string out;
+  for (const char ch : text) {
+    const char32_t c = toUnicode(static_cast<std::uint8_t>(ch));
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return out;
+}
+
+}  // namespace cp437

@@ -1,0 +1,49 @@
+#include "platform/rgb_image.h"
+
+#include <array>
+
+namespace platform {
+
+namespace {
+
+// The pointer arrow, hot spot at the top-left: 'X' outline, 'o' fill.
+constexpr std::array<const char*, 16> kArrow = {
+    "X",           "XX",          "XoX",         "XooX",
+    "XoooX",       "XooooX",      "XoooooX",     "XooooooX",
+    "XoooooooX",   "XooooooooX",  "XoooooXXXXX", "XooXooX",
+    "XoX XooX",    "XX  XooX",    "X    XooX",   "      XX",
+};
+
+void drawPointer(std::vector<std::uint8_t>& rgb, int px, int py) {
+  for (int row = 0; row < static_cast<int>(kArrow.size()); ++row) {
+    for (int col = 0; kArrow[static_cast<std::size_t>(row)][col] != '\0'; ++col) {
+      const char c = kArrow[static_cast<std::size_t>(row)][col];
+      const int x = px + col, y = py + row;
+      if (c == ' ' || x >= kScreenWidth || y >= kScreenHeight) continue;
+      const std::uint8_t v = c == 'X' ? 0 : 255;
+      const std::size_t i = static_cast<std::size_t>(y * kScreenWidth + x) * 3;
+      rgb[i] = rgb[i + 1] = rgb[i + 2] = v;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> renderRgb(const Screen& screen, const Mouse* pointer) {
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kScreenWidth * kScreenHeight) * 3, 0);
+  if (screen.blanked()) return rgb;
+  std::array<std::array<std::uint8_t, 3>, 16> colours{};
+  for (int i = 0; i < 16; ++i) {
+    const Rgb c = screen.colourOf(i);
+    colours[static_cast<std::size_t>(i)] = {widenDacComponent(c.r), widenDacComponent(c.g), widenDacComponent(c.b)};
+  }
+  const std::uint8_t* px = screen.pixels();
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kScreenWidth * kScreenHeight); ++i) {
+    const auto& c = colours[px[i]];
+    rgb[3 * i] = c[0], rgb[3 * i + 1] = c[1], rgb[3 * i + 2] = c[2];
+  }
+  if (pointer && pointer->pointerVisible()) drawPointer(rgb, pointer->x(), pointer->y());
+  return rgb;
+}
+
+}  // namespace platform

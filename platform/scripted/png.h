@@ -1,0 +1,19 @@
+// Screenshots of the emulated screen as PNG files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Machine;
+}
+
+namespace platform::scripted {
+
+// Writes width x height RGB pixels; false when the file cannot be written.
+bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgb, int width, int height);
+// The screen as the display shows it, without the pointer unless asked for.
+bool writeScreenPng(const std::string& path, const Machine& machine, bool withPointer = false);
+
+}  // namespace platform::scripted

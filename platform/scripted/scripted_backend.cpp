@@ -1,0 +1,72 @@
+#include "platform/scripted/scripted_backend.h"
+
+#include "platform/machine.h"
+
+namespace platform::scripted {
+
+bool ScriptedBackend::openGraphics(Machine&) {
+  if (!graphicsAvailable_) {
+    error_ = "no display";
+    return false;
+  }
+  graphicsOpen_ = true;
+  return true;
+}
+
+void ScriptedBackend::delay(Machine&, std::uint32_t ms) { now_ += ms; }
+
+void ScriptedBackend::pump(Machine& machine, int waitMs) {
+  now_ += static_cast<std::uint32_t>(waitMs > 0 ? waitMs : 0);
+  auto& steps = script_.steps();
+  for (;;) {
+    if (now_ < waitUntil_) return;
+    if (steps.empty()) {
+      throw ScriptEnded("the script ran out while the program waits for input (last step: " + lastStep_ + ")");
+    }
+    Step step = std::move(steps.front());
+    steps.pop_front();
+    lastStep_ = step.description;
+    if (step.kind == Step::Kind::Check) {
+      step.check(machine);
+      continue;  // looking is not input: go on to the next step
+    }
+    if (step.kind == Step::Kind::Wait) {
+      waitUntil_ = lastInput_ + step.ms;  // counted from the step before
+      continue;
+    }
+    deliver(machine, step);
+    lastInput_ = now_;
+    return;
+  }
+}
+
+void ScriptedBackend::deliver(Machine& machine, Step& step) {
+  switch (step.kind) {
+    case Step::Kind::Key:
+      if (step.namedKey) {
+        if (auto k = biosKeyOf(*step.namedKey, machine.keyboard.flags())) machine.keyboard.push(*k);
+      } else {
+        machine.keyboard.push(step.key);
+      }
+      break;
+    case Step::Kind::Move:
+      machine.mouse.hostMove(step.x, step.y);
+      break;
+    case Step::Kind::Press:
+      machine.mouse.hostButton(step.button, true);
+      break;
+    case Step::Kind::Release:
+      machine.mouse.hostButton(step.button, false);
+      break;
+    case Step::Kind::Click:
+      machine.mouse.hostMove(step.x, step.y);
+      machine.mouse.hostButton(step.button, true);
+      machine.mouse.hostButton(step.button, false);
+      break;
+    case Step::Kind::Wait:
+    case Step::Kind::Check:
+      break;
+  }
+}
+
+}  // namespace platform::scripted

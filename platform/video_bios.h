@@ -1,0 +1,45 @@
+// Video BIOS text output in the 640 x 480 graphics mode: a text cursor on a
+// grid of 80 x 30 cells of 8 x 16 pixels, the teletype output (function 0Eh)
+// and the write-string output (function 13h). A colour attribute with bit 7
+// set combines the character's pixels with the screen by exclusive or;
+// otherwise the cell is painted in the colour on black.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/screen.h"
+
+namespace platform {
+
+class VideoBios {
+ public:
+  static constexpr int kColumns = 80;
+  static constexpr int kRows = 30;
+
+  explicit VideoBios(Screen& screen) : screen_(screen) {}
+
+  void setCursor(int column, int row);
+  int cursorColumn() const { return column_; }
+  int cursorRow() const { return row_; }
+
+  // Writes a character at the cursor and moves it on; bell, backspace, line
+  // feed and carriage return act as on a terminal, the last row scrolls.
+  void teletype(std::uint8_t ch, std::uint8_t attribute);
+  // Writes the text with one attribute from (column, row) on; the cursor
+  // ends after it.
+  void writeString(int column, int row, std::string_view text, std::uint8_t attribute);
+
+  // The text-columns word of the BIOS data area (40h:4Ah): in this mode also
+  // the number of bytes of one pixel row of a video plane.
+  static constexpr std::uint16_t textColumns() { return kColumns; }
+
+ private:
+  void drawCell(std::uint8_t ch, std::uint8_t attribute);
+  void newLine();
+
+  Screen& screen_;
+  int column_ = 0, row_ = 0;
+};
+
+}  // namespace platform
