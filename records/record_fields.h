@@ -1,0 +1,49 @@
+// Reading and writing the fields of the fixed-size records of every file:
+// strings of a capacity N (a length byte, then N character bytes of which
+// only the counted ones matter) and little-endian integers. A reader or
+// writer walks one record from its first byte to its last.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace records {
+
+class RecordReader {
+ public:
+  explicit RecordReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+  // A string of the capacity; a length byte above it counts as the capacity.
+  std::string string(std::size_t capacity);
+  std::int16_t int16();
+  std::uint8_t byte();
+  void bytes(std::span<std::uint8_t> out);
+
+  std::size_t position() const { return pos_; }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t pos_ = 0;
+};
+
+class RecordWriter {
+ public:
+  explicit RecordWriter(std::span<std::uint8_t> bytes) : bytes_(bytes) {}
+
+  // Cut to the capacity; the bytes after the text are written as zero.
+  void string(std::string_view text, std::size_t capacity);
+  void int16(std::int16_t value);
+  void byte(std::uint8_t value);
+  void bytes(std::span<const std::uint8_t> in);
+
+  std::size_t position() const { return pos_; }
+
+ private:
+  std::span<std::uint8_t> bytes_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace records
