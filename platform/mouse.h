@@ -19,6 +19,7 @@ class Mouse {
   bool reset();
   void show();  // function 1
   void hide();  // function 2
+  bool present() const { return present_; }
   bool pointerVisible() const { return present_ && counter_ == 0; }
   int buttons() const { return present_ ? buttons_ : 0; }  // function 3: bit 0 left, bit 1 right
   int x() const { return present_ ? x_ : 0; }

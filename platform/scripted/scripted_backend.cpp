@@ -31,11 +31,12 @@ void ScriptedBackend::pump(Machine& machine, int waitMs) {
       continue;  // looking is not input: go on to the next step
     }
     if (step.kind == Step::Kind::Wait) {
-      waitUntil_ = lastInput_ + step.ms;  // counted from the step before
+      waitUntil_ = timeline_ + step.ms;  // waits add up from the last input on
+      timeline_ = waitUntil_;
       continue;
     }
     deliver(machine, step);
-    lastInput_ = now_;
+    timeline_ = now_;
     return;
   }
 }

@@ -50,7 +50,7 @@ class ScriptedBackend : public Backend {
   bool breakDisabled_ = false;
   std::uint32_t now_ = 0;
   std::uint32_t waitUntil_ = 0;
-  std::uint32_t lastInput_ = 0;
+  std::uint32_t timeline_ = 0;  // time of the last input step, plus the waits since
   std::string error_;
   std::string lastStep_ = "start";
 };

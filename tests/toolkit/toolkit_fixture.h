@@ -1,0 +1,33 @@
+// A toolkit on a scripted machine, with helpers to look at pixels and text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/machine.h"
+#include "platform/scripted/screen_text.h"
+#include "platform/scripted/scripted_backend.h"
+#include "toolkit/ui.h"
+
+class ToolkitTest : public ::testing::Test {
+ protected:
+  ToolkitTest() : machine(backend, "/tmp/"), ui(machine) {}
+
+  int px(int x, int y) const { return machine.screen.pixel(x, y); }
+  platform::scripted::Script& script() { return backend.script(); }
+  std::string statusText() const { return platform::scripted::rowText(machine.screen, 466, 0, 499, 0); }
+
+  // Every pixel of the line has the colour.
+  ::testing::AssertionResult lineIs(int colour, int x1, int y1, int x2, int y2) const {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x)
+        if (px(x, y) != colour)
+          return ::testing::AssertionFailure() << "(" << x << "," << y << ") is " << px(x, y) << ", not " << colour;
+    return ::testing::AssertionSuccess();
+  }
+
+  platform::scripted::ScriptedBackend backend;
+  platform::Machine machine;
+  toolkit::Ui ui;
+};

@@ -1,0 +1,17 @@
+#include "toolkit/colours.h"
+
+namespace toolkit {
+
+void setColourRegister(Ui& ui, int index, int red, int green, int blue) {
+  ui.pc.screen.setDacRegister(platform::dacRegisterOf(index & 15),
+                              {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+                               static_cast<std::uint8_t>(blue)});
+}
+
+platform::Rgb colourRegister(const Ui& ui, int index) { return ui.pc.screen.colourOf(index); }
+
+void blankDisplay(Ui& ui) { ui.pc.screen.setBlanked(true); }
+
+void unblankDisplay(Ui& ui) { ui.pc.screen.setBlanked(false); }
+
+}  // namespace toolkit

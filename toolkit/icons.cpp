@@ -1,0 +1,38 @@
+#include "toolkit/icons.h"
+
+#include <array>
+#include <fstream>
+
+#include "toolkit/draw.h"
+
+namespace toolkit {
+
+bool loadIcons(Ui& ui, const std::string& path) {
+  ui.icons.clear();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::array<std::uint8_t, IconRecord::kSize> bytes;
+  while (in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) {
+    ui.icons.emplace_back().read(bytes);
+  }
+  return in.gcount() == 0 && in.eof();
+}
+
+void drawIcon(Ui& ui, std::string_view name, int x, int y) {
+  drawPanel(ui, kRaised, 8, 8, x, y, x + 31, y + 31);
+  if (ui.icons.empty()) return;  // a file without records: the bare button
+  const IconRecord* icon = &ui.icons.back();
+  for (const IconRecord& candidate : ui.icons) {
+    if (candidate.name == name) {
+      icon = &candidate;
+      break;
+    }
+  }
+  for (int row = 0; row < IconRecord::kSide; ++row) {
+    for (int col = 0; col < IconRecord::kSide; ++col) {
+      ui.pc.graphics.putPixel(x + 1 + col, y + 1 + row, icon->pixel(col, row));
+    }
+  }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,21 @@
+// The mouse operations the programs use, over the mouse driver. Without a
+// mouse every operation does nothing and every query gives 0 or false.
+#pragma once
+
+#include "toolkit/ui.h"
+
+namespace toolkit {
+
+bool mouseReset(Ui& ui);  // true when a mouse is present
+void mouseShow(Ui& ui);
+void mouseHide(Ui& ui);
+int mouseButtons(Ui& ui);  // bit 0 left, bit 1 right
+int mouseX(Ui& ui);
+int mouseY(Ui& ui);
+// The pointer lies in the rectangle, both corners included.
+bool mouseInside(Ui& ui, int x1, int y1, int x2, int y2);
+void mouseSetRange(Ui& ui, int x1, int y1, int x2, int y2);
+// Releases of the button (0 left, 1 right) since the last call.
+int mouseReleases(Ui& ui, int button);
+
+}  // namespace toolkit

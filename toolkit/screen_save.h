@@ -1,0 +1,24 @@
+// Saving and restoring the screen under a pop-up: as a heap image (several at
+// once, restored in reverse order) or in the off-screen part of video memory
+// (one rectangle at a time, widened to whole 8-pixel byte columns).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/ui.h"
+
+namespace toolkit {
+
+struct HeapImage {
+  std::vector<std::uint8_t> image;
+};
+
+HeapImage saveRectToHeap(Ui& ui, int x1, int y1, int x2, int y2);
+// Puts the image back with its top-left corner at (x1, y1) and releases it.
+void restoreRectFromHeap(Ui& ui, int x1, int y1, int x2, int y2, HeapImage& saved);
+
+void saveRectToVideo(Ui& ui, int x1, int y1, int x2, int y2);
+void restoreRectFromVideo(Ui& ui, int x1, int y1, int x2, int y2);
+
+}  // namespace toolkit

@@ -1,0 +1,16 @@
+// Scroll bars: an arrow button at each end, a trough and a thumb as large as
+// an arrow button. The position is a percentage (0-100, more counts as 100)
+// of the way from the top or the left; the divisor sets the button size.
+#pragma once
+
+#include "toolkit/ui.h"
+
+namespace toolkit {
+
+void drawVScrollBar(Ui& ui, int position, int divisor, int colour, int x1, int y1, int x2, int y2);
+// Only the trough and the thumb; buttons and outer edges stay.
+void drawVScrollThumb(Ui& ui, int position, int divisor, int colour, int x1, int y1, int x2, int y2);
+void drawHScrollBar(Ui& ui, int position, int divisor, int colour, int x1, int y1, int x2, int y2);
+void drawHScrollThumb(Ui& ui, int position, int divisor, int colour, int x1, int y1, int x2, int y2);
+
+}  // namespace toolkit
