@@ -146,6 +146,7 @@ void drawCell(Graphics& g, const Cell& cell) {
       break;
     }
   }
+  g.setColor(0);
   g.outTextXY(cell.x + kButton / 2 - 4 * static_cast<int>(cell.label.size()), cell.y + kLabelTop, cell.label);
 }
 
