@@ -1,0 +1,213 @@
+// iconsheet ICNFILE OUT.png: a preview of every icon of an icon file, drawn
+// as the programs draw it (a raised 32 x 32 button with the picture inside)
+// on the desktop grey with the default palette, each with its name below,
+// and again magnified four times so that single pixels can be judged. The
+// last four buttons show EINGABE with the "+" and "-" of the main screen and
+// SWITCH with its filter indicator off and on.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/rgb_image.h"
+#include "platform/scripted/png.h"
+#include "platform/screen.h"
+#include "toolkit/icon_record.h"
+
+namespace {
+
+using platform::Graphics;
+using platform::Rgb;
+using platform::Screen;
+using toolkit::IconRecord;
+
+// The program palette as the colour settings reset it, with the start
+// colours of a standard VGA for the indices taken from the display.
+constexpr std::array<Rgb, 16> kDefaultPalette = {{
+    {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {40, 40, 22}, {42, 0, 0},   {42, 0, 42},
+    {34, 34, 34}, {49, 49, 49}, {39, 39, 39}, {21, 21, 63}, {21, 63, 21}, {53, 53, 53},
+    {25, 35, 25}, {60, 30, 20}, {22, 22, 22}, {63, 63, 63},
+}};
+
+constexpr int kButton = 32;
+constexpr int kColumns = 8;
+constexpr int kCellWidth = 76;   // room for a name of 8 characters
+constexpr int kCellHeight = 52;  // button, gap, name, gap
+constexpr int kMargin = 16;
+constexpr int kLabelTop = kButton + 4;
+constexpr int kLabelHeight = 8;
+
+constexpr int kZoom = 4;
+constexpr int kZoomCellWidth = kButton * kZoom + 12;
+constexpr int kZoomCellHeight = kButton * kZoom + 4 + kLabelHeight + 12;
+
+// What the programs draw over a button's picture.
+enum class Overlay { none, plusSign, minusSign, filterOff, filterOn };
+
+struct Cell {
+  std::string label;
+  const IconRecord* icon;
+  Overlay overlay = Overlay::none;
+  int x = 0, y = 0;  // top-left corner of the button on the screen
+};
+
+bool readIconFile(const std::string& path, std::vector<IconRecord>& icons) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << "iconsheet: " << path << ": cannot be read\n";
+    return false;
+  }
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.empty()) {
+    std::cerr << "iconsheet: " << path << ": holds no icon\n";
+    return false;
+  }
+  if (bytes.size() % IconRecord::kSize != 0) {
+    std::cerr << "iconsheet: " << path << ": not a whole number of " << IconRecord::kSize << "-byte icon records\n";
+    return false;
+  }
+  icons.resize(bytes.size() / IconRecord::kSize);
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    icons[i].read(std::span<const std::uint8_t, IconRecord::kSize>(bytes.data() + i * IconRecord::kSize,
+                                                                   IconRecord::kSize));
+  }
+  return true;
+}
+
+const IconRecord* findIcon(const std::vector<IconRecord>& icons, const std::string& name) {
+  for (const IconRecord& icon : icons) {
+    if (icon.name == name) return &icon;
+  }
+  return nullptr;
+}
+
+// The edges of a raised (state 0) or pressed (state 1) 32 x 32 button.
+void drawButtonFrame(Graphics& g, int state, int x, int y) {
+  const int x2 = x + kButton - 1, y2 = y + kButton - 1;
+  g.setColor(state == 1 ? 0 : 7);
+  g.line(x, y, x2, y);
+  g.line(x2, y, x2, y2);
+  g.setColor(state == 1 ? 7 : 0);
+  g.line(x, y + 1, x, y2);
+  g.line(x, y2, x2 - 1, y2);
+}
+
+void drawIconButton(Graphics& g, const IconRecord& icon, int x, int y) {
+  g.setFillStyle(8);
+  g.bar(x, y, x + kButton - 1, y + kButton - 1);
+  drawButtonFrame(g, 0, x, y);
+  for (int row = 0; row < IconRecord::kSide; ++row) {
+    for (int column = 0; column < IconRecord::kSide; ++column) {
+      g.putPixel(x + 1 + column, y + 1 + row, icon.pixel(column, row));
+    }
+  }
+}
+
+std::vector<Cell> layoutCells(const std::vector<IconRecord>& icons) {
+  std::vector<Cell> cells;
+  for (const IconRecord& icon : icons) cells.push_back({icon.name, &icon});
+  if (const IconRecord* entry = findIcon(icons, "EINGABE")) {
+    cells.push_back({"HABEN", entry, Overlay::plusSign});
+    cells.push_back({"SOLL", entry, Overlay::minusSign});
+  }
+  if (const IconRecord* filterSwitch = findIcon(icons, "SWITCH")) {
+    cells.push_back({"INAKTIV", filterSwitch, Overlay::filterOff});
+    cells.push_back({"AKTIV", filterSwitch, Overlay::filterOn});
+  }
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+    cells[i].x = kMargin + column * kCellWidth + (kCellWidth - kButton) / 2;
+    cells[i].y = kMargin + row * kCellHeight;
+  }
+  return cells;
+}
+
+void drawCell(Graphics& g, const Cell& cell) {
+  drawIconButton(g, *cell.icon, cell.x, cell.y);
+  g.setColor(0);
+  switch (cell.overlay) {
+    case Overlay::none:
+      break;
+    case Overlay::plusSign:
+    case Overlay::minusSign:  // the booking direction on the main screen
+      g.outTextXY(cell.x + 7, cell.y + 8, cell.overlay == Overlay::plusSign ? "+" : "-");
+      break;
+    case Overlay::filterOff:
+    case Overlay::filterOn: {  // the filter indicator; the button stays pressed while it is on
+      const bool on = cell.overlay == Overlay::filterOn;
+      g.setFillStyle(on ? 13 : 6);
+      g.bar(cell.x + 8, cell.y + 7, cell.x + 25, cell.y + 11);
+      drawButtonFrame(g, on ? 1 : 0, cell.x, cell.y);
+      break;
+    }
+  }
+  g.setColor(0);
+  g.outTextXY(cell.x + kButton / 2 - 4 * static_cast<int>(cell.label.size()), cell.y + kLabelTop, cell.label);
+}
+
+// Copies a w x h block of the 640-pixel-wide screen picture, enlarged by
+// scale, into the sheet.
+void copyBlock(const std::vector<std::uint8_t>& screen, int sx, int sy, int w, int h, int scale,
+               std::vector<std::uint8_t>& sheet, int sheetWidth, int dx, int dy) {
+  for (int y = 0; y < h * scale; ++y) {
+    for (int x = 0; x < w * scale; ++x) {
+      const std::size_t from = static_cast<std::size_t>((sy + y / scale) * platform::kScreenWidth + sx + x / scale) * 3;
+      const std::size_t to = static_cast<std::size_t>((dy + y) * sheetWidth + dx + x) * 3;
+      for (int c = 0; c < 3; ++c) sheet[to + c] = screen[from + c];
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: iconsheet ICNFILE OUT.png\n";
+    return 2;
+  }
+  std::vector<IconRecord> icons;
+  if (!readIconFile(argv[1], icons)) return 1;
+
+  Screen screen;
+  for (int i = 1; i < 16; ++i) screen.setDacRegister(platform::dacRegisterOf(i), kDefaultPalette[i]);
+  Graphics g(screen);
+  g.setFillStyle(6);
+  g.bar(0, 0, platform::kScreenWidth - 1, platform::kScreenHeight - 1);
+
+  const std::vector<Cell> cells = layoutCells(icons);
+  const int rows = (static_cast<int>(cells.size()) + kColumns - 1) / kColumns;
+  const int gridHeight = 2 * kMargin + rows * kCellHeight;
+  if (gridHeight > platform::kScreenHeight) {
+    std::cerr << "iconsheet: too many icons for one sheet\n";
+    return 1;
+  }
+  for (const Cell& cell : cells) drawCell(g, cell);
+  const std::vector<std::uint8_t> picture = platform::renderRgb(screen);
+
+  // The sheet: the screen's grid at the top, the magnified buttons below it.
+  const int width = 2 * kMargin + kColumns * kZoomCellWidth;
+  const int height = gridHeight + rows * kZoomCellHeight + kMargin;
+  std::vector<std::uint8_t> sheet(static_cast<std::size_t>(width * height) * 3);
+  for (std::size_t i = 0; i < sheet.size(); i += 3) {
+    std::copy(picture.begin(), picture.begin() + 3, sheet.begin() + static_cast<std::ptrdiff_t>(i));  // desktop grey
+  }
+  copyBlock(picture, 0, 0, platform::kScreenWidth, gridHeight, 1, sheet, width, 0, 0);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+    const int dx = kMargin + column * kZoomCellWidth, dy = gridHeight + row * kZoomCellHeight;
+    copyBlock(picture, cells[i].x, cells[i].y, kButton, kButton, kZoom, sheet, width, dx, dy);
+    const int labelLeft = cells[i].x + kButton / 2 - kCellWidth / 2;
+    copyBlock(picture, labelLeft, cells[i].y + kLabelTop, kCellWidth, kLabelHeight, 1, sheet, width,
+              dx + kButton * kZoom / 2 - kCellWidth / 2, dy + kButton * kZoom + 4);
+  }
+  if (!platform::scripted::writePng(argv[2], sheet, width, height)) {
+    std::cerr << "iconsheet: " << argv[2] << ": cannot be written\n";
+    return 1;
+  }
+  return 0;
+}
