@@ -1,0 +1,34 @@
+// Expected bytes of record fields, for comparing records byte for byte.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/real48.h"
+
+namespace testing_support {
+
+using Bytes = std::vector<std::uint8_t>;
+
+template <std::size_t N>
+Bytes slice(const std::array<std::uint8_t, N>& bytes, std::size_t offset, std::size_t size) {
+  return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+               bytes.begin() + static_cast<std::ptrdiff_t>(offset + size));
+}
+
+// A length byte and the characters.
+inline Bytes text(const std::string& s) {
+  Bytes b{static_cast<std::uint8_t>(s.size())};
+  b.insert(b.end(), s.begin(), s.end());
+  return b;
+}
+
+inline Bytes real48(double value) {
+  const records::Real48 r = records::toReal48(value);
+  return Bytes(r.begin(), r.end());
+}
+
+}  // namespace testing_support
