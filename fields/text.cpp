@@ -14,29 +14,25 @@ constexpr CasePair kUmlauts[] = {{'\x81', '\x9A'}, {'\x84', '\x8E'}, {'\x94', '\
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// a-z and the umlauts turned into the other case, upper or lower.
+std::string convertCase(std::string_view text, bool toUpper) {
+  const char first = toUpper ? 'a' : 'A';
+  const char offset = toUpper ? 'A' - 'a' : 'a' - 'A';
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= first && c <= first + 25) c = static_cast<char>(c + offset);
+    for (const CasePair& p : kUmlauts) {
+      if (c == (toUpper ? p.lower : p.upper)) c = toUpper ? p.upper : p.lower;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
-std::string toUpperText(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    for (const CasePair& p : kUmlauts) {
-      if (c == p.lower) c = p.upper;
-    }
-  }
-  return out;
-}
+std::string toUpperText(std::string_view text) { return convertCase(text, true); }
 
-std::string toLowerText(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    for (const CasePair& p : kUmlauts) {
-      if (c == p.upper) c = p.lower;
-    }
-  }
-  return out;
-}
+std::string toLowerText(std::string_view text) { return convertCase(text, false); }
 
 std::string reverseText(std::string_view text) { return std::string(text.rbegin(), text.rend()); }
 
