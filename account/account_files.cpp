@@ -14,9 +14,10 @@ bool isSafeAccountNumber(std::string_view number) {
 
 std::optional<std::string> accountFileName(std::string_view dataPath, std::string_view number, bool backup) {
   if (!isSafeAccountNumber(number)) return std::nullopt;
-  std::string name = (fields::reverseText(number) + "0000000000").substr(0, 10);
-  name += backup ? 'Z' : 'Y';
-  name.insert(3, ".");
+  // Reversed: the last ten characters padded with "0", then "." after the
+  // third of them and the letter at the end.
+  const std::string padded = (fields::reverseText(number) + "0000000000").substr(0, 10);
+  const std::string name = padded.substr(0, 3) + "." + padded.substr(3) + (backup ? "Z" : "Y");
   return std::string(dataPath) + fields::reverseText(name);
 }
 

@@ -7,6 +7,7 @@
 
 #include "account/account.h"
 #include "files/dos_error.h"
+#include "tests/support/record_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using namespace account;
 using testing_support::readBytes;
 using testing_support::TempDir;
-using Bytes = std::vector<std::uint8_t>;
+using testing_support::Bytes;
 
 Bytes entryBytes(const AccountListEntry& entry) {
   std::array<std::uint8_t, AccountListEntry::kSize> bytes{};
@@ -24,7 +25,7 @@ Bytes entryBytes(const AccountListEntry& entry) {
 
 Bytes concat(std::initializer_list<Bytes> parts) {
   Bytes out;
-  for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+  for (const Bytes& p : parts) testing_support::append(out, p);
   return out;
 }
 
@@ -68,7 +69,7 @@ TEST_F(AccountList, EntriesAreUpdatedInPlaceAndNewOnesAppended) {
   const Bytes own = entryBytes(accountListEntryOf(account));
   EXPECT_EQ(readBytes(listPath()), concat({own, other, own}));  // duplicates stay consistent
 
-  account.number = "9";
+  account.number = std::string("9");  // not from a literal: GCC 12 warns wrongly (-Wrestrict)
   ASSERT_TRUE(updateAccountList(account, dir.path()));
   EXPECT_EQ(readBytes(listPath()), concat({own, other, own, entryBytes(accountListEntryOf(account))}));
 }

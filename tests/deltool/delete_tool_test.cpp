@@ -9,6 +9,7 @@
 #include "account/account_list.h"
 #include "settings/master_data.h"
 #include "settings/settings.h"
+#include "tests/support/record_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -17,7 +18,7 @@ using testing_support::listDirectory;
 using testing_support::readBytes;
 using testing_support::TempDir;
 using testing_support::writeBytes;
-using Bytes = std::vector<std::uint8_t>;
+using testing_support::Bytes;
 using Lines = std::vector<std::string>;
 
 Bytes listEntry(const std::string& number) {
@@ -39,8 +40,7 @@ template <typename Make>
 Bytes records(Make make, std::initializer_list<std::string> numbers) {
   Bytes out;
   for (const std::string& n : numbers) {
-    const Bytes r = make(n);
-    out.insert(out.end(), r.begin(), r.end());
+    testing_support::append(out, make(n));
   }
   return out;
 }

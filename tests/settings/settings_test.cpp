@@ -68,9 +68,8 @@ TEST_F(SettingsFile, AShortFileFillsWhatItCovers) {
 }
 
 TEST_F(SettingsFile, AShortDataPathKeepsTheOldCharactersBeyondTheFile) {
-  Bytes bytes(51, 0);
-  bytes.insert(bytes.end(), {10, 10, 'W', 'X', 'Y', 'Z'});
-  writeBytes(cfg(), bytes);
+  const std::string bytes = std::string(51, '\0') + "\x0A\x0AWXYZ";  // L = 10, but 4 characters
+  writeBytes(cfg(), Bytes(bytes.begin(), bytes.end()));
   Settings s;
   s.dataPath = "ABCDEFGHIJ/";
   ASSERT_TRUE(loadSettings(s, dir.path()));

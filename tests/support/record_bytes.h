@@ -1,6 +1,7 @@
 // Expected bytes of record fields, for comparing records byte for byte.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,9 +22,16 @@ Bytes slice(const std::array<std::uint8_t, N>& bytes, std::size_t offset, std::s
 
 // A length byte and the characters.
 inline Bytes text(const std::string& s) {
-  Bytes b{static_cast<std::uint8_t>(s.size())};
-  b.insert(b.end(), s.begin(), s.end());
-  return b;
+  const std::string field = static_cast<char>(s.size()) + s;
+  return Bytes(field.begin(), field.end());
+}
+
+// out followed by part. (Written with resize and copy: GCC 12 warns wrongly
+// about vector::insert of bytes when optimising.)
+inline void append(Bytes& out, const Bytes& part) {
+  const std::size_t size = out.size();
+  out.resize(size + part.size());
+  std::copy(part.begin(), part.end(), out.begin() + static_cast<std::ptrdiff_t>(size));
 }
 
 inline Bytes real48(double value) {
