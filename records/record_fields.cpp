@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "records/real48.h"
+
 namespace records {
 
 std::string RecordReader::string(std::size_t capacity) {
@@ -18,6 +20,13 @@ std::int16_t RecordReader::int16() {
   const auto value = static_cast<std::uint16_t>(bytes_[pos_] | bytes_[pos_ + 1] << 8);
   pos_ += 2;
   return static_cast<std::int16_t>(value);
+}
+
+double RecordReader::real48() {
+  assert(pos_ + 6 <= bytes_.size());
+  const double value = fromReal48(bytes_.subspan(pos_).first<6>());
+  pos_ += 6;
+  return value;
 }
 
 std::uint8_t RecordReader::byte() {
@@ -47,6 +56,8 @@ void RecordWriter::int16(std::int16_t value) {
   bytes_[pos_ + 1] = static_cast<std::uint8_t>(u >> 8);
   pos_ += 2;
 }
+
+void RecordWriter::real48(double value) { bytes(toReal48(value)); }
 
 void RecordWriter::byte(std::uint8_t value) {
   assert(pos_ < bytes_.size());

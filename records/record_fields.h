@@ -1,7 +1,7 @@
 // Reading and writing the fields of the fixed-size records of every file:
 // strings of a capacity N (a length byte, then N character bytes of which
-// only the counted ones matter) and little-endian integers. A reader or
-// writer walks one record from its first byte to its last.
+// only the counted ones matter), little-endian integers and real48 numbers.
+// A reader or writer walks one record from its first byte to its last.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +19,7 @@ class RecordReader {
   // A string of the capacity; a length byte above it counts as the capacity.
   std::string string(std::size_t capacity);
   std::int16_t int16();
+  double real48();
   std::uint8_t byte();
   void bytes(std::span<std::uint8_t> out);
 
@@ -36,6 +37,7 @@ class RecordWriter {
   // Cut to the capacity; the bytes after the text are written as zero.
   void string(std::string_view text, std::size_t capacity);
   void int16(std::int16_t value);
+  void real48(double value);  // rounded to the nearest real48
   void byte(std::uint8_t value);
   void bytes(std::span<const std::uint8_t> in);
 

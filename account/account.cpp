@@ -1,0 +1,99 @@
+#include "account/account.h"
+
+#include <cassert>
+#include <cmath>
+#include <limits>
+
+#include "account/date_key.h"
+#include "records/real48.h"
+
+namespace account {
+
+void Account::changeBalance(double by) { balance_ = records::roundToReal48(balance_ + by); }
+
+void Account::resetAccount() {
+  bookings_.clear();
+  current_ = bookings_.end();
+  position_ = 0;
+  balance_ = 0;
+  saved_ = true;
+}
+
+long Account::freeMemory() const { return kMemoryBudget - static_cast<long>(bookings_.size()) * kBookingCost; }
+
+bool Account::appendBooking(const Booking& booking) {
+  if (freeMemory() < kBookingCost || bookings_.size() >= std::numeric_limits<std::int16_t>::max()) return false;
+  bookings_.push_back(booking);
+  changeBalance(booking.effect());
+  return true;
+}
+
+bool Account::insertBooking(const Booking& booking) {
+  const double amount = std::fabs(booking.amount);
+  const double newBalance = records::roundToReal48(booking.isDebit() ? balance_ - amount : balance_ + amount);
+  if (std::fabs(newBalance) > records::balanceLimit()) return false;
+  balance_ = newBalance;
+  const double key = dateKey(booking.date);
+  auto later = bookings_.begin();
+  while (later != bookings_.end() && dateKey(later->date) <= key) ++later;
+  bookings_.insert(later, booking);
+  saved_ = false;
+  current_ = std::prev(bookings_.end());
+  position_ = count();
+  return true;
+}
+
+void Account::removeCurrentBooking() {
+  assert(position_ != 0);
+  changeBalance(-current_->effect());
+  bookings_.erase(current_);
+  saved_ = false;
+  current_ = bookings_.end();
+  position_ = 0;
+  selectFirst();
+}
+
+void Account::findBooking(const Booking& booking) {
+  int position = 1;
+  for (auto it = bookings_.begin(); it != bookings_.end(); ++it, ++position) {
+    if (it->date == booking.date && it->text == booking.text && it->amount == booking.amount) {
+      current_ = it;
+      position_ = position;
+      return;
+    }
+  }
+  current_ = bookings_.begin();
+  position_ = bookings_.empty() ? 0 : 1;
+}
+
+bool Account::hasCapacity() const { return freeMemory() > kReserve && bookings_.size() < kMaxBookings; }
+
+bool Account::selectFirst() {
+  if (bookings_.empty() || position_ == 1) return false;
+  current_ = bookings_.begin();
+  position_ = 1;
+  return true;
+}
+
+bool Account::selectLast() {
+  if (bookings_.empty() || position_ == count()) return false;
+  current_ = std::prev(bookings_.end());
+  position_ = count();
+  return true;
+}
+
+bool Account::selectNext() {
+  if (position_ == 0 || position_ == count()) return false;
+  ++current_;
+  ++position_;
+  return true;
+}
+
+bool Account::selectPrevious() {
+  if (position_ <= 1) return false;
+  --current_;
+  --position_;
+  return true;
+}
+
+}  // namespace account

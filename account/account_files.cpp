@@ -1,0 +1,24 @@
+#include "account/account_files.h"
+
+#include <algorithm>
+
+#include "fields/text.h"
+
+namespace account {
+
+bool isSafeAccountNumber(std::string_view number) {
+  return number.size() <= 10 && std::none_of(number.begin(), number.end(), [](char c) {
+           return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
+         });
+}
+
+std::optional<std::string> accountFileName(std::string_view dataPath, std::string_view number, bool backup) {
+  if (!isSafeAccountNumber(number)) return std::nullopt;
+  // Reversed: the last ten characters padded with "0", then "." after the
+  // third of them and the letter at the end.
+  const std::string padded = (fields::reverseText(number) + "0000000000").substr(0, 10);
+  const std::string name = padded.substr(0, 3) + "." + padded.substr(3) + (backup ? "Z" : "Y");
+  return std::string(dataPath) + fields::reverseText(name);
+}
+
+}  // namespace account

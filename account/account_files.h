@@ -1,0 +1,22 @@
+// The names of the account files: the current file ("Y") and its backup
+// ("Z") in the data directory.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace account {
+
+// True when a file name made from the number stays in the data directory:
+// at most 10 characters and none of "/", "\", ":" or a control character.
+// The name always starts with "Y" or "Z", so it is never "." or "..".
+bool isSafeAccountNumber(std::string_view number);
+
+// "Y" (or "Z" for the backup), the number padded on the left with "0" to ten
+// characters, "." between the 7th and 8th: 12345 gives Y0000012.345. The
+// data directory is put in front unchanged. Nothing for a number that is not
+// safe.
+std::optional<std::string> accountFileName(std::string_view dataPath, std::string_view number, bool backup);
+
+}  // namespace account

@@ -1,0 +1,20 @@
+// TALOWEG: removes one account completely, its entries in KONTO.LST and
+// STAMM.DAT, its account file and its backup, and reports each step as a
+// line on the terminal.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/terminal.h"
+
+namespace deltool {
+
+// arguments: the command line after the program name, as the host gives it
+// (UTF-8). programDirectory: a program path ending in "/". Returns the exit
+// code, always 0.
+int runDeleteTool(const std::vector<std::string>& arguments, std::string_view programDirectory,
+                  platform::Terminal& terminal);
+
+}  // namespace deltool

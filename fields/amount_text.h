@@ -1,0 +1,13 @@
+// Amounts as the screens and printouts show them.
+#pragma once
+
+#include <string>
+
+namespace fields {
+
+// Fixed point with two decimals, right-aligned in width characters with
+// leading blanks; wider when the number needs it. 1234.5 gives "  1234.50".
+// A value that rounds to zero shows as "0.00", never "-0.00".
+std::string amountText(double amount, int width = 9);
+
+}  // namespace fields

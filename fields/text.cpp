@@ -1,0 +1,65 @@
+#include "fields/text.h"
+
+#include <algorithm>
+
+namespace fields {
+
+namespace {
+
+// Code page 437 letters with both cases that the programs convert.
+struct CasePair {
+  char lower, upper;
+};
+constexpr CasePair kUmlauts[] = {{'\x81', '\x9A'}, {'\x84', '\x8E'}, {'\x94', '\x99'}};  // ü Ü, ä Ä, ö Ö
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// a-z and the umlauts turned into the other case, upper or lower.
+std::string convertCase(std::string_view text, bool toUpper) {
+  const char first = toUpper ? 'a' : 'A';
+  const char offset = toUpper ? 'A' - 'a' : 'a' - 'A';
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= first && c <= first + 25) c = static_cast<char>(c + offset);
+    for (const CasePair& p : kUmlauts) {
+      if (c == (toUpper ? p.lower : p.upper)) c = toUpper ? p.upper : p.lower;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string toUpperText(std::string_view text) { return convertCase(text, true); }
+
+std::string toLowerText(std::string_view text) { return convertCase(text, false); }
+
+std::string reverseText(std::string_view text) { return std::string(text.rbegin(), text.rend()); }
+
+TextClass classifyText(std::string_view text) {
+  const bool digit = std::any_of(text.begin(), text.end(), isDigit);
+  const auto points = std::count(text.begin(), text.end(), '.');
+  const bool other = std::any_of(text.begin(), text.end(), [](char c) { return !isDigit(c) && c != '.'; });
+  if (text.empty()) return TextClass::Empty;
+  if (digit && (other || points >= 2)) return TextClass::Mixed;
+  if (!digit) return TextClass::NoDigits;
+  return points == 1 ? TextClass::DecimalNumber : TextClass::DigitsOnly;
+}
+
+int integerValue(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return 0;
+  text.remove_prefix(start);
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) return 0;
+  long value = 0;
+  for (const char c : text) {
+    value = value * 10 + (c - '0');
+    if (value > 32768) return 0;
+  }
+  if (negative) value = -value;
+  return value > 32767 ? 0 : static_cast<int>(value);
+}
+
+}  // namespace fields

@@ -1,0 +1,110 @@
+#include "files/file_services.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "files/host_path.h"
+#include "platform/printer.h"
+
+namespace files {
+
+namespace {
+
+bool isEmptyDirectory(const std::string& hostPath) {
+  DIR* d = opendir(hostPath.c_str());
+  if (d == nullptr) return false;
+  bool empty = true;
+  while (const dirent* entry = readdir(d)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") {
+      empty = false;
+      break;
+    }
+  }
+  closedir(d);
+  return empty;
+}
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The part of a path that makePath never creates: "C:\", "/" or nothing.
+std::size_t rootLength(std::string_view path) {
+  if (path.size() >= 3 && path[1] == ':' && isSeparator(path[2])) return 3;
+  if (path.size() >= 2 && path[1] == ':') return 2;
+  return !path.empty() && isSeparator(path[0]) ? 1 : 0;
+}
+
+}  // namespace
+
+bool fileExists(std::string_view path, int attributeMask) {
+  const auto host = resolveHostPath(path);
+  if (!host) return false;
+  struct stat st;
+  if (stat(host->c_str(), &st) != 0) return failWithErrno(errno, FileOp::Open, *host);
+  if (S_ISDIR(st.st_mode) && (attributeMask & kDirectoryAttribute) == 0) return failWith(dos::kFileNotFound);
+  return true;
+}
+
+bool directoryExists(std::string_view path) {
+  const auto host = resolveHostPath(path);
+  if (!host) return false;
+  struct stat st;
+  if (stat(host->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return failWith(dos::kPathNotFound);
+  if (isEmptyDirectory(*host)) setLastDosError(dos::kNoMoreFiles);
+  return true;
+}
+
+bool deleteFile(std::string_view path) {
+  const auto host = resolveHostPath(path);
+  if (!host) return false;
+  struct stat st;
+  if (lstat(host->c_str(), &st) != 0) return failWithErrno(errno, FileOp::Delete, *host);
+  if (S_ISDIR(st.st_mode) || isReadOnly(st)) return failWith(dos::kAccessDenied);
+  if (unlink(host->c_str()) != 0) return failWithErrno(errno, FileOp::Delete, *host);
+  return true;
+}
+
+bool renameFile(std::string_view oldPath, std::string_view newPath) {
+  const auto from = resolveHostPath(oldPath);
+  if (!from) return false;
+  const auto to = resolveHostPath(newPath);
+  if (!to) return false;
+  struct stat fromStat, toStat;
+  if (lstat(from->c_str(), &fromStat) != 0) return failWithErrno(errno, FileOp::Rename, *from);
+  if (lstat(to->c_str(), &toStat) == 0) {
+    // The new name, ignoring case, is the old one: nothing to do.
+    if (fromStat.st_dev == toStat.st_dev && fromStat.st_ino == toStat.st_ino) return true;
+    return failWith(dos::kAccessDenied);
+  }
+  int result = renameat2(AT_FDCWD, from->c_str(), AT_FDCWD, to->c_str(), RENAME_NOREPLACE);
+  if (result != 0 && errno == EINVAL) result = std::rename(from->c_str(), to->c_str());  // no support on this file system
+  if (result != 0) return failWithErrno(errno, FileOp::Rename, *to);
+  return true;
+}
+
+bool makeDirectory(std::string_view path) {
+  const auto host = resolveHostPath(path);
+  if (!host) return false;
+  if (mkdir(host->c_str(), 0777) != 0) return failWithErrno(errno, FileOp::MakeDirectory, *host);
+  return true;
+}
+
+bool makePath(std::string_view path) {
+  std::string built(path.substr(0, rootLength(path)));
+  std::size_t i = built.size();
+  while (i < path.size()) {
+    while (i < path.size() && !isSeparator(path[i])) built += path[i++];
+    if (!directoryExists(built + '/') && !makeDirectory(built)) return false;
+    if (i < path.size()) built += path[i++];
+  }
+  return directoryExists(path);
+}
+
+bool printerReady(platform::Printer& printer) { return printer.ready(); }
+
+}  // namespace files

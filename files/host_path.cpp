@@ -1,0 +1,134 @@
+#include "files/host_path.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace files {
+
+namespace {
+
+// Upper case of a code page 437 byte for comparing names: the letters a-z
+// and the accented letters that have a capital in the code page.
+unsigned char foldName(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+  switch (c) {
+    case 0x81: return 0x9A;  // ü
+    case 0x82: return 0x90;  // é
+    case 0x84: return 0x8E;  // ä
+    case 0x86: return 0x8F;  // å
+    case 0x87: return 0x80;  // ç
+    case 0x91: return 0x92;  // æ
+    case 0x94: return 0x99;  // ö
+    case 0xA4: return 0xA5;  // ñ
+    default: return c;
+  }
+}
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (foldName(static_cast<unsigned char>(a[i])) != foldName(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+bool nameExists(const std::string& hostPath) {
+  struct stat st;
+  return lstat(hostPath.c_str(), &st) == 0;
+}
+
+// The entry of directory dir whose name equals name ignoring case; the
+// first in byte order when there are several.
+std::optional<std::string> findIgnoringCase(const std::string& dir, const std::string& name) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return std::nullopt;
+  const std::string wanted = cp437::fromUtf8(name);
+  std::optional<std::string> found;
+  while (const dirent* entry = readdir(d)) {
+    const std::string entryName = entry->d_name;
+    const std::string entryText = cp437::fromUtf8(entryName);
+    // Names with characters outside code page 437 cannot be meant.
+    if (cp437::toUtf8(entryText) != entryName) continue;
+    if (sameNameIgnoringCase(entryText, wanted) && (!found || entryName < *found)) found = entryName;
+  }
+  closedir(d);
+  return found;
+}
+
+std::string matchCase(const std::string& hostPath) {
+  if (nameExists(hostPath)) return hostPath;
+  std::string built = hostPath.starts_with('/') ? "/" : "";
+  bool matching = true;
+  std::size_t start = built.size();
+  while (start < hostPath.size()) {
+    std::size_t end = hostPath.find('/', start);
+    if (end == std::string::npos) end = hostPath.size();
+    const std::string component = hostPath.substr(start, end - start);
+    if (!component.empty()) {
+      std::string next = built + component;
+      if (matching && !nameExists(next)) {
+        const auto match = findIgnoringCase(built, component);
+        if (match) {
+          next = built + *match;
+        } else {
+          matching = false;
+        }
+      }
+      built = next;
+    }
+    if (end < hostPath.size()) built += '/';
+    start = end + 1;
+  }
+  return built;
+}
+
+}  // namespace
+
+bool isReadOnly(const struct stat& st) { return (st.st_mode & 0222) == 0; }
+
+bool failWith(int code) {
+  setLastDosError(code);
+  return false;
+}
+
+std::optional<std::string> resolveHostPath(std::string_view path) {
+  if (path.size() > kMaxPathLength || path.find('\0') != std::string_view::npos) {
+    failWith(dos::kPathNotFound);
+    return std::nullopt;
+  }
+  std::string host;
+  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
+    const char* home = std::getenv("HOME");
+    if (std::toupper(static_cast<unsigned char>(path[0])) != 'C' || home == nullptr || *home == '\0') {
+      failWith(dos::kUnknownDrive);
+      return std::nullopt;
+    }
+    host = home;
+    path.remove_prefix(2);
+    if (!path.starts_with('\\') && !path.starts_with('/')) host += '/';
+  }
+  for (const char c : path) host += c == '\\' ? '/' : c;
+  return matchCase(cp437::toUtf8(host));
+}
+
+bool failWithErrno(int errnoValue, FileOp op, const std::string& hostPath) {
+  int code = dosErrorOfErrno(errnoValue, op);
+  if (code == dos::kFileNotFound) {
+    std::string dir = hostPath;
+    while (dir.size() > 1 && dir.ends_with('/')) dir.pop_back();
+    const std::size_t slash = dir.find_last_of('/');
+    dir = slash == std::string::npos ? "." : dir.substr(0, slash + 1);
+    struct stat st;
+    if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) code = dos::kPathNotFound;
+  }
+  return failWith(code);
+}
+
+}  // namespace files

@@ -1,0 +1,37 @@
+// Paths as the programs hold them (code page 437, "/" or "\" between
+// directories, optionally a DOS drive) turned into paths of the host.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/dos_error.h"
+
+namespace files {
+
+// The longest path DOS takes.
+inline constexpr std::size_t kMaxPathLength = 255;
+
+// The UTF-8 host path of a program path:
+// - "C:" is the user's home directory ($HOME), other drives are unknown
+//   (code 15), "\" is "/";
+// - when a name does not exist as written, every component is looked up
+//   case-insensitively, as DOS did; what does not exist keeps its spelling.
+// Paths longer than 255 characters or holding a 0 byte fail with code 3.
+// On failure the code is set and nothing is returned.
+std::optional<std::string> resolveHostPath(std::string_view path);
+
+// Sets the DOS code of a failed host call on hostPath and returns false. A
+// missing file whose directory is missing too is code 3, not 2.
+bool failWithErrno(int errnoValue, FileOp op, const std::string& hostPath);
+
+// The DOS read-only attribute: a file nobody may write.
+bool isReadOnly(const struct stat& st);
+
+// Sets a DOS code and returns false.
+bool failWith(int code);
+
+}  // namespace files

@@ -1,0 +1,141 @@
+#include "files/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cassert>
+#include <cerrno>
+
+#include "files/host_path.h"
+
+namespace files {
+
+RecordFile::~RecordFile() { close(); }
+
+bool RecordFile::fail(FileOp op) { return failWithErrno(errno, op, hostPath_); }
+
+bool RecordFile::open(std::string_view path, int flags, FileOp op) {
+  close();
+  const auto host = resolveHostPath(path);
+  if (!host) return false;
+  hostPath_ = *host;
+  if ((flags & O_ACCMODE) != O_RDONLY) {
+    struct stat st;
+    if (stat(hostPath_.c_str(), &st) == 0 && isReadOnly(st)) return failWith(dos::kAccessDenied);
+  }
+  fd_ = ::open(hostPath_.c_str(), flags | O_CLOEXEC, 0666);
+  if (fd_ < 0) return fail(op);
+  struct stat st;
+  if (fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    return failWith(dos::kAccessDenied);
+  }
+  return true;
+}
+
+bool RecordFile::create(std::string_view path) { return open(path, O_RDWR | O_CREAT | O_TRUNC, FileOp::Create); }
+
+bool RecordFile::openRead(std::string_view path) { return open(path, O_RDONLY, FileOp::Open); }
+
+bool RecordFile::openReadWrite(std::string_view path) { return open(path, O_RDWR, FileOp::Open); }
+
+std::size_t RecordFile::readSome(std::span<std::uint8_t> out) {
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::read(fd_, out.data() + done, out.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      fail(FileOp::Read);
+      break;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+bool RecordFile::read(std::span<std::uint8_t> record) {
+  assert(record.size() == recordSize_);
+  if (fd_ < 0) return failWith(dos::kInvalidHandle);
+  const int before = lastDosError();
+  const std::size_t n = readSome(record);
+  if (n == record.size()) return true;
+  if (lastDosError() == before || n > 0) setLastDosError(dos::kReadFault);
+  return false;
+}
+
+bool RecordFile::readRecord(long index, std::span<std::uint8_t> record) { return seek(index) && read(record); }
+
+bool RecordFile::write(std::span<const std::uint8_t> bytes) {
+  if (fd_ < 0) return failWith(dos::kInvalidHandle);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(FileOp::Write);
+    if (n == 0) return failWith(dos::kWriteFault);
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool RecordFile::append(std::span<const std::uint8_t> record) {
+  const long records = sizeInRecords();
+  return records >= 0 && seek(records) && write(record);
+}
+
+bool RecordFile::seek(long index) {
+  if (fd_ < 0) return failWith(dos::kInvalidHandle);
+  if (index < 0) return failWith(dos::kSeekError);
+  if (lseek(fd_, static_cast<off_t>(index) * static_cast<off_t>(recordSize_), SEEK_SET) < 0) return fail(FileOp::Read);
+  return true;
+}
+
+bool RecordFile::truncate() {
+  if (fd_ < 0) return failWith(dos::kInvalidHandle);
+  const off_t position = lseek(fd_, 0, SEEK_CUR);
+  if (position < 0 || ftruncate(fd_, position) != 0) return fail(FileOp::Write);
+  return true;
+}
+
+long RecordFile::sizeInBytes() {
+  struct stat st;
+  if (fd_ < 0) {
+    failWith(dos::kInvalidHandle);
+    return -1;
+  }
+  if (fstat(fd_, &st) != 0) {
+    fail(FileOp::Read);
+    return -1;
+  }
+  return static_cast<long>(st.st_size);
+}
+
+long RecordFile::sizeInRecords() {
+  const long bytes = sizeInBytes();
+  return bytes < 0 ? -1 : bytes / static_cast<long>(recordSize_);
+}
+
+bool RecordFile::atEnd() {
+  const long bytes = sizeInBytes();
+  const off_t position = fd_ < 0 ? -1 : lseek(fd_, 0, SEEK_CUR);
+  return bytes < 0 || position < 0 || position >= bytes;
+}
+
+bool RecordFile::sync() {
+  if (fd_ < 0) return failWith(dos::kInvalidHandle);
+  if (fsync(fd_) != 0) return fail(FileOp::Write);
+  return true;
+}
+
+bool RecordFile::close() {
+  if (fd_ < 0) return true;
+  const int result = ::close(fd_);
+  fd_ = -1;
+  if (result != 0 && errno != EINTR) return fail(FileOp::Write);
+  return true;
+}
+
+}  // namespace files

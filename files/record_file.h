@@ -1,0 +1,67 @@
+// A file of fixed-size records (a byte stream is a file of 1-byte records),
+// opened and closed within one operation. Every failure returns false and
+// leaves its DOS code for dosErrorText(), the same way for every call.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "files/dos_error.h"
+
+namespace files {
+
+class RecordFile {
+ public:
+  explicit RecordFile(std::size_t recordSize) : recordSize_(recordSize) {}
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // Creates the file, or empties an existing one, for reading and writing.
+  // A read-only file is refused (code 5).
+  bool create(std::string_view path);
+  bool openRead(std::string_view path);
+  // A read-only file is refused (code 5).
+  bool openReadWrite(std::string_view path);
+
+  // Reads the next record; span size is the record size. At the end of the
+  // file, and for a short last record, false with code 30 (read fault).
+  bool read(std::span<std::uint8_t> record);
+  bool readRecord(long index, std::span<std::uint8_t> record);
+  // Reads up to out.size() bytes from the position; the number read.
+  std::size_t readSome(std::span<std::uint8_t> out);
+
+  // Writes at the position and moves past what it wrote.
+  bool write(std::span<const std::uint8_t> bytes);
+  bool append(std::span<const std::uint8_t> record);
+  bool seek(long index);
+  // Cuts the file at the position.
+  bool truncate();
+
+  // Whole records in the file, or -1 on failure; a short tail does not count.
+  long sizeInRecords();
+  long sizeInBytes();  // -1 on failure
+  // Nothing follows the position, not even a short record.
+  bool atEnd();
+  // The written data has reached the disk.
+  bool sync();
+  // False when the last writes could not be completed.
+  bool close();
+
+  bool isOpen() const { return fd_ >= 0; }
+  // The host path of the open file.
+  const std::string& hostPath() const { return hostPath_; }
+
+ private:
+  bool open(std::string_view path, int flags, FileOp op);
+  bool fail(FileOp op);
+
+  std::size_t recordSize_;
+  int fd_ = -1;
+  std::string hostPath_;
+};
+
+}  // namespace files

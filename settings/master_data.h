@@ -1,0 +1,33 @@
+// The master data of one account: the 188-byte record of STAMM.DAT in the
+// data directory, keyed by the account number.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+inline constexpr std::string_view kMasterDataFileName = "STAMM.DAT";
+
+struct MasterData {
+  static constexpr std::size_t kSize = 188;
+
+  std::string accountNumber;   // capacity 10, the key
+  std::string owner;           // INHABER, capacity 32
+  std::string bank;            // BANK, capacity 32
+  std::string street;          // STRASSE, capacity 32
+  std::string town;            // ORT, capacity 32
+  std::string bankCode;        // BLZ, capacity 10
+  double overdraftLimit = 0;   // DISPOLIMIT, real48
+  std::string overdraftUntil;  // date, capacity 10
+  double exemptionAmount = 0;  // FREISTELLUNG, real48
+  std::string exemptionUntil;  // date, capacity 10
+
+  void read(std::span<const std::uint8_t, kSize> bytes);
+  void write(std::span<std::uint8_t, kSize> bytes) const;
+};
+
+}  // namespace settings

@@ -1,0 +1,56 @@
+#include "settings/settings.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "files/file_services.h"
+#include "files/record_file.h"
+#include "files/safe_write.h"
+
+namespace settings {
+
+namespace {
+
+constexpr std::size_t kFixedPart = Settings::kOptionCount + Settings::kPaletteSize;
+
+}  // namespace
+
+bool loadSettings(Settings& settings, std::string_view programDirectory) {
+  const std::string path = std::string(programDirectory) + std::string(kSettingsFileName);
+  if (!files::fileExists(path, files::kAllAttributes)) return false;
+  files::RecordFile file(1);
+  if (!file.openRead(path)) return false;
+
+  // The fields are read as blocks of bytes into the variables: what the
+  // file does not hold keeps the bytes the variables had.
+  std::array<std::uint8_t, kFixedPart> fixed;
+  std::copy(settings.options.begin(), settings.options.end(), fixed.begin());
+  std::copy(settings.palette.begin(), settings.palette.end(), fixed.begin() + Settings::kOptionCount);
+  const bool complete = file.readSome(fixed) == fixed.size();
+  std::copy_n(fixed.begin(), Settings::kOptionCount, settings.options.begin());
+  std::copy_n(fixed.begin() + Settings::kOptionCount, Settings::kPaletteSize, settings.palette.begin());
+
+  std::array<std::uint8_t, 1> length{};
+  if (complete && file.readSome(length) == 1) {
+    std::array<std::uint8_t, Settings::kDataPathCapacity + 1> dataPath{};
+    const std::size_t oldLength = std::min(settings.dataPath.size(), Settings::kDataPathCapacity);
+    dataPath[0] = static_cast<std::uint8_t>(oldLength);
+    std::copy_n(settings.dataPath.begin(), oldLength, dataPath.begin() + 1);
+    file.readSome(std::span(dataPath).first(length[0] + 1u));
+    settings.dataPath.assign(reinterpret_cast<const char*>(dataPath.data() + 1), dataPath[0]);
+  }
+  file.close();
+  return true;
+}
+
+bool writeSettingsFile(const Settings& settings, std::string_view programDirectory) {
+  const std::string_view dataPath = std::string_view(settings.dataPath).substr(0, Settings::kDataPathCapacity);
+  std::vector<std::uint8_t> bytes(settings.options.begin(), settings.options.end());
+  bytes.insert(bytes.end(), settings.palette.begin(), settings.palette.end());
+  bytes.push_back(static_cast<std::uint8_t>(dataPath.size()));
+  bytes.push_back(static_cast<std::uint8_t>(dataPath.size()));
+  bytes.insert(bytes.end(), dataPath.begin(), dataPath.end());
+  return files::writeFileSafely(std::string(programDirectory) + std::string(kSettingsFileName), bytes);
+}
+
+}  // namespace settings

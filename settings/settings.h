@@ -1,0 +1,47 @@
+// The program settings and their file TALOBUCH.CFG in the program directory:
+// the six option bytes, the palette (45 bytes), the length L of the data
+// directory and then the data directory as a length-prefixed string, 53 + L
+// bytes in all.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+inline constexpr std::string_view kSettingsFileName = "TALOBUCH.CFG";
+
+// Indices of the options; each option byte is 0 (off) or 1 (on).
+enum Option : std::size_t {
+  kBackupFiles = 0,
+  kNumLockAutomatic = 1,
+  kUnusedOption = 2,
+  kBlinkingSignal = 3,
+  kShowBalance = 4,
+  kFormFeed = 5,
+};
+
+struct Settings {
+  static constexpr std::size_t kOptionCount = 6;
+  static constexpr std::size_t kPaletteSize = 45;  // colours 1-15, red, green, blue each 0-60
+  static constexpr std::size_t kDataPathCapacity = 255;
+
+  std::array<std::uint8_t, kOptionCount> options{};
+  std::array<std::uint8_t, kPaletteSize> palette{};
+  std::string dataPath;  // ends in the directory separator
+};
+
+// Reads TALOBUCH.CFG of the program directory into settings. False when the
+// file is missing or cannot be opened. A short file fills what it covers and
+// leaves the rest of the fields as they were, and still gives true.
+bool loadSettings(Settings& settings, std::string_view programDirectory);
+
+// Writes TALOBUCH.CFG (the data directory cut to 255 characters), replacing
+// the old file only once the new one is complete. False with the DOS code
+// kept when it cannot be written; the old file is then unchanged.
+bool writeSettingsFile(const Settings& settings, std::string_view programDirectory);
+
+}  // namespace settings

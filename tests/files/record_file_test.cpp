@@ -1,0 +1,160 @@
+#include "files/record_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <filesystem>
+
+#include "files/dos_error.h"
+#include "files/safe_write.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace files;
+using testing_support::listDirectory;
+using testing_support::readBytes;
+using testing_support::TempDir;
+using testing_support::writeBytes;
+using Bytes = std::vector<std::uint8_t>;
+using Record = std::array<std::uint8_t, 3>;
+
+class RecordFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { setLastDosError(0); }
+  TempDir dir;
+};
+
+TEST_F(RecordFiles, WritesAndReadsRecords) {
+  RecordFile out(3);
+  ASSERT_TRUE(out.create(dir / "R.DAT"));
+  EXPECT_TRUE(out.write(Record{1, 2, 3}));
+  EXPECT_TRUE(out.append(Record{4, 5, 6}));
+  EXPECT_TRUE(out.close());
+  EXPECT_EQ(readBytes(dir / "R.DAT"), (Bytes{1, 2, 3, 4, 5, 6}));
+
+  RecordFile in(3);
+  ASSERT_TRUE(in.openRead(dir / "R.DAT"));
+  EXPECT_EQ(in.sizeInRecords(), 2);
+  Record r{};
+  EXPECT_TRUE(in.readRecord(1, r));
+  EXPECT_EQ(r, (Record{4, 5, 6}));
+  EXPECT_TRUE(in.atEnd());
+  EXPECT_FALSE(in.read(r));
+  EXPECT_EQ(lastDosError(), 30);
+  EXPECT_TRUE(in.seek(0));
+  EXPECT_FALSE(in.atEnd());
+  EXPECT_TRUE(in.read(r));
+  EXPECT_EQ(r, (Record{1, 2, 3}));
+  EXPECT_FALSE(in.write(Record{9, 9, 9}));  // opened for reading
+  EXPECT_EQ(lastDosError(), 6);
+}
+
+TEST_F(RecordFiles, AShortLastRecordIsAFailedRead) {
+  writeBytes(dir / "R.DAT", {1, 2, 3, 4});
+  RecordFile in(3);
+  ASSERT_TRUE(in.openRead(dir / "R.DAT"));
+  EXPECT_EQ(in.sizeInRecords(), 1);
+  EXPECT_EQ(in.sizeInBytes(), 4);
+  Record r{};
+  EXPECT_TRUE(in.read(r));
+  EXPECT_FALSE(in.atEnd());
+  EXPECT_FALSE(in.read(r));
+  EXPECT_EQ(lastDosError(), 30);
+}
+
+TEST_F(RecordFiles, UpdatesInPlaceAndTruncates) {
+  writeBytes(dir / "R.DAT", {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  RecordFile f(3);
+  ASSERT_TRUE(f.openReadWrite(dir / "R.DAT"));
+  EXPECT_TRUE(f.seek(1));
+  EXPECT_TRUE(f.write(Record{0, 0, 0}));
+  EXPECT_TRUE(f.truncate());
+  EXPECT_TRUE(f.close());
+  EXPECT_EQ(readBytes(dir / "R.DAT"), (Bytes{1, 2, 3, 0, 0, 0}));
+}
+
+TEST_F(RecordFiles, OpenFailures) {
+  RecordFile f(3);
+  EXPECT_FALSE(f.openRead(dir / "FEHLT.DAT"));
+  EXPECT_EQ(lastDosError(), 2);
+  EXPECT_FALSE(f.create(dir / "KEIN/NEU.DAT"));
+  EXPECT_EQ(lastDosError(), 3);
+  writeBytes(dir / "NURLESEN.DAT", {7});
+  chmod((dir / "NURLESEN.DAT").c_str(), 0444);
+  EXPECT_TRUE(f.openRead(dir / "NURLESEN.DAT"));
+  setLastDosError(0);
+  EXPECT_FALSE(f.openReadWrite(dir / "NURLESEN.DAT"));
+  EXPECT_EQ(lastDosError(), 5);
+  EXPECT_FALSE(f.create(dir / "NURLESEN.DAT"));
+  EXPECT_EQ(readBytes(dir / "NURLESEN.DAT"), Bytes{7});
+  std::filesystem::create_directory(dir / "SUB");
+  EXPECT_FALSE(f.openRead(dir / "SUB"));
+  EXPECT_EQ(lastDosError(), 5);
+  EXPECT_FALSE(f.isOpen());
+}
+
+TEST_F(RecordFiles, CreateKeepsAnExistingNameIgnoringCase) {
+  writeBytes(dir / "konto.lst", {1});
+  RecordFile f(1);
+  ASSERT_TRUE(f.create(dir / "KONTO.LST"));
+  EXPECT_TRUE(f.close());
+  EXPECT_EQ(listDirectory(dir.path()), std::vector<std::string>{"konto.lst"});
+  EXPECT_TRUE(readBytes(dir / "konto.lst").empty());
+}
+
+TEST_F(RecordFiles, SafeWriteReplacesTheWholeFile) {
+  writeBytes(dir / "A.CFG", {1, 2, 3, 4});
+  chmod((dir / "A.CFG").c_str(), 0640);
+  ASSERT_TRUE(writeFileSafely(dir / "A.CFG", Bytes{9}));
+  EXPECT_EQ(readBytes(dir / "A.CFG"), Bytes{9});
+  EXPECT_EQ(std::filesystem::status(dir / "A.CFG").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms(0640));
+  ASSERT_TRUE(writeFileSafely(dir / "NEU.CFG", Bytes{}));
+  EXPECT_EQ(listDirectory(dir.path()), (std::vector<std::string>{"A.CFG", "NEU.CFG"}));
+}
+
+TEST_F(RecordFiles, FailedSafeWritesLeaveTheOldFile) {
+  writeBytes(dir / "A.CFG", {1, 2, 3});
+  chmod((dir / "A.CFG").c_str(), 0444);
+  EXPECT_FALSE(writeFileSafely(dir / "A.CFG", Bytes{9}));
+  EXPECT_EQ(lastDosError(), 5);
+  EXPECT_EQ(readBytes(dir / "A.CFG"), (Bytes{1, 2, 3}));
+  EXPECT_FALSE(writeFileSafely(dir / "KEIN/A.CFG", Bytes{9}));
+  EXPECT_EQ(lastDosError(), 3);
+  EXPECT_EQ(listDirectory(dir.path()), std::vector<std::string>{"A.CFG"});
+}
+
+// A file size limit makes writes fail as on a full disk.
+TEST_F(RecordFiles, AFullDiskDuringASafeWriteLeavesTheOldFile) {
+  writeBytes(dir / "B.CFG", {1, 2, 3});
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = writeFileSafely(dir / "B.CFG", Bytes(1000, 7));
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(lastDosError(), 29);
+  EXPECT_EQ(dosErrorText(), "FEHLER: SCHREIBFEHLER");
+  EXPECT_EQ(readBytes(dir / "B.CFG"), (Bytes{1, 2, 3}));
+  EXPECT_EQ(listDirectory(dir.path()), std::vector<std::string>{"B.CFG"});
+}
+
+TEST_F(RecordFiles, ReplaceFileWithAFinishedFile) {
+  writeBytes(dir / "konto.lst", {1, 2, 3});
+  writeBytes(dir / "HELP.LST", {4});
+  ASSERT_TRUE(replaceFileWith(dir / "HELP.LST", dir / "KONTO.LST"));
+  EXPECT_EQ(listDirectory(dir.path()), std::vector<std::string>{"konto.lst"});
+  EXPECT_EQ(readBytes(dir / "konto.lst"), Bytes{4});
+  EXPECT_FALSE(replaceFileWith(dir / "HELP.LST", dir / "KONTO.LST"));
+  EXPECT_EQ(lastDosError(), 2);
+}
+
+}  // namespace
