@@ -33,6 +33,11 @@ bool Account::insertBooking(const Booking& booking) {
   const double newBalance = records::roundToReal48(booking.isDebit() ? balance_ - amount : balance_ + amount);
   if (std::fabs(newBalance) > records::balanceLimit()) return false;
   balance_ = newBalance;
+  insertByDate(booking);
+  return true;
+}
+
+void Account::insertByDate(const Booking& booking) {
   const double key = dateKey(booking.date);
   auto later = bookings_.begin();
   while (later != bookings_.end() && dateKey(later->date) <= key) ++later;
@@ -40,7 +45,43 @@ bool Account::insertBooking(const Booking& booking) {
   saved_ = false;
   current_ = std::prev(bookings_.end());
   position_ = count();
-  return true;
+}
+
+void Account::setCurrentType(const std::string& code) {
+  assert(position_ != 0);
+  current_->type = code;
+  saved_ = false;
+}
+
+void Account::setCurrentText(const std::string& text) {
+  assert(position_ != 0);
+  current_->text = text;
+  saved_ = false;
+}
+
+void Account::setCurrentAmount(double amount) {
+  assert(position_ != 0);
+  const double sign = current_->isDebit() ? 1 : -1;
+  changeBalance(sign * current_->amount);
+  changeBalance(-sign * amount);
+  current_->amount = amount;
+  saved_ = false;
+}
+
+void Account::toggleCurrentMark() {
+  assert(position_ != 0);
+  current_->type = std::string(1, toggledMarkCode(current_->typeCode()));
+  saved_ = false;
+}
+
+void Account::redateCurrentBooking(const std::string& date) {
+  assert(position_ != 0);
+  Booking moved = *current_;
+  moved.date = date;
+  removeCurrentBooking();
+  changeBalance(moved.effect());
+  insertByDate(moved);
+  findBooking(moved);
 }
 
 void Account::removeCurrentBooking() {

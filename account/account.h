@@ -58,6 +58,18 @@ class Account {
   // the first booking when there is none.
   void findBooking(const Booking& booking);
 
+  // Changes of the current booking (there must be one); each clears saved.
+  void setCurrentType(const std::string& code);
+  void setCurrentText(const std::string& text);
+  // The balance follows the new amount; no limit applies to a change.
+  void setCurrentAmount(double amount);
+  void toggleCurrentMark();
+  // Takes the current booking out and puts it in again at the place of the
+  // new date, then finds it as findBooking does. Its effect on the balance
+  // stays the same, so the limit does not apply and the booking is never
+  // lost, even when the balance lies beyond the limit after amount changes.
+  void redateCurrentBooking(const std::string& date);
+
   // Room for one more booking to be entered.
   bool hasCapacity() const;
   // Bytes of the memory budget not used by bookings.
@@ -81,6 +93,9 @@ class Account {
 
  private:
   void changeBalance(double by);
+  // Links the booking in after every booking whose date is not later and
+  // makes the last booking current.
+  void insertByDate(const Booking& booking);
 
   std::list<Booking> bookings_;
   std::list<Booking>::iterator current_ = bookings_.end();

@@ -1,21 +1,23 @@
 #include "toolkit/icons.h"
 
 #include <array>
-#include <fstream>
 
+#include "files/record_file.h"
 #include "toolkit/draw.h"
 
 namespace toolkit {
 
 bool loadIcons(Ui& ui, const std::string& path) {
   ui.icons.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  files::RecordFile file(IconRecord::kSize);
+  if (!file.openRead(path)) return false;
   std::array<std::uint8_t, IconRecord::kSize> bytes;
-  while (in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) {
+  while (!file.atEnd()) {
+    if (!file.read(bytes)) return false;
     ui.icons.emplace_back().read(bytes);
   }
-  return in.gcount() == 0 && in.eof();
+  file.close();
+  return true;
 }
 
 void drawIcon(Ui& ui, std::string_view name, int x, int y) {

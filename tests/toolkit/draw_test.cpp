@@ -7,7 +7,7 @@
 #include "toolkit/draw.h"
 #include "toolkit/screen_save.h"
 #include "toolkit/scroll_bar.h"
-#include "toolkit_fixture.h"
+#include "tests/support/scripted_ui.h"
 
 using namespace toolkit;
 using platform::scripted::textAt;

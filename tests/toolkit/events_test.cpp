@@ -5,7 +5,7 @@
 #include "toolkit/draw.h"
 #include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
-#include "toolkit_fixture.h"
+#include "tests/support/scripted_ui.h"
 
 using namespace toolkit;
 

@@ -6,7 +6,7 @@
 
 #include "toolkit/draw.h"
 #include "toolkit/icons.h"
-#include "toolkit_fixture.h"
+#include "tests/support/scripted_ui.h"
 
 using namespace toolkit;
 

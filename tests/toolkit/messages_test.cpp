@@ -3,7 +3,7 @@
 #include "platform/cp437.h"
 #include "toolkit/draw.h"
 #include "toolkit/mouse_ops.h"
-#include "toolkit_fixture.h"
+#include "tests/support/scripted_ui.h"
 
 using namespace toolkit;
 using platform::scripted::findText;

@@ -1,4 +1,5 @@
-// A toolkit on a scripted machine, with helpers to look at pixels and text.
+// A screen toolkit on a scripted machine, with helpers to look at pixels and
+// text. ToolkitTest is the same as a test fixture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,15 +11,17 @@
 #include "platform/scripted/scripted_backend.h"
 #include "toolkit/ui.h"
 
-class ToolkitTest : public ::testing::Test {
- protected:
-  ToolkitTest() : machine(backend, "/tmp/"), ui(machine) {}
+struct ScriptedUi {
+  ScriptedUi() : machine(backend, "/tmp/"), ui(machine) {}
+  ScriptedUi(const ScriptedUi&) = delete;
+  ScriptedUi& operator=(const ScriptedUi&) = delete;
 
   int px(int x, int y) const { return machine.screen.pixel(x, y); }
   platform::scripted::Script& script() { return backend.script(); }
+  // The text on the status line.
   std::string statusText() const { return platform::scripted::rowText(machine.screen, 466, 0, 499, 0); }
 
-  // Every pixel of the line has the colour.
+  // Every pixel of the line (or rectangle) has the colour.
   ::testing::AssertionResult lineIs(int colour, int x1, int y1, int x2, int y2) const {
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x)
@@ -31,3 +34,5 @@ class ToolkitTest : public ::testing::Test {
   platform::Machine machine;
   toolkit::Ui ui;
 };
+
+class ToolkitTest : public ::testing::Test, public ScriptedUi {};

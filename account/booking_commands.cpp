@@ -1,0 +1,202 @@
+#include "account/booking_commands.h"
+
+#include <string>
+
+#include "account/booking_window.h"
+#include "fields/amount_text.h"
+#include "fields/booking_type_words.h"
+#include "fields/date.h"
+#include "fields/line_editor.h"
+#include "platform/cp437.h"
+#include "toolkit/colours.h"
+#include "toolkit/draw.h"
+#include "toolkit/messages.h"
+#include "toolkit/mouse_ops.h"
+
+namespace account {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr double kAmountBound = 1000000;
+
+// Colour 13 stops blinking while the user types.
+void steadySignalColour(Ui& ui) { setColourRegister(ui, 13, 60, 30, 20); }
+
+std::string cut(std::string text, std::size_t n) {
+  if (text.size() > n) text.resize(n);
+  return text;
+}
+
+bool aborted(const std::string& text) { return text == fields::kAbortMarker; }
+
+std::string editDate(Ui& ui, std::string_view initial) {
+  const auto& f = kDateField;
+  return cut(fields::editDateField(ui, f.x1, f.y1, f.x2, f.y2, 10, initial), 10);
+}
+
+std::string editType(Ui& ui, std::string_view initial) {
+  const auto& f = kKindField;
+  return fields::editTypeField(ui, f.x1, f.y1, f.x2, f.y2, initial);
+}
+
+std::string editText(Ui& ui, std::string_view initial) {
+  const auto& f = kTextField;
+  return fields::editTextField(ui, f.x1, f.y1, f.x2, f.y2, 30, initial);
+}
+
+double editAmount(Ui& ui, double initial) {
+  const auto& f = kAmountField;
+  return fields::editAmountField(ui, f.x1, f.y1, f.x2, f.y2, 9, initial);
+}
+
+// The new booking's fields, one after the other; false on Esc.
+bool askNewBooking(Session& s, Booking& b) {
+  const std::string today = fields::todayText(s.ui.pc.today());
+  b.date = editDate(s.ui, today);
+  if (aborted(b.date)) return false;
+  if (b.date.empty()) b.date = today;
+
+  drawValueField(s.ui, kDateField, b.date);
+  b.type = editType(s.ui, "");
+  if (aborted(b.type)) return false;
+
+  drawValueField(s.ui, kKindField, fields::typeNameOfCode(b.typeCode()));
+  b.text = editText(s.ui, "");
+  if (aborted(b.text)) return false;
+  b.text = cut(b.text, 30);
+  if (b.text.empty()) b.text = "VERWENDUNG UNBEKANNT";
+
+  drawValueField(s.ui, kTextField, b.text);
+  do {
+    b.amount = editAmount(s.ui, 0);
+  } while (b.amount >= kAmountBound);
+  return b.amount >= 0;
+}
+
+// Date, kind, text and amount of the current booking, edited as a change
+// does it; each field is stored as soon as it is confirmed.
+void changeDate(Session& s) {
+  const std::string date = editDate(s.ui, s.account.current()->date);
+  if (!aborted(date) && !date.empty() && date != s.account.current()->date) s.account.redateCurrentBooking(date);
+  showCurrentBooking(s, false);
+}
+
+void changeText(Session& s) {
+  const std::string text = editText(s.ui, s.account.current()->text);
+  if (!aborted(text)) s.account.setCurrentText(cut(text, 30));
+  showCurrentBooking(s, false);
+}
+
+void changeAmount(Session& s) {
+  const double amount = editAmount(s.ui, s.account.current()->amount);
+  if (amount >= 0 && amount != s.account.current()->amount) {
+    s.account.setCurrentAmount(amount);
+    showBalance(s);
+  }
+  showCurrentBooking(s, false);
+}
+
+void showEntryResult(Session& s) {
+  if (s.account.count() > 0) {
+    showCurrentBooking(s, false);
+    showBalance(s);
+  } else {
+    clearBookingFields(s);
+  }
+}
+
+}  // namespace
+
+void enterBooking(Session& s, Direction direction) {
+  mouseHide(s.ui);
+  if (!s.account.hasCapacity()) {
+    showStatus(s.ui, "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp);
+    mouseShow(s.ui);
+    return;
+  }
+  const bool credit = direction == Direction::Credit;
+  const int iconX = credit ? 545 : 580;
+  drawFrame(s.ui, kPressed, iconX, 185, iconX + 31, 216);
+  steadySignalColour(s.ui);
+  showStatus(s.ui, "BITTE GEBEN SIE DIE NEUE BUCHUNG EIN");
+
+  drawValueField(s.ui, kPositionField, std::to_string(s.account.count() + 1));
+  drawValueField(s.ui, kCountField, std::to_string(s.account.count()));
+  for (const FieldRect& f : {kDateField, kKindField, kTextField, kAmountField}) drawValueField(s.ui, f);
+  drawValueField(s.ui, kDirectionField, credit ? "HABEN" : "SOLL");
+
+  Booking b;
+  b.sign = credit ? "+" : "-";
+  if (askNewBooking(s, b)) {
+    drawValueField(s.ui, kAmountField, fields::amountText(b.amount));
+    if (askYesNo(s.ui, "BUCHUNG IN KONTO ÜBERNEHMEN"_cp)) {
+      showStatus(s.ui, s.account.insertBooking(b) ? "BUCHUNG ÜBERNOMMEN"_cp : "FEHLER: SALDOGRENZE ERREICHT");
+    } else {
+      showStatus(s.ui, "BUCHUNG VERWORFEN..");
+    }
+  } else {
+    showStatus(s.ui, "BUCHUNG ABGEBROCHEN..");
+  }
+  showEntryResult(s);
+  drawFrame(s.ui, kRaised, iconX, 185, iconX + 31, 216);
+  mouseShow(s.ui);
+}
+
+void changeBooking(Session& s) {
+  steadySignalColour(s.ui);
+  mouseHide(s.ui);
+  if (!s.account.current()) {
+    showStatus(s.ui, "FEHLER: KEINE DATEN ZUM EDITIEREN");
+    mouseShow(s.ui);
+    return;
+  }
+  changeDate(s);
+  const std::string code = editType(s.ui, fields::typeNameOfCode(s.account.current()->typeCode()));
+  if (!aborted(code)) s.account.setCurrentType(code);
+  showCurrentBooking(s, false);
+  changeText(s);
+  changeAmount(s);
+  mouseShow(s.ui);
+}
+
+void changeBookingByClick(Session& s) {
+  steadySignalColour(s.ui);
+  if (!s.account.current()) return;
+  Ui& ui = s.ui;
+  mouseHide(ui);
+  auto inside = [&ui](const FieldRect& f) { return mouseInside(ui, f.x1, f.y1, f.x2, f.y2); };
+  if (inside(kMarkField)) {
+    s.account.toggleCurrentMark();
+    drawMarkSquare(ui, isMarkedCode(s.account.current()->typeCode()));
+  } else if (inside(kTextField)) {
+    changeText(s);
+  } else if (inside(kKindField)) {
+    const std::string code = editType(ui, fields::typeNameOfCode(s.account.current()->typeCode()));
+    if (!aborted(code) && code != s.account.current()->type) s.account.setCurrentType(code);
+  } else if (inside(kAmountField)) {
+    changeAmount(s);
+  } else if (inside(kDateField)) {
+    changeDate(s);
+  }
+  showCurrentBooking(s, false);
+  mouseShow(ui);
+}
+
+void cancelBooking(Session& s) {
+  if (s.account.count() == 0) return;
+  mouseHide(s.ui);
+  if (askYesNo(s.ui, "BUCHUNG WIRKLICH STORNIEREN")) {
+    s.account.removeCurrentBooking();
+    showBalance(s);
+  }
+  if (s.account.current() && s.account.count() > 0) {
+    showCurrentBooking(s, false);
+  } else {
+    clearBookingFields(s);
+  }
+  mouseShow(s.ui);
+}
+
+}  // namespace account

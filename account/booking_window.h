@@ -1,0 +1,52 @@
+// The booking window of the main screen: one booking of the loaded account
+// at a time, with position, count, mark, date, kind, text, amount and
+// direction, a scroll bar for the place in the list and the balance below.
+#pragma once
+
+#include "account/session.h"
+
+namespace account {
+
+// The static frame: shadow, panel, scroll bar, labels, icons, balance field.
+void drawBookingWindow(toolkit::Ui& ui);
+// All value fields empty and the balance as 0 (in dots when the balance is
+// shown, otherwise the empty field).
+void clearBookingFields(Session& s);
+// The value fields of the current booking and the scroll bar thumb; with
+// hideMouse the pointer is hidden while drawing.
+void showCurrentBooking(Session& s, bool hideMouse);
+// The balance in dots (colour 13 below 0, else 3), or the empty field when
+// the balance is not shown.
+void showBalance(Session& s);
+
+// The percentage of the scroll bar thumb for a position in the list.
+int thumbPercent(int position, int count);
+
+void goFirstBooking(Session& s);
+void goLastBooking(Session& s);
+void goNextBooking(Session& s);
+void goPreviousBooking(Session& s);
+// Jumps to the booking the scroll bar's trough stands for at pointer row y.
+void goScrollBarPosition(Session& s, int y);
+// Marks or unmarks the current booking.
+void toggleMark(Session& s);
+
+// The value fields of the window, for the commands that edit in them.
+struct FieldRect {
+  int x1, y1, x2, y2;
+};
+inline constexpr FieldRect kPositionField{140, 70, 190, 85};
+inline constexpr FieldRect kCountField{270, 70, 320, 85};
+inline constexpr FieldRect kMarkField{390, 70, 410, 85};
+inline constexpr FieldRect kDateField{140, 90, 260, 105};
+inline constexpr FieldRect kKindField{270, 90, 410, 105};
+inline constexpr FieldRect kTextField{140, 110, 410, 125};
+inline constexpr FieldRect kAmountField{140, 130, 260, 145};
+inline constexpr FieldRect kDirectionField{320, 130, 410, 145};
+
+// A value field drawn sunken with its text centred.
+void drawValueField(toolkit::Ui& ui, const FieldRect& f, std::string_view text = {});
+// The mark square: fill 2 when marked, 6 when not.
+void drawMarkSquare(toolkit::Ui& ui, bool marked);
+
+}  // namespace account

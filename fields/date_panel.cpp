@@ -1,0 +1,16 @@
+#include "fields/date_panel.h"
+
+#include <string>
+
+#include "fields/date.h"
+#include "toolkit/draw.h"
+
+namespace fields {
+
+void drawDatePanel(toolkit::Ui& ui) {
+  toolkit::drawPanel(ui, toolkit::kRaised, 0, 8, 500, 460, 639, 479, "DATUM " + todayText(ui.pc.today()));
+}
+
+void biosPutChar(toolkit::Ui& ui, std::uint8_t ch, std::uint8_t colour) { ui.pc.videoBios.teletype(ch, colour); }
+
+}  // namespace fields

@@ -1,0 +1,37 @@
+// The line editor every typed text goes through, and the field editors on
+// top of it. The editor reads the keyboard itself and ignores the mouse.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/ui.h"
+
+namespace fields {
+
+enum class FieldKind { Digits, Amount, Date, Text };
+
+// What a field returns when the user leaves it with Esc.
+inline constexpr std::string_view kAbortMarker = "\xC8";
+
+// Edits a line of at most width characters at the graphics pen position.
+// Returns the accepted text, or the abort marker on Esc; a text the kind
+// does not accept restarts the edit from the initial text.
+std::string editLine(toolkit::Ui& ui, int width, FieldKind kind, std::string_view initial);
+
+// The field editors: each draws a sunken black field on the rectangle and
+// edits at (left + 5, top + 5).
+std::string editTextField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width,
+                          std::string_view initial);
+// A booking-type word, returned as its one-character code.
+std::string editTypeField(toolkit::Ui& ui, int left, int top, int right, int bottom, std::string_view initial);
+// An amount: -1 on Esc, 0 for an empty text, otherwise the value typed.
+double editAmountField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width, double initial);
+std::string editDateField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width,
+                          std::string_view initial);
+
+// The free-character counter and the INSERT indicator at the right end of
+// the status line.
+void drawInsertIndicator(toolkit::Ui& ui, std::string_view counter, bool insert);
+
+}  // namespace fields

@@ -1,0 +1,82 @@
+#include "shell/dispatch.h"
+
+#include <functional>
+
+#include "account/booking_commands.h"
+#include "account/booking_window.h"
+#include "shell/program_info.h"
+#include "toolkit/events.h"
+#include "toolkit/mouse_ops.h"
+
+namespace shell {
+
+using namespace toolkit;
+using account::Direction;
+
+namespace {
+
+struct Control {
+  int x1, y1, x2, y2;
+  std::function<void(Talobuch&)> command;
+};
+
+void quit(Talobuch& t) { t.quitRequested = true; }
+
+// Clicks: only the first rectangle that holds the pointer acts.
+const std::vector<Control>& clickTable() {
+  static const std::vector<Control> table = {
+      {545, 185, 575, 215, [](Talobuch& t) { account::enterBooking(t.session, Direction::Credit); }},
+      {580, 185, 610, 215, [](Talobuch& t) { account::enterBooking(t.session, Direction::Debit); }},
+      {545, 395, 575, 425, [](Talobuch& t) { showProgramInfo(t.ui); }},
+      {580, 395, 610, 425, quit},
+      {5, 0, 30, 20, quit},
+      {80, 170, 110, 200, [](Talobuch& t) { account::cancelBooking(t.session); }},
+      {465, 60, 495, 90, [](Talobuch& t) { account::goFirstBooking(t.session); }},
+      {425, 81, 455, 189, [](Talobuch& t) { account::goScrollBarPosition(t.session, mouseY(t.ui)); }},
+      {465, 180, 495, 210, [](Talobuch& t) { account::goLastBooking(t.session); }},
+      {140, 70, 410, 145, [](Talobuch& t) { account::changeBookingByClick(t.session); }},
+      {465, 100, 495, 130, [](Talobuch& t) { account::goPreviousBooking(t.session); }},
+      {465, 140, 495, 170, [](Talobuch& t) { account::goNextBooking(t.session); }},
+  };
+  return table;
+}
+
+// The left button held: every rectangle is tested on its own.
+const std::vector<Control>& pressTable() {
+  static const std::vector<Control> table = {
+      {425, 60, 455, 80, [](Talobuch& t) { account::goPreviousBooking(t.session); }},
+      {425, 190, 455, 210, [](Talobuch& t) { account::goNextBooking(t.session); }},
+  };
+  return table;
+}
+
+}  // namespace
+
+void dispatchEvent(Talobuch& t) {
+  account::Session& s = t.session;
+  switch (readEvent(t.ui)) {
+    case evEnter: account::toggleMark(s); break;
+    case evUp: account::goPreviousBooking(s); break;
+    case evDown: account::goNextBooking(s); break;
+    case evHome: account::goFirstBooking(s); break;
+    case evEnd: account::goLastBooking(s); break;
+    case evEdit: account::changeBooking(s); break;
+    case evQuit: quit(t); break;
+    case evClick:
+      for (const Control& c : clickTable()) {
+        if (mouseInside(t.ui, c.x1, c.y1, c.x2, c.y2)) {
+          c.command(t);
+          break;
+        }
+      }
+      break;
+    case evButtonHeld:
+      for (const Control& c : pressTable()) {
+        if (mouseInside(t.ui, c.x1, c.y1, c.x2, c.y2)) c.command(t);
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace shell
