@@ -82,6 +82,10 @@ void fatalError(platform::Machine& machine, std::string_view message) {
 
 void runProgram(platform::Machine& machine) {
   Talobuch t(machine);
+  runProgram(t);
+}
+
+void runProgram(Talobuch& t) {
   if (!startUp(t)) return;
   while (!t.quitRequested) dispatchEvent(t);
   shutDown(t);

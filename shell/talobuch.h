@@ -32,6 +32,8 @@ struct Talobuch {
 
 // Runs TALOBUCH on the machine from start-up to shutdown.
 void runProgram(platform::Machine& machine);
+// The same with the state given, so that a test can look at it.
+void runProgram(Talobuch& t);
 
 // The message on the text screen, then the revision and an empty line; the
 // program then ends.
