@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -14,6 +15,16 @@ namespace {
 // Room the window's frame and the desktop's panels take beside the picture.
 constexpr int kDesktopMargin = 80;
 
+// Only drivers that show something: without a display the invisible
+// offscreen driver would start, and the program would wait unseen. Wayland
+// is tried only where a compositor can be found, so that its library does
+// not print a complaint of its own. The variable SDL_VIDEODRIVER still
+// chooses any driver.
+const char* displayDrivers() {
+  const bool waylandPossible = std::getenv("WAYLAND_DISPLAY") || std::getenv("XDG_RUNTIME_DIR");
+  return waylandPossible ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(std::string windowTitle) : title_(std::move(windowTitle)) {}
@@ -22,16 +33,15 @@ SdlBackend::~SdlBackend() { closeGraphics(); }
 
 bool SdlBackend::openGraphics(Machine& machine) {
   if (window_) return true;
-  // Ctrl-C in the terminal must not become a quit; the screen saver may run
-  // while the program waits; whole-factor scaling keeps the pixels sharp.
+  // Ctrl-C in the terminal must not become a quit, and closing the window
+  // sends one close request, not a second one as a quit; the screen saver
+  // may run while the program waits; whole-factor scaling keeps the pixels
+  // sharp.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // Only drivers that show something: without a display the invisible
-  // offscreen driver would start, and the program would wait unseen. The
-  // variable SDL_VIDEODRIVER still chooses any driver.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail();
 
   const int scale = startScale();
