@@ -1,3 +1,5 @@
+// The check screen: its fixed frame, and the loop that shows keys, flags and
+// the mouse as they change.
 #include "tools/talocheck/check_screen.h"
 
 #include <cstdio>
