@@ -1,0 +1,166 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include "platform/machine.h"
+#include "platform/rgb_image.h"
+
+namespace platform::sdl {
+
+namespace {
+
+// Room the window's frame and the desktop's panels take beside the picture.
+constexpr int kDesktopMargin = 80;
+
+// Only drivers that show something: without a display the invisible
+// offscreen driver would start, and the program would wait unseen. Wayland
+// is tried only where a compositor can be found, so that its library does
+// not print a complaint of its own. The variable SDL_VIDEODRIVER still
+// chooses any driver.
+const char* displayDrivers() {
+  const bool waylandPossible = std::getenv("WAYLAND_DISPLAY") || std::getenv("XDG_RUNTIME_DIR");
+  return waylandPossible ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(std::string windowTitle) : title_(std::move(windowTitle)) {}
+
+SdlBackend::~SdlBackend() { closeGraphics(); }
+
+bool SdlBackend::openGraphics(Machine& machine) {
+  if (window_) return true;
+  // Ctrl-C in the terminal must not become a quit, and closing the window
+  // sends one close request, not a second one as a quit; the screen saver
+  // may run while the program waits; whole-factor scaling keeps the pixels
+  // sharp.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail();
+
+  const int scale = startScale();
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                             kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (!window_) return fail();
+  SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return fail();
+  if (SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight) != 0 ||
+      SDL_RenderSetIntegerScale(renderer_, SDL_TRUE) != 0) {
+    return fail();
+  }
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                               kScreenHeight);
+  if (!texture_) return fail();
+
+  SDL_ShowCursor(SDL_DISABLE);  // the emulated driver's pointer is drawn instead
+  SDL_StartTextInput();
+  InputTranslator::syncModifiers(machine.keyboard, static_cast<Uint16>(SDL_GetModState()));
+  needsPresent_ = true;
+  return true;
+}
+
+bool SdlBackend::fail() {
+  error_ = SDL_GetError();
+  if (error_.empty()) error_ = "the display could not be started";
+  closeGraphics();
+  return false;
+}
+
+int SdlBackend::startScale() const {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  const bool roomForTwo = usable.w >= 2 * kScreenWidth + kDesktopMargin && usable.h >= 2 * kScreenHeight + kDesktopMargin;
+  return roomForTwo ? 2 : 1;
+}
+
+void SdlBackend::closeGraphics() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  if (SDL_WasInit(0) != 0) SDL_Quit();
+}
+
+void SdlBackend::pump(Machine& machine, int waitMs) {
+  if (waitMs < 0) waitMs = 0;
+  if (!window_) {  // no window, no input: only the time passes
+    std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+    return;
+  }
+  if (needsPresent_ || machine.screen.version() != presentedScreen_ || machine.mouse.version() != presentedMouse_) {
+    present(machine);
+  }
+  SDL_Event event;
+  if (!SDL_WaitEventTimeout(&event, waitMs)) return;
+  do {
+    take(machine, event);
+  } while (SDL_PollEvent(&event));
+  input_.endBatch(machine.keyboard);
+}
+
+void SdlBackend::take(Machine& machine, const SDL_Event& event) {
+  if (event.type == SDL_WINDOWEVENT) {
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        needsPresent_ = true;
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:  // the lock keys may have changed elsewhere
+        InputTranslator::syncModifiers(machine.keyboard, static_cast<Uint16>(SDL_GetModState()));
+        break;
+      default:
+        break;
+    }
+  }
+  input_.take(event, machine.keyboard, machine.mouse);
+}
+
+void SdlBackend::present(Machine& machine) {
+  const std::vector<std::uint8_t> rgb = renderRgb(machine.screen, &machine.mouse);
+  SDL_UpdateTexture(texture_, nullptr, rgb.data(), kScreenWidth * 3);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  needsPresent_ = false;
+  presentedScreen_ = machine.screen.version();
+  presentedMouse_ = machine.mouse.version();
+}
+
+void SdlBackend::delay(Machine& machine, std::uint32_t ms) {
+  const std::uint32_t end = millis() + ms;
+  for (;;) {
+    const auto left = static_cast<std::int32_t>(end - millis());
+    pump(machine, left > 0 ? left : 0);
+    if (left <= 0) return;
+  }
+}
+
+std::uint32_t SdlBackend::millis() {
+  const auto elapsed = std::chrono::steady_clock::now() - start_;
+  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+Date SdlBackend::today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+void SdlBackend::disableBreak() {
+  std::signal(SIGINT, SIG_IGN);
+  std::signal(SIGQUIT, SIG_IGN);
+}
+
+}  // namespace platform::sdl

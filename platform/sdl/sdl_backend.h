@@ -1,0 +1,55 @@
+// The product's backend: an SDL2 window that shows the emulated screen,
+// scaled by the largest whole factor that fits (black around it), with the
+// host's keyboard and mouse as input. A poll that finds no input waits for
+// the next host event, and the window is drawn only when something changed,
+// so a program waiting for the user costs almost no CPU. Closing the window
+// arrives as the close pseudo-key; it never ends the process by itself.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/sdl/input_translator.h"
+
+namespace platform::sdl {
+
+class SdlBackend : public Backend {
+ public:
+  explicit SdlBackend(std::string windowTitle);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  bool openGraphics(Machine& machine) override;
+  void closeGraphics() override;
+  const std::string& error() const override { return error_; }
+  void pump(Machine& machine, int waitMs) override;
+  void delay(Machine& machine, std::uint32_t ms) override;
+  std::uint32_t millis() override;
+  Date today() override;
+  bool hasMouse() const override { return true; }
+  void disableBreak() override;
+
+ private:
+  bool fail();
+  int startScale() const;
+  void take(Machine& machine, const SDL_Event& event);
+  void present(Machine& machine);
+
+  std::string title_;
+  std::string error_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  InputTranslator input_;
+  bool needsPresent_ = true;
+  std::uint64_t presentedScreen_ = 0;
+  std::uint64_t presentedMouse_ = 0;
+};
+
+}  // namespace platform::sdl
