@@ -19,7 +19,7 @@ namespace platform {
 class Machine {
  public:
   // How long a poll that finds no input waits for the host.
-  static constexpr int kIdleWaitMs = 10;
+  static constexpr int kIdleWaitMs = 20;
 
   // programDirectory ends in "/"; the printer spools to LPT1.TXT there.
   Machine(Backend& backend, std::string programDirectory, Terminal terminal = Terminal());

@@ -30,7 +30,7 @@ bool startUp(Talobuch& t) {
   pc.terminal.clearScreen();
   pc.terminal.writeLine(std::string(kRevision) + " Bitte Warten ..");
   t.startPalette = settings::saveStartPalette(t.ui);
-  t.programDirectory = withSeparator(pc.programDirectory());
+  t.programDirectory = withSeparator(cp437::fromUtf8(pc.programDirectory()));
   if (!settings::loadSettings(t.settings, t.programDirectory)) {
     t.settings.options = {0, 0, 0, 0, 1, 0};
     t.settings.dataPath = t.programDirectory;

@@ -26,7 +26,7 @@ struct Talobuch {
   settings::FilterSettings filter;
   bool filterActive = false;
   bool quitRequested = false;
-  std::string programDirectory;  // ends in "/"
+  std::string programDirectory;  // code page 437, ends in "/"
   account::Session session{ui, account, settings};
 };
 

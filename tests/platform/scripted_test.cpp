@@ -39,7 +39,7 @@ TEST(Scripted, TimeIsVirtualAndWaitsHoldTheNextStep) {
     EXPECT_FALSE(m.keyPressed());
     ++heldPolls;
   }
-  EXPECT_EQ(heldPolls, 10);  // 100 ms at 10 ms a poll
+  EXPECT_EQ(heldPolls, 100 / Machine::kIdleWaitMs);  // the polls of 100 ms
   EXPECT_EQ(m.mouse.releases(0), 1);
 }
 
