@@ -36,11 +36,15 @@ bool SdlBackend::openGraphics(Machine& machine) {
   // Ctrl-C in the terminal must not become a quit, and closing the window
   // sends one close request, not a second one as a quit; the screen saver
   // may run while the program waits; whole-factor scaling keeps the pixels
-  // sharp.
+  // sharp. The software renderer on the window's own framebuffer starts in
+  // well under a millisecond, where a GL context takes about 100 ms; a
+  // 640 x 480 picture redrawn only on changes needs nothing faster.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail();
 
@@ -49,8 +53,7 @@ bool SdlBackend::openGraphics(Machine& machine) {
                              kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
   if (!window_) return fail();
   SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return fail();
   if (SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight) != 0 ||
       SDL_RenderSetIntegerScale(renderer_, SDL_TRUE) != 0) {
