@@ -75,7 +75,7 @@ TEST_F(StartupTest, FirstScreen) {
     EXPECT_EQ(t.px(400, 78), 6);   // the mark square
     EXPECT_EQ(t.px(430, 83), 7);   // the thumb's top edge at position 0
     // the balance: "+      0.00" in dots of colour 3
-    EXPECT_EQ(t.px(127 + 4 * 3 + 1, 169 + 4 * 3 + 1), 3);  // "+" has its bar in dot row 4
+    EXPECT_EQ(t.px(140, 182), 3);  // dot (4, 4) of the "+", whose bar is dot column 4
     EXPECT_EQ(t.px(120, 168), 0);
   });
   t.script().key("Alt-X");
