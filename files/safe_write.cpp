@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "files/file_services.h"
 #include "files/host_path.h"
 #include "files/record_file.h"
 
@@ -55,14 +56,24 @@ bool replaceFileWith(std::string_view temporaryPath, std::string_view targetPath
   return true;
 }
 
-bool writeFileSafely(std::string_view path, std::span<const std::uint8_t> bytes) {
+std::optional<std::string> writeTemporaryBeside(std::string_view path, std::span<const std::uint8_t> bytes) {
   const std::string temporary = temporaryPathBeside(path);
   RecordFile file(1);
-  if (!file.create(temporary)) return false;
+  if (!file.create(temporary)) return std::nullopt;
+  if (file.write(bytes) && file.sync() && file.close()) return temporary;
   const std::string temporaryHost = file.hostPath();
-  if (file.write(bytes) && file.sync() && file.close() && replaceFileWith(temporary, path)) return true;
   file.close();
   unlink(temporaryHost.c_str());
+  return std::nullopt;
+}
+
+bool writeFileSafely(std::string_view path, std::span<const std::uint8_t> bytes) {
+  const auto temporary = writeTemporaryBeside(path, bytes);
+  if (!temporary) return false;
+  if (replaceFileWith(*temporary, path)) return true;
+  const int code = lastDosError();
+  deleteFile(*temporary);
+  setLastDosError(code);
   return false;
 }
 

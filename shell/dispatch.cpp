@@ -4,6 +4,7 @@
 
 #include "account/booking_commands.h"
 #include "account/booking_window.h"
+#include "account/load_save.h"
 #include "shell/program_info.h"
 #include "toolkit/events.h"
 #include "toolkit/mouse_ops.h"
@@ -25,6 +26,8 @@ void quit(Talobuch& t) { t.quitRequested = true; }
 // Clicks: only the first rectangle that holds the pointer acts.
 const std::vector<Control>& clickTable() {
   static const std::vector<Control> table = {
+      {545, 55, 575, 85, [](Talobuch& t) { account::loadAccountCommand(t.session); }},
+      {580, 55, 610, 85, [](Talobuch& t) { account::saveAccountCommand(t.session, false); }},
       {545, 185, 575, 215, [](Talobuch& t) { account::enterBooking(t.session, Direction::Credit); }},
       {580, 185, 610, 215, [](Talobuch& t) { account::enterBooking(t.session, Direction::Debit); }},
       {545, 395, 575, 425, [](Talobuch& t) { showProgramInfo(t.ui); }},

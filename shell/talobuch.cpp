@@ -1,6 +1,7 @@
 #include "shell/talobuch.h"
 
 #include "account/booking_window.h"
+#include "account/load_save.h"
 #include "fields/date_panel.h"
 #include "platform/cp437.h"
 #include "shell/dispatch.h"
@@ -66,6 +67,11 @@ bool startUp(Talobuch& t) {
 
 void shutDown(Talobuch& t) {
   mouseHide(t.ui);
+  if (!t.account.saved() && t.account.count() > 0 && askYesNo(t.ui, t.account.number + " SPEICHERN")) {
+    mouseShow(t.ui);
+    account::saveAccountCommand(t.session, true);
+    mouseHide(t.ui);
+  }
   t.ui.pc.closeGraphics();
   settings::restoreStartPalette(t.ui, t.startPalette);
   flushKeyboard(t.ui);

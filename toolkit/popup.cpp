@@ -29,7 +29,7 @@ Popup::~Popup() {
   if (const auto& i = layout_.icon) drawFrame(ui_, kRaised, i->x1, i->y1, i->x2, i->y2);
   const Rect& r = layout_.rangeAfter;
   mouseSetRange(ui_, r.x1, r.y1, r.x2, r.y2);
-  mouseShow(ui_);
+  if (layout_.pointerAfter) mouseShow(ui_);
   showKeyLegend(ui_, layout_.legendAfter);
 }
 

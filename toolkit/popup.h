@@ -30,6 +30,7 @@ struct PopupLayout {
   Rect range;                 // the pointer stays inside while open
   Rect rangeAfter = kWholeScreen;
   std::string_view legendAfter = "EPKM";
+  bool pointerAfter = true;  // shown again on closing
 };
 
 class Popup {

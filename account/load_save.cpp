@@ -1,0 +1,263 @@
+#include "account/load_save.h"
+
+#include <vector>
+
+#include "account/account_chooser.h"
+#include "account/account_files.h"
+#include "account/account_list.h"
+#include "account/booking_window.h"
+#include "fields/line_editor.h"
+#include "files/dos_error.h"
+#include "files/file_services.h"
+#include "files/record_file.h"
+#include "files/safe_write.h"
+#include "platform/cp437.h"
+#include "toolkit/draw.h"
+#include "toolkit/events.h"
+#include "toolkit/icons.h"
+#include "toolkit/messages.h"
+#include "toolkit/mouse_ops.h"
+#include "toolkit/popup.h"
+
+namespace account {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr std::string_view kBadNumber = "FEHLER: UNGÜLTIGE KONTONUMMER.."_cp;
+
+std::string cut(std::string text, std::size_t n) {
+  if (text.size() > n) text.resize(n);
+  return text;
+}
+
+enum class ReadResult { Read, Malformed, TooLarge };
+
+// Reads the bookings of the open account file into the emptied account; the
+// last booking becomes current. Anything but Read leaves the account empty.
+ReadResult readBookings(Session& s, files::RecordFile& file) {
+  s.account.resetAccount();
+  showStatus(s.ui, "BITTE WARTEN, LADE KONTO..");
+  std::array<std::uint8_t, Booking::kSize> bytes;
+  ReadResult result = ReadResult::Read;
+  while (result == ReadResult::Read && !file.atEnd()) {
+    Booking b;
+    if (!file.read(bytes)) {
+      result = ReadResult::Malformed;
+    } else {
+      b.read(bytes);
+      if (!s.account.appendBooking(b)) result = ReadResult::TooLarge;
+    }
+  }
+  file.close();
+  if (result == ReadResult::Read) {
+    s.account.selectLast();
+  } else {
+    s.account.resetAccount();
+    showStatus(s.ui, result == ReadResult::TooLarge ? "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp
+                                                    : "FEHLER: UNGÜLTIGES DATEIFORMAT"_cp);
+    showAccountNumber(s.ui, "");
+  }
+  return result;
+}
+
+void showAccount(Session& s) {
+  if (s.account.count() > 0) {
+    showCurrentBooking(s, false);
+  } else {
+    clearBookingFields(s);
+  }
+  showBalance(s);
+}
+
+// A missing account file: a new empty account under the number after the
+// question; otherwise the account in memory stays.
+void offerNewAccount(Session& s, const std::string& number) {
+  showStatus(s.ui, "FEHLER: KEIN KONTO ANGELEGT..");
+  if (askYesNo(s.ui, "KONTO " + number + " NEU ANLEGEN")) {
+    s.account.number = number;
+    s.account.resetAccount();
+    showAccountNumber(s.ui, number);
+    showStatus(s.ui, "");
+  }
+}
+
+void openChosenAccount(Session& s, const std::string& number) {
+  const auto path = accountFileName(s.settings.dataPath, number, false);
+  if (!path) {
+    showStatus(s.ui, kBadNumber);
+    return;
+  }
+  files::RecordFile file(Booking::kSize);
+  if (!file.openRead(*path)) {
+    const int code = files::lastDosError();
+    // An account file that exists but cannot be read is never replaced by a new account.
+    if (files::fileExists(*path, files::kAllAttributes)) {
+      showStatus(s.ui, files::dosErrorText(code));
+    } else {
+      offerNewAccount(s, number);
+    }
+  } else {
+    s.account.number = number;
+    clearBookingFields(s);
+    showAccountNumber(s.ui, number);
+    readBookings(s, file);
+  }
+  showAccount(s);
+}
+
+// Z gets the previous Y file when backups are on; failures are shown and the
+// save goes on.
+void rotateBackup(Session& s, const std::string& current, const std::string& backup) {
+  if (files::fileExists(backup, files::kAllAttributes)) {
+    if (files::deleteFile(backup)) {
+      pause(s.ui, 5);
+    } else {
+      showStatus(s.ui, files::dosErrorText());
+      pause(s.ui, 100);
+    }
+  }
+  if (files::fileExists(current, files::kAllAttributes)) {
+    if (files::renameFile(current, backup)) {
+      pause(s.ui, 10);
+    } else {
+      showStatus(s.ui, files::dosErrorText());
+      pause(s.ui, 100);
+    }
+  }
+}
+
+std::vector<std::uint8_t> accountFileBytes(const Account& account) {
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(account.count()) * Booking::kSize);
+  std::size_t at = 0;
+  for (const Booking& b : account.bookings()) {
+    b.write(std::span<std::uint8_t, Booking::kSize>(bytes.data() + at, Booking::kSize));
+    at += Booking::kSize;
+  }
+  return bytes;
+}
+
+// Writes the account file: the new file complete under a temporary name,
+// then the rotation, then the new file in the place of the old. A failure
+// is shown and leaves the previous files as they were.
+bool writeAccountFile(Session& s, const std::string& current, const std::string& backup) {
+  showAccountNumber(s.ui, s.account.number);
+  showStatus(s.ui, "BITTE WARTEN: DAS KONTO WIRD GESPEICHERT..");
+  const auto temporary = files::writeTemporaryBeside(current, accountFileBytes(s.account));
+  if (!temporary) {
+    showStatus(s.ui, files::dosErrorText());
+    return false;
+  }
+  if (s.settings.options[settings::kBackupFiles]) rotateBackup(s, current, backup);
+  if (!files::replaceFileWith(*temporary, current)) {
+    const int code = files::lastDosError();
+    files::deleteFile(*temporary);
+    showStatus(s.ui, files::dosErrorText(code));
+    return false;
+  }
+  return true;
+}
+
+void saveUnderNumber(Session& s, const std::string& number, bool emptyAfterwards) {
+  if (number.empty() || number == fields::kAbortMarker) {
+    showStatus(s.ui, "FUNKTION SPEICHERN ABGEBROCHEN..");
+    return;
+  }
+  if (!isSafeAccountNumber(number)) {
+    showStatus(s.ui, kBadNumber);
+    return;
+  }
+  s.account.number = number;
+  if (!writeAccountFile(s, *accountFileName(s.settings.dataPath, number, false),
+                        *accountFileName(s.settings.dataPath, number, true))) {
+    return;
+  }
+  showStatus(s.ui, "SCHREIBE DATEI: KONTO.LST");
+  if (!updateAccountList(s.account, s.settings.dataPath)) showStatus(s.ui, files::dosErrorText());
+  if (emptyAfterwards) {
+    s.account.resetAccount();
+    clearBookingFields(s);
+    s.account.number.clear();
+    showAccountNumber(s.ui, "");
+  }
+  s.account.setSaved(true);
+}
+
+}  // namespace
+
+void showAccountNumber(Ui& ui, std::string_view number) { drawPanel(ui, kRaised, 0, 8, 500, 0, 639, 20, number); }
+
+void loadAccountCommand(Session& s) {
+  mouseHide(s.ui);
+  drawFrame(s.ui, kPressed, 545, 55, 576, 86);
+  if (s.account.count() > 0 && !s.account.saved() && askYesNo(s.ui, s.account.number + " SPEICHERN")) {
+    mouseShow(s.ui);
+    saveAccountCommand(s, true);
+    mouseHide(s.ui);
+  }
+  const std::string number = chooseAccount(s);
+  if (number == fields::kAbortMarker) {
+    showStatus(s.ui, "FUNKTION LADEN ABGEBROCHEN..");
+  } else {
+    openChosenAccount(s, number);
+  }
+  drawFrame(s.ui, kRaised, 545, 55, 576, 86);
+  mouseShow(s.ui);
+}
+
+std::string askAccountNumber(Session& s) {
+  Ui& ui = s.ui;
+  std::string working = cut(s.account.number, 10);
+  Popup popup(ui, {.legend = "ES X", .saved = {180, 185, 455, 300}, .range = {180, 185, 455, 300}, .pointerAfter = false});
+  drawShadow(ui, 185, 185, 455, 295);
+  drawWindow(ui, 11, 12, 185, 185, 455, 295, "SPEICHERN");
+  drawIcon(ui, "SAVE", 200, 220);
+  auto drawField = [&] {
+    drawPanel(ui, kPressed, 3, 0, 200, 270, 440, 285, "KONTONUMMER               ");
+    if (!working.empty()) writeText(ui, 3, 325, 274, working);
+  };
+  drawField();
+  popup.confine();
+  for (;;) {
+    const EventCode code = readEvent(ui);
+    if (code == evEnter || code == evSave || (code == evClick && mouseInside(ui, 200, 220, 230, 250))) return working;
+    if (code == evEscape || (code == evClick && mouseInside(ui, 180, 185, 210, 205))) return {};
+    if (code == evEdit || (code == evClick && mouseInside(ui, 200, 270, 440, 285))) {
+      mouseHide(ui);
+      ui.pc.graphics.moveTo(325, 274);
+      const std::string typed = fields::editLine(ui, 10, fields::FieldKind::Text, working);
+      working = typed == fields::kAbortMarker ? cut(s.account.number, 10) : cut(typed, 10);
+      drawField();
+      mouseShow(ui);
+    }
+  }
+}
+
+void saveAccountCommand(Session& s, bool emptyAfterwards) {
+  mouseHide(s.ui);
+  drawFrame(s.ui, kPressed, 580, 55, 611, 86);
+  if (s.account.count() == 0) {
+    showStatus(s.ui, "FEHLER: KONTO OHNE BUCHUNG");
+  } else {
+    saveUnderNumber(s, cut(askAccountNumber(s), 10), emptyAfterwards);
+  }
+  drawFrame(s.ui, kRaised, 580, 55, 611, 86);
+  mouseShow(s.ui);
+}
+
+void reloadAccount(Session& s) {
+  const auto path = accountFileName(s.settings.dataPath, s.account.number, false);
+  files::RecordFile file(Booking::kSize);
+  if (!path) {
+    showStatus(s.ui, kBadNumber);
+  } else if (!file.openRead(*path)) {
+    showStatus(s.ui, files::dosErrorText());
+  } else {
+    readBookings(s, file);
+  }
+  showBalance(s);
+  if (s.account.current()) showCurrentBooking(s, false);
+}
+
+}  // namespace account
