@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "account/account_chooser.h"
 #include "account/account_list.h"
 #include "account/booking_window.h"
 #include "platform/cp437.h"
@@ -343,4 +344,29 @@ TEST_F(LoadSaveTest, QuitAsksOnceForAChangedAccount) {
   noNumber.script().key("N");
   EXPECT_TRUE(noNumber.run());
   EXPECT_EQ(testing_support::listDirectory(noNumber.programDir.path()), (std::vector<std::string>{"TALOBUCH.ICN"}));
+}
+
+TEST_F(LoadSaveTest, ChooserTableIsBoundedAndShortNumbersSortFirst) {
+  Bytes list;
+  for (int i = 0; i < 300; ++i) testing_support::append(list, listEntry(std::to_string(90000 - i), 0, 0, "+"));
+  testing_support::append(list, listEntry("1234", 0, 0, "+"));
+  testing_support::append(list, listEntry("12345", 0, 0, "+"));
+  testing_support::append(list, listEntry("1", 0, 0, "+"));
+  writeBytes(data("KONTO.LST"), list);
+  look([this] {
+    const auto entries = account::readAccountList(t.talobuch.session);
+    ASSERT_EQ(entries.size(), account::kChooserCapacity);  // 254 records and "[NEU]"
+    EXPECT_EQ(entries.back().accountNumber, "[NEU]");
+    EXPECT_EQ(entries.front().accountNumber, "89747");  // 90000 down to 89747: the records after the 254th are not read
+  });
+  look([] {
+    std::vector<AccountListEntry> e = {{"12345", 0, 0, "+"}, {"1234", 0, 0, "+"}, {"1", 0, 0, "+"}, {"2", 0, 0, "+"}};
+    account::sortAccountList(e);
+    EXPECT_EQ(e[0].accountNumber, "1");
+    EXPECT_EQ(e[1].accountNumber, "1234");
+    EXPECT_EQ(e[2].accountNumber, "12345");
+    EXPECT_EQ(e[3].accountNumber, "2");
+  });
+  script().key("Alt-X");
+  EXPECT_TRUE(t.run());
 }
