@@ -7,6 +7,7 @@
 #include "fields/booking_type_words.h"
 #include "fields/date.h"
 #include "fields/line_editor.h"
+#include "fields/text.h"
 #include "platform/cp437.h"
 #include "toolkit/colours.h"
 #include "toolkit/draw.h"
@@ -24,16 +25,11 @@ constexpr double kAmountBound = 1000000;
 // Colour 13 stops blinking while the user types.
 void steadySignalColour(Ui& ui) { setColourRegister(ui, 13, 60, 30, 20); }
 
-std::string cut(std::string text, std::size_t n) {
-  if (text.size() > n) text.resize(n);
-  return text;
-}
-
 bool aborted(const std::string& text) { return text == fields::kAbortMarker; }
 
 std::string editDate(Ui& ui, std::string_view initial) {
   const auto& f = kDateField;
-  return cut(fields::editDateField(ui, f.x1, f.y1, f.x2, f.y2, 10, initial), 10);
+  return fields::leftText(fields::editDateField(ui, f.x1, f.y1, f.x2, f.y2, 10, initial), 10);
 }
 
 std::string editType(Ui& ui, std::string_view initial) {
@@ -65,7 +61,7 @@ bool askNewBooking(Session& s, Booking& b) {
   drawValueField(s.ui, kKindField, fields::typeNameOfCode(b.typeCode()));
   b.text = editText(s.ui, "");
   if (aborted(b.text)) return false;
-  b.text = cut(b.text, 30);
+  b.text = fields::leftText(b.text, 30);
   if (b.text.empty()) b.text = "VERWENDUNG UNBEKANNT";
 
   drawValueField(s.ui, kTextField, b.text);
@@ -85,7 +81,7 @@ void changeDate(Session& s) {
 
 void changeText(Session& s) {
   const std::string text = editText(s.ui, s.account.current()->text);
-  if (!aborted(text)) s.account.setCurrentText(cut(text, 30));
+  if (!aborted(text)) s.account.setCurrentText(fields::leftText(text, 30));
   showCurrentBooking(s, false);
 }
 
@@ -96,15 +92,6 @@ void changeAmount(Session& s) {
     showBalance(s);
   }
   showCurrentBooking(s, false);
-}
-
-void showEntryResult(Session& s) {
-  if (s.account.count() > 0) {
-    showCurrentBooking(s, false);
-    showBalance(s);
-  } else {
-    clearBookingFields(s);
-  }
 }
 
 }  // namespace
@@ -139,7 +126,7 @@ void enterBooking(Session& s, Direction direction) {
   } else {
     showStatus(s.ui, "BUCHUNG ABGEBROCHEN..");
   }
-  showEntryResult(s);
+  showBookingsOrClear(s);
   drawFrame(s.ui, kRaised, iconX, 185, iconX + 31, 216);
   mouseShow(s.ui);
 }
@@ -187,15 +174,8 @@ void changeBookingByClick(Session& s) {
 void cancelBooking(Session& s) {
   if (s.account.count() == 0) return;
   mouseHide(s.ui);
-  if (askYesNo(s.ui, "BUCHUNG WIRKLICH STORNIEREN")) {
-    s.account.removeCurrentBooking();
-    showBalance(s);
-  }
-  if (s.account.current() && s.account.count() > 0) {
-    showCurrentBooking(s, false);
-  } else {
-    clearBookingFields(s);
-  }
+  if (askYesNo(s.ui, "BUCHUNG WIRKLICH STORNIEREN")) s.account.removeCurrentBooking();
+  showBookingsOrClear(s);
   mouseShow(s.ui);
 }
 

@@ -96,6 +96,15 @@ void showBalance(Session& s) {
   }
 }
 
+void showBookingsOrClear(Session& s) {
+  if (s.account.count() > 0) {
+    showCurrentBooking(s, false);
+    showBalance(s);
+  } else {
+    clearBookingFields(s);
+  }
+}
+
 void goFirstBooking(Session& s) {
   if (s.account.count() >= 2 && s.account.selectFirst()) showCurrentBooking(s, true);
 }

@@ -19,6 +19,10 @@ void showCurrentBooking(Session& s, bool hideMouse);
 // the balance is not shown.
 void showBalance(Session& s);
 
+// After a command: the current booking and the balance, or the cleared
+// fields when the account has no bookings.
+void showBookingsOrClear(Session& s);
+
 // The percentage of the scroll bar thumb for a position in the list.
 int thumbPercent(int position, int count);
 

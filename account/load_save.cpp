@@ -7,6 +7,7 @@
 #include "account/account_list.h"
 #include "account/booking_window.h"
 #include "fields/line_editor.h"
+#include "fields/text.h"
 #include "files/dos_error.h"
 #include "files/file_services.h"
 #include "files/record_file.h"
@@ -26,11 +27,6 @@ using namespace toolkit;
 namespace {
 
 constexpr std::string_view kBadNumber = "FEHLER: UNGÜLTIGE KONTONUMMER.."_cp;
-
-std::string cut(std::string text, std::size_t n) {
-  if (text.size() > n) text.resize(n);
-  return text;
-}
 
 enum class ReadResult { Read, Malformed, TooLarge };
 
@@ -60,15 +56,6 @@ ReadResult readBookings(Session& s, files::RecordFile& file) {
     showAccountNumber(s.ui, "");
   }
   return result;
-}
-
-void showAccount(Session& s) {
-  if (s.account.count() > 0) {
-    showCurrentBooking(s, false);
-  } else {
-    clearBookingFields(s);
-  }
-  showBalance(s);
 }
 
 // A missing account file: a new empty account under the number after the
@@ -104,7 +91,7 @@ void openChosenAccount(Session& s, const std::string& number) {
     showAccountNumber(s.ui, number);
     readBookings(s, file);
   }
-  showAccount(s);
+  showBookingsOrClear(s);
 }
 
 // Z gets the previous Y file when backups are on; failures are shown and the
@@ -208,7 +195,7 @@ void loadAccountCommand(Session& s) {
 
 std::string askAccountNumber(Session& s) {
   Ui& ui = s.ui;
-  std::string working = cut(s.account.number, 10);
+  std::string working = fields::leftText(s.account.number, 10);
   Popup popup(ui, {.legend = "ES X", .saved = {180, 185, 455, 300}, .range = {180, 185, 455, 300}, .pointerAfter = false});
   drawShadow(ui, 185, 185, 455, 295);
   drawWindow(ui, 11, 12, 185, 185, 455, 295, "SPEICHERN");
@@ -227,7 +214,7 @@ std::string askAccountNumber(Session& s) {
       mouseHide(ui);
       ui.pc.graphics.moveTo(325, 274);
       const std::string typed = fields::editLine(ui, 10, fields::FieldKind::Text, working);
-      working = typed == fields::kAbortMarker ? cut(s.account.number, 10) : cut(typed, 10);
+      working = typed == fields::kAbortMarker ? fields::leftText(s.account.number, 10) : fields::leftText(typed, 10);
       drawField();
       mouseShow(ui);
     }
@@ -240,7 +227,7 @@ void saveAccountCommand(Session& s, bool emptyAfterwards) {
   if (s.account.count() == 0) {
     showStatus(s.ui, "FEHLER: KONTO OHNE BUCHUNG");
   } else {
-    saveUnderNumber(s, cut(askAccountNumber(s), 10), emptyAfterwards);
+    saveUnderNumber(s, fields::leftText(askAccountNumber(s), 10), emptyAfterwards);
   }
   drawFrame(s.ui, kRaised, 580, 55, 611, 86);
   mouseShow(s.ui);

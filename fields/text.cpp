@@ -36,6 +36,8 @@ std::string toLowerText(std::string_view text) { return convertCase(text, false)
 
 std::string reverseText(std::string_view text) { return std::string(text.rbegin(), text.rend()); }
 
+std::string leftText(std::string_view text, std::size_t n) { return std::string(text.substr(0, n)); }
+
 TextClass classifyText(std::string_view text) {
   const bool digit = std::any_of(text.begin(), text.end(), isDigit);
   const auto points = std::count(text.begin(), text.end(), '.');

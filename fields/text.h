@@ -12,6 +12,8 @@ std::string toUpperText(std::string_view text);
 // "A"-"Z" and Ä Ö Ü become lower case; everything else stays.
 std::string toLowerText(std::string_view text);
 std::string reverseText(std::string_view text);
+// The first n characters (all of a shorter text).
+std::string leftText(std::string_view text, std::size_t n);
 
 enum class TextClass {
   Empty = 0,          // no characters
