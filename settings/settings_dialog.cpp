@@ -155,14 +155,15 @@ void settingsDialog(Ui& ui, Settings& settings, std::string_view programDirector
     drawLineCursor(ui, k, true);
     mouseShow(ui);
   };
+  auto toggle = [&] {
+    mouseHide(ui);
+    toggleOption(ui, settings, k);
+    mouseShow(ui);
+  };
 
   for (bool leave = false; !leave;) {
     switch (readEvent(ui)) {
-      case evEnter:
-        mouseHide(ui);
-        toggleOption(ui, settings, k);
-        mouseShow(ui);
-        break;
+      case evEnter: toggle(); break;
       case evEscape: leave = true; break;
       case evUp:
         if (k >= 2) moveCursor(k - 1);
@@ -182,9 +183,7 @@ void settingsDialog(Ui& ui, Settings& settings, std::string_view programDirector
         if (kOkIcon.contains(x, y) || kCloseBox.contains(x, y)) leave = true;
         if (kOptionArea.contains(x, y)) {
           moveCursor(lineAt(y));
-          mouseHide(ui);
-          toggleOption(ui, settings, k);
-          mouseShow(ui);
+          toggle();
         }
         break;
       }

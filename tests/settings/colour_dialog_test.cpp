@@ -52,6 +52,10 @@ class ColourDialogTest : public ::testing::Test {
 TEST_F(ColourDialogTest, LayoutAndTheScreenBackAfterLeaving) {
   std::vector<std::uint8_t> before;
   t.script().move(300, 300).wait(10).check([&](Machine&) { before = t.screenCopy(); });
+  // The pointer back where it was, away from the help texts of the icons.
+  auto screenIsBack = [&] {
+    t.script().move(300, 300).wait(10).check([&](Machine&) { EXPECT_TRUE(t.screenEquals(before)); });
+  };
   open().check([&](Machine& m) {
     EXPECT_EQ(textAt(m.screen, 279, 156, 6, 11), "FARBEN");
     for (int k = 1; k <= 15; ++k) {
@@ -84,14 +88,12 @@ TEST_F(ColourDialogTest, LayoutAndTheScreenBackAfterLeaving) {
     EXPECT_EQ(m.mouse.x(), 640);  // the range set on leaving reaches one beyond the screen
     EXPECT_EQ(m.mouse.y(), 480);
   });
-  t.script().move(300, 300).wait(10).check([&](Machine&) { EXPECT_TRUE(t.screenEquals(before)); });
+  screenIsBack();
   // From the right end of the title bar, left by the OK icon and the close box.
-  t.script().click(600, 0).click(445, 305).move(300, 300).wait(10).check([&](Machine&) {
-    EXPECT_TRUE(t.screenEquals(before));
-  });
-  t.script().click(639, 20).click(110, 160).move(300, 300).wait(10).check([&](Machine&) {
-    EXPECT_TRUE(t.screenEquals(before));
-  });
+  t.script().click(600, 0).click(445, 305);
+  screenIsBack();
+  t.script().click(639, 20).click(110, 160);
+  screenIsBack();
   t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
   EXPECT_FALSE(std::filesystem::exists(t.programDir / "TALOBUCH.CFG"));

@@ -78,6 +78,10 @@ class SettingsDialogTest : public ::testing::Test {
 TEST_F(SettingsDialogTest, LayoutAndTheScreenBackAfterLeaving) {
   std::vector<std::uint8_t> before;
   t.script().move(300, 300).wait(10).check([&](Machine&) { before = t.screenCopy(); });
+  // The pointer back where it was, away from the help texts of the icons.
+  auto screenIsBack = [&] {
+    t.script().move(300, 300).wait(10).check([&](Machine&) { EXPECT_TRUE(t.screenEquals(before)); });
+  };
   open().check([&](Machine& m) {
     EXPECT_EQ(textAt(m.screen, 281, 111, 13, 11), "EINSTELLUNGEN");
     const char* labels[] = {"BACKUP-FILES ERZEUGEN", "ZIFFERNTASTEN AUTOMATIK", "--   --",
@@ -100,14 +104,13 @@ TEST_F(SettingsDialogTest, LayoutAndTheScreenBackAfterLeaving) {
     EXPECT_EQ(rowText(m.screen, 449, 1, 159, 0), "CTRL-E EDIT");
     EXPECT_EQ(rowText(m.screen, 449, 161, 319, 0), "CTRL-S SPEICHERN");
   });
-  t.script().key("Esc").move(300, 300).wait(10).check([&](Machine& m) {
-    EXPECT_TRUE(t.screenEquals(before));
-    EXPECT_EQ(t.px(545, 90), 7);
-    EXPECT_EQ(rowText(m.screen, 449, 481, 638, 0), "F10 MENUE");
-  });
+  t.script().key("Esc");
+  screenIsBack();  // the icon raised and the legend of the main screen too
   // The OK icon and the close box leave too.
-  open().click(460, 320).move(300, 300).wait(10).check([&](Machine&) { EXPECT_TRUE(t.screenEquals(before)); });
-  open().click(170, 118).move(300, 300).wait(10).check([&](Machine&) { EXPECT_TRUE(t.screenEquals(before)); });
+  open().click(460, 320);
+  screenIsBack();
+  open().click(170, 118);
+  screenIsBack();
   t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
   EXPECT_FALSE(std::filesystem::exists(cfg()));  // nothing is saved unasked
