@@ -5,6 +5,8 @@
 #include "account/booking_commands.h"
 #include "account/booking_window.h"
 #include "account/load_save.h"
+#include "settings/colour_dialog.h"
+#include "settings/settings_dialog.h"
 #include "shell/program_info.h"
 #include "toolkit/events.h"
 #include "toolkit/mouse_ops.h"
@@ -23,11 +25,20 @@ struct Control {
 
 void quit(Talobuch& t) { t.quitRequested = true; }
 
+void openSettings(Talobuch& t) {
+  settings::settingsDialog(t.ui, t.settings, t.programDirectory, [&t] { account::showBalance(t.session); });
+}
+
+void openColours(Talobuch& t) { settings::colourDialog(t.ui, t.settings, t.startPalette, t.programDirectory); }
+
 // Clicks: only the first rectangle that holds the pointer acts.
 const std::vector<Control>& clickTable() {
   static const std::vector<Control> table = {
+      {600, 0, 640, 20, openColours},
       {545, 55, 575, 85, [](Talobuch& t) { account::loadAccountCommand(t.session); }},
       {580, 55, 610, 85, [](Talobuch& t) { account::saveAccountCommand(t.session, false); }},
+      {545, 90, 575, 120, openSettings},
+      {580, 90, 610, 120, openColours},
       {545, 185, 575, 215, [](Talobuch& t) { account::enterBooking(t.session, Direction::Credit); }},
       {580, 185, 610, 215, [](Talobuch& t) { account::enterBooking(t.session, Direction::Debit); }},
       {545, 395, 575, 425, [](Talobuch& t) { showProgramInfo(t.ui); }},

@@ -1,0 +1,37 @@
+// The settings dialog "EINSTELLUNGEN": the six options, the data directory
+// and saving both, with the palette, to TALOBUCH.CFG.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "settings/settings.h"
+#include "toolkit/ui.h"
+
+namespace settings {
+
+// Writes the settings to TALOBUCH.CFG in the program directory and reports
+// "OK: EINSTELLUNG GESPEICHERT" or the DOS error text on the status line.
+void saveSettings(toolkit::Ui& ui, const Settings& settings, std::string_view programDirectory);
+
+// The directory as the data path: with a separator at its end, "\" for a
+// path in the DOS form and "/" for a host path. The DOS form is a path that
+// begins with a drive letter and a colon ("C:", "C:\KONTO") or that holds a
+// backslash; every other path is a host path. A path that already ends in
+// "\" or "/" is returned as it is.
+std::string withDirectorySeparator(std::string path);
+
+// Edits the data directory in its field of the dialog. A directory that does
+// not exist is created when the user agrees; otherwise the data directory
+// becomes the program directory. A data directory too long for the field is
+// not shown in it for editing: the field starts empty, and Enter on the
+// empty field keeps it.
+void editDataPath(toolkit::Ui& ui, Settings& settings, std::string_view programDirectory);
+
+// The dialog. On leaving it runs showBalance, which redraws the balance of
+// the main screen as the option "KONTONSTAND ANZEIGEN" now asks.
+void settingsDialog(toolkit::Ui& ui, Settings& settings, std::string_view programDirectory,
+                    const std::function<void()>& showBalance);
+
+}  // namespace settings
