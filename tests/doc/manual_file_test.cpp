@@ -3,8 +3,7 @@
 // show and compute them.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "fields/date.h"
 #include "files/dos_error.h"
 #include "platform/cp437.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -20,9 +20,8 @@ namespace {
 constexpr std::size_t kLongestLine = 76;
 
 std::string manualBytes() {
-  std::ifstream in(TALO_MANUAL_FILE, std::ios::binary);
-  EXPECT_TRUE(in.is_open()) << TALO_MANUAL_FILE;
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<std::uint8_t> bytes = testing_support::readBytes(TALO_MANUAL_FILE);
+  return {bytes.begin(), bytes.end()};
 }
 
 std::vector<std::string> manualLines() {

@@ -3,16 +3,18 @@
 #include "tools/doc437/manual_text.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
+#include "tests/support/temp_dir.h"
 
-namespace fs = std::filesystem;
+using testing_support::listDirectory;
+using testing_support::readBytes;
+using testing_support::TempDir;
+using testing_support::writeBytes;
 
 namespace {
 
@@ -21,6 +23,13 @@ std::string converted(std::string_view source) {
   std::string error;
   EXPECT_TRUE(doc437::convertManual(source, "HANDBUCH.txt", manual, error)) << error;
   return manual;
+}
+
+void writeText(const std::string& path, const std::string& text) { writeBytes(path, {text.begin(), text.end()}); }
+
+std::string readText(const std::string& path) {
+  const std::vector<std::uint8_t> bytes = readBytes(path);
+  return {bytes.begin(), bytes.end()};
 }
 
 }  // namespace
@@ -62,50 +71,31 @@ TEST(ManualText, RefusesALineItCannotShowOrPrintNamingFileAndLine) {
   }
 }
 
-class ManualBuild : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("talo_doc_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  void write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-  std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  fs::path dir_;
-};
-
-TEST_F(ManualBuild, ReplacesTheTargetWithTheConvertedSource) {
-  write(dir_ / "source.txt", "HANDBUCH FÜR\nTALOBUCH\n");
-  write(dir_ / "TALOBUCH.DOC", "alte Fassung");
+TEST(ManualBuild, ReplacesTheTargetWithTheConvertedSource) {
+  TempDir dir;
+  writeText(dir / "source.txt", "HANDBUCH FÜR\nTALOBUCH\n");
+  writeText(dir / "TALOBUCH.DOC", "alte Fassung");
   std::string error;
-  ASSERT_TRUE(doc437::buildManual(dir_ / "source.txt", dir_ / "TALOBUCH.DOC", error)) << error;
-  EXPECT_EQ(read(dir_ / "TALOBUCH.DOC"), std::string("HANDBUCH FÜR\r\nTALOBUCH\r\n"_cp));
-  EXPECT_FALSE(fs::exists(dir_ / "TALOBUCH.DOC.new"));
+  ASSERT_TRUE(doc437::buildManual(dir / "source.txt", dir / "TALOBUCH.DOC", error)) << error;
+  EXPECT_EQ(readText(dir / "TALOBUCH.DOC"), std::string("HANDBUCH FÜR\r\nTALOBUCH\r\n"_cp));
+  EXPECT_EQ(listDirectory(dir.path()), (std::vector<std::string>{"TALOBUCH.DOC", "source.txt"}));
 }
 
-TEST_F(ManualBuild, AFailureLeavesThePreviousTargetAndNoPartialFile) {
-  write(dir_ / "source.txt", "gut\n€\n");
-  write(dir_ / "TALOBUCH.DOC", "alte Fassung");
+TEST(ManualBuild, AFailureLeavesThePreviousTargetAndNoPartialFile) {
+  TempDir dir;
+  writeText(dir / "source.txt", "gut\n€\n");
+  writeText(dir / "TALOBUCH.DOC", "alte Fassung");
   std::string error;
-  EXPECT_FALSE(doc437::buildManual(dir_ / "source.txt", dir_ / "TALOBUCH.DOC", error));
-  EXPECT_EQ(error, (dir_ / "source.txt").string() + ":2: column 1: U+20AC has no code page 437 form");
-  EXPECT_EQ(read(dir_ / "TALOBUCH.DOC"), "alte Fassung");
+  EXPECT_FALSE(doc437::buildManual(dir / "source.txt", dir / "TALOBUCH.DOC", error));
+  EXPECT_EQ(error, dir / "source.txt:2: column 1: U+20AC has no code page 437 form");
 
-  EXPECT_FALSE(doc437::buildManual(dir_ / "missing.txt", dir_ / "TALOBUCH.DOC", error));
-  EXPECT_EQ(error, (dir_ / "missing.txt").string() + ": cannot be read");
+  EXPECT_FALSE(doc437::buildManual(dir / "missing.txt", dir / "TALOBUCH.DOC", error));
+  EXPECT_EQ(error, dir / "missing.txt: cannot be read");
 
-  write(dir_ / "source.txt", "gut\n");
-  EXPECT_FALSE(doc437::buildManual(dir_ / "source.txt", dir_ / "no such dir" / "TALOBUCH.DOC", error));
-  EXPECT_EQ(error, (dir_ / "no such dir" / "TALOBUCH.DOC").string() + ": cannot be written");
+  writeText(dir / "source.txt", "gut\n");
+  EXPECT_FALSE(doc437::buildManual(dir / "source.txt", dir / "no such dir/TALOBUCH.DOC", error));
+  EXPECT_EQ(error, dir / "no such dir/TALOBUCH.DOC: cannot be written");
 
-  EXPECT_EQ(read(dir_ / "TALOBUCH.DOC"), "alte Fassung");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+  EXPECT_EQ(readText(dir / "TALOBUCH.DOC"), "alte Fassung");
+  EXPECT_EQ(listDirectory(dir.path()), (std::vector<std::string>{"TALOBUCH.DOC", "source.txt"}));
 }
