@@ -7,6 +7,7 @@
 
 #include "account/account_chooser.h"
 #include "account/account_list.h"
+#include "account/load_save.h"
 #include "account/booking_window.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
@@ -366,6 +367,24 @@ TEST_F(LoadSaveTest, ChooserTableIsBoundedAndShortNumbersSortFirst) {
     EXPECT_EQ(e[1].accountNumber, "1234");
     EXPECT_EQ(e[2].accountNumber, "12345");
     EXPECT_EQ(e[3].accountNumber, "2");
+  });
+  script().key("Alt-X");
+  EXPECT_TRUE(t.run());
+}
+
+TEST_F(LoadSaveTest, ReloadReadsTheFileOfTheCurrentNumberAgain) {
+  writeBytes(data("Y0000033.333"), accountFile(two_));
+  preload("33333", {booking("09.03.1995", 3, "+", "UNGESPEICHERT")});
+  look([this] {
+    account::reloadAccount(t.talobuch.session);
+    EXPECT_EQ(account().count(), 2);
+    EXPECT_EQ(account().currentPosition(), 2);
+    EXPECT_TRUE(account().saved());
+    EXPECT_EQ(account().balance(), -12.5);
+    account().number = "44444";
+    account::reloadAccount(t.talobuch.session);
+    EXPECT_EQ(t.statusText(), "FEHLER: DATEI NICHT GEFUNDEN");
+    EXPECT_EQ(account().count(), 2);  // nothing read, nothing lost
   });
   script().key("Alt-X");
   EXPECT_TRUE(t.run());

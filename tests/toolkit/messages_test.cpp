@@ -70,6 +70,10 @@ TEST_F(MessagesTest, KeyLegendLabelsEveryCode) {
       {"ELS ", {"CTRL-E EDIT", "CTRL-L LADEN", "CTRL-S SPEICHERN", ""}},
       {"PR  ", {"CTRL-D DRUCKEN", "CTRL-R RECHNER", "", ""}},
       {"X123", {"ESC EXIT", "TASTE F1", "TASTE F2", "TASTE F3"}},
+      {"ES  ", {"CTRL-E EDIT", "CTRL-S SPEICHERN", "", ""}},
+      {"ESX ", {"CTRL-E EDIT", "CTRL-S SPEICHERN", "ESC EXIT", ""}},
+      {"XP  ", {"ESC EXIT", "CTRL-D DRUCKEN", "", ""}},
+      {"XS  ", {"ESC EXIT", "CTRL-S SPEICHERN", "", ""}},
       {"4???", {"TASTE F4", "", "", ""}},
   };
   for (const Case& c : cases) {
