@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "fields/amount_text.h"
 #include "fields/line_editor.h"
 #include "files/file_services.h"
 #include "files/record_file.h"
@@ -179,8 +180,7 @@ std::string chooserLine(const AccountListEntry& entry) {
   insertAt(line, 1, entry.accountNumber);
   std::snprintf(number, sizeof number, "%4d", entry.count);
   insertAt(line, 13, number);
-  std::snprintf(number, sizeof number, "%10.2f", entry.balance);
-  insertAt(line, 18, number);
+  insertAt(line, 18, fields::amountText(entry.balance, 10));
   insertAt(line, 29, entry.sign);
   return line;
 }

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <string>
 
+#include "fields/amount_text.h"
 #include "toolkit/draw.h"
 
 namespace toolkit {
@@ -36,8 +37,7 @@ int glyphOf(char c) {
 }  // namespace
 
 void drawDotNumber(Ui& ui, double value, int x0, int y0, int offColour, int onColour) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%10.2f", std::fabs(value));
+  std::string text = fields::amountText(std::fabs(value), 10);
   text[0] = value < 0 ? '-' : '+';
   for (int i = 1; i <= 10; ++i) {
     const std::uint8_t* glyph = kDotFont[glyphOf(text[i - 1]) - 1];
