@@ -111,7 +111,7 @@ void enterBooking(Session& s, Direction direction) {
 
   drawValueField(s.ui, kPositionField, std::to_string(s.account.count() + 1));
   drawValueField(s.ui, kCountField, std::to_string(s.account.count()));
-  for (const FieldRect& f : {kDateField, kKindField, kTextField, kAmountField}) drawValueField(s.ui, f);
+  for (const Rect& f : {kDateField, kKindField, kTextField, kAmountField}) drawValueField(s.ui, f);
   drawValueField(s.ui, kDirectionField, credit ? "HABEN" : "SOLL");
 
   Booking b;
@@ -153,18 +153,17 @@ void changeBookingByClick(Session& s) {
   if (!s.account.current()) return;
   Ui& ui = s.ui;
   mouseHide(ui);
-  auto inside = [&ui](const FieldRect& f) { return mouseInside(ui, f.x1, f.y1, f.x2, f.y2); };
-  if (inside(kMarkField)) {
+  if (mouseInside(ui, kMarkField)) {
     s.account.toggleCurrentMark();
     drawMarkSquare(ui, isMarkedCode(s.account.current()->typeCode()));
-  } else if (inside(kTextField)) {
+  } else if (mouseInside(ui, kTextField)) {
     changeText(s);
-  } else if (inside(kKindField)) {
+  } else if (mouseInside(ui, kKindField)) {
     const std::string code = editType(ui, fields::typeNameOfCode(s.account.current()->typeCode()));
     if (!aborted(code) && code != s.account.current()->type) s.account.setCurrentType(code);
-  } else if (inside(kAmountField)) {
+  } else if (mouseInside(ui, kAmountField)) {
     changeAmount(s);
-  } else if (inside(kDateField)) {
+  } else if (mouseInside(ui, kDateField)) {
     changeDate(s);
   }
   showCurrentBooking(s, false);

@@ -23,7 +23,7 @@ void drawThumb(Ui& ui, int percent) { drawVScrollThumb(ui, percent, 7, 6, 425, 6
 
 }  // namespace
 
-void drawValueField(Ui& ui, const FieldRect& f, std::string_view text) {
+void drawValueField(Ui& ui, const Rect& f, std::string_view text) {
   drawPanel(ui, kPressed, 3, 0, f.x1, f.y1, f.x2, f.y2, text);
 }
 
@@ -36,7 +36,7 @@ void drawBookingWindow(Ui& ui) {
   drawPanel(ui, kRaised, 0, 8, 20, 50, 510, 220);
   drawVScrollBar(ui, 0, 7, 6, 425, 60, 455, 210);
   struct Label {
-    FieldRect f;
+    Rect f;
     const char* caption;
   };
   const Label labels[] = {{{40, 70, 130, 85}, "BUCHUNG"}, {{200, 70, 260, 85}, "VON"},
@@ -54,7 +54,7 @@ void drawBookingWindow(Ui& ui) {
 }
 
 void clearBookingFields(Session& s) {
-  for (const FieldRect& f : {kPositionField, kCountField, kDateField, kKindField, kTextField, kAmountField,
+  for (const Rect& f : {kPositionField, kCountField, kDateField, kKindField, kTextField, kAmountField,
                              kDirectionField}) {
     drawValueField(s.ui, f);
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "account/session.h"
+#include "toolkit/rect.h"
 
 namespace account {
 
@@ -36,20 +37,17 @@ void goScrollBarPosition(Session& s, int y);
 void toggleMark(Session& s);
 
 // The value fields of the window, for the commands that edit in them.
-struct FieldRect {
-  int x1, y1, x2, y2;
-};
-inline constexpr FieldRect kPositionField{140, 70, 190, 85};
-inline constexpr FieldRect kCountField{270, 70, 320, 85};
-inline constexpr FieldRect kMarkField{390, 70, 410, 85};
-inline constexpr FieldRect kDateField{140, 90, 260, 105};
-inline constexpr FieldRect kKindField{270, 90, 410, 105};
-inline constexpr FieldRect kTextField{140, 110, 410, 125};
-inline constexpr FieldRect kAmountField{140, 130, 260, 145};
-inline constexpr FieldRect kDirectionField{320, 130, 410, 145};
+inline constexpr toolkit::Rect kPositionField{140, 70, 190, 85};
+inline constexpr toolkit::Rect kCountField{270, 70, 320, 85};
+inline constexpr toolkit::Rect kMarkField{390, 70, 410, 85};
+inline constexpr toolkit::Rect kDateField{140, 90, 260, 105};
+inline constexpr toolkit::Rect kKindField{270, 90, 410, 105};
+inline constexpr toolkit::Rect kTextField{140, 110, 410, 125};
+inline constexpr toolkit::Rect kAmountField{140, 130, 260, 145};
+inline constexpr toolkit::Rect kDirectionField{320, 130, 410, 145};
 
 // A value field drawn sunken with its text centred.
-void drawValueField(toolkit::Ui& ui, const FieldRect& f, std::string_view text = {});
+void drawValueField(toolkit::Ui& ui, const toolkit::Rect& f, std::string_view text = {});
 // The mark square: fill 2 when marked, 6 when not.
 void drawMarkSquare(toolkit::Ui& ui, bool marked);
 

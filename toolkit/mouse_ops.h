@@ -2,6 +2,7 @@
 // mouse every operation does nothing and every query gives 0 or false.
 #pragma once
 
+#include "toolkit/rect.h"
 #include "toolkit/ui.h"
 
 namespace toolkit {
@@ -14,6 +15,7 @@ int mouseX(Ui& ui);
 int mouseY(Ui& ui);
 // The pointer lies in the rectangle, both corners included.
 bool mouseInside(Ui& ui, int x1, int y1, int x2, int y2);
+inline bool mouseInside(Ui& ui, const Rect& r) { return mouseInside(ui, r.x1, r.y1, r.x2, r.y2); }
 void mouseSetRange(Ui& ui, int x1, int y1, int x2, int y2);
 // Releases of the button (0 left, 1 right) since the last call.
 int mouseReleases(Ui& ui, int button);

@@ -10,16 +10,11 @@
 #include <optional>
 #include <string_view>
 
+#include "toolkit/rect.h"
 #include "toolkit/screen_save.h"
 #include "toolkit/ui.h"
 
 namespace toolkit {
-
-struct Rect {
-  int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
-  bool empty() const { return x2 < x1 || y2 < y1; }
-  bool contains(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
-};
 
 inline constexpr Rect kWholeScreen{0, 0, 639, 479};
 
