@@ -89,6 +89,11 @@ std::string matchCase(const std::string& hostPath) {
   return built;
 }
 
+// The path begins with a drive letter and a colon.
+bool hasDriveLetter(std::string_view path) {
+  return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
+}
+
 }  // namespace
 
 bool isReadOnly(const struct stat& st) { return (st.st_mode & 0222) == 0; }
@@ -104,7 +109,7 @@ std::optional<std::string> resolveHostPath(std::string_view path) {
     return std::nullopt;
   }
   std::string host;
-  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
+  if (hasDriveLetter(path)) {
     const char* home = std::getenv("HOME");
     if (std::toupper(static_cast<unsigned char>(path[0])) != 'C' || home == nullptr || *home == '\0') {
       failWith(dos::kUnknownDrive);
@@ -116,6 +121,13 @@ std::optional<std::string> resolveHostPath(std::string_view path) {
   }
   for (const char c : path) host += c == '\\' ? '/' : c;
   return matchCase(cp437::toUtf8(host));
+}
+
+std::string withDirectorySeparator(std::string path) {
+  if (path.ends_with('\\') || path.ends_with('/')) return path;
+  const bool dosForm = hasDriveLetter(path) || path.find('\\') != std::string::npos;
+  path.push_back(dosForm ? '\\' : '/');
+  return path;
 }
 
 bool failWithErrno(int errnoValue, FileOp op, const std::string& hostPath) {

@@ -24,6 +24,12 @@ inline constexpr std::size_t kMaxPathLength = 255;
 // On failure the code is set and nothing is returned.
 std::optional<std::string> resolveHostPath(std::string_view path);
 
+// The directory path with a separator at its end: "\" for a path in the
+// DOS form and "/" for a host path. The DOS form begins with a drive letter
+// and a colon ("C:", "C:\KONTO") or holds a backslash; every other path is a
+// host path. A path that already ends in "\" or "/" is returned as it is.
+std::string withDirectorySeparator(std::string path);
+
 // Sets the DOS code of a failed host call on hostPath and returns false. A
 // missing file whose directory is missing too is code 3, not 2.
 bool failWithErrno(int errnoValue, FileOp op, const std::string& hostPath);

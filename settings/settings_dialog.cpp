@@ -1,12 +1,12 @@
 #include "settings/settings_dialog.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "fields/line_editor.h"
 #include "files/dos_error.h"
 #include "files/file_services.h"
+#include "files/host_path.h"
 #include "toolkit/colours.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
@@ -103,21 +103,13 @@ void saveSettings(Ui& ui, const Settings& settings, std::string_view programDire
   pause(ui, 10);
 }
 
-std::string withDirectorySeparator(std::string path) {
-  if (path.ends_with('\\') || path.ends_with('/')) return path;
-  const bool driveLetter = path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
-  const bool dosForm = driveLetter || path.find('\\') != std::string::npos;
-  path.push_back(dosForm ? '\\' : '/');
-  return path;
-}
-
 void editDataPath(Ui& ui, Settings& settings, std::string_view programDirectory) {
   mouseHide(ui);
   const Rect& f = kPathField;
   const std::string initial = settings.dataPath.size() <= kPathWidth ? settings.dataPath : std::string();
   const std::string typed = fields::editTextField(ui, f.x1, f.y1, f.x2, f.y2, kPathWidth, initial);
   if (typed != fields::kAbortMarker && !typed.empty()) {
-    settings.dataPath = withDirectorySeparator(typed);
+    settings.dataPath = files::withDirectorySeparator(typed);
     if (!files::directoryExists(settings.dataPath)) {
       showStatus(ui, "WARNUNG: PFAD EXISTIERT NICHT");
       if (!askYesNo(ui, "PFAD NEU ERSTELLEN")) {

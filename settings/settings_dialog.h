@@ -15,12 +15,6 @@ namespace settings {
 // "OK: EINSTELLUNG GESPEICHERT" or the DOS error text on the status line.
 void saveSettings(toolkit::Ui& ui, const Settings& settings, std::string_view programDirectory);
 
-// The directory as the data path: with a separator at its end, "\" for a
-// path in the DOS form and "/" for a host path. The DOS form is a path that
-// begins with a drive letter and a colon ("C:", "C:\KONTO") or that holds a
-// backslash; every other path is a host path. A path that already ends in
-// "\" or "/" is returned as it is.
-std::string withDirectorySeparator(std::string path);
 
 // Edits the data directory in its field of the dialog. A directory that does
 // not exist is created when the user agrees; otherwise the data directory

@@ -3,6 +3,7 @@
 #include "account/booking_window.h"
 #include "account/load_save.h"
 #include "fields/date_panel.h"
+#include "files/host_path.h"
 #include "platform/cp437.h"
 #include "shell/dispatch.h"
 #include "shell/main_screen.h"
@@ -19,11 +20,6 @@ using namespace toolkit;
 
 namespace {
 
-std::string withSeparator(std::string dir) {
-  if (dir.empty() || dir.back() != '/') dir.push_back('/');
-  return dir;
-}
-
 // Start-up until the first screen; false after a fatal error.
 bool startUp(Talobuch& t) {
   platform::Machine& pc = t.ui.pc;
@@ -31,7 +27,7 @@ bool startUp(Talobuch& t) {
   pc.terminal.clearScreen();
   pc.terminal.writeLine(std::string(kRevision) + " Bitte Warten ..");
   t.startPalette = settings::saveStartPalette(t.ui);
-  t.programDirectory = withSeparator(cp437::fromUtf8(pc.programDirectory()));
+  t.programDirectory = files::withDirectorySeparator(cp437::fromUtf8(pc.programDirectory()));
   if (!settings::loadSettings(t.settings, t.programDirectory)) {
     t.settings.options = {0, 0, 0, 0, 1, 0};
     t.settings.dataPath = t.programDirectory;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "files/file_services.h"
+#include "files/host_path.h"
 #include "platform/cp437.h"
 #include "settings/settings_dialog.h"
 #include "tests/support/talobuch_run.h"
@@ -310,7 +311,7 @@ TEST(DataPathSeparator, DosFormGetsABackslashAndHostPathsASlash) {
       {"KONTO", "KONTO/"},          {"/home/a/KONTO", "/home/a/KONTO/"}, {"/home/a\\B", "/home/a\\B\\"},
       {"C:\\KONTO\\", "C:\\KONTO\\"}, {"/home/a/", "/home/a/"}, {"C:/KONTO/", "C:/KONTO/"},
   };
-  for (const auto& c : cases) EXPECT_EQ(settings::withDirectorySeparator(c.typed), c.stored) << c.typed;
+  for (const auto& c : cases) EXPECT_EQ(files::withDirectorySeparator(c.typed), c.stored) << c.typed;
 }
 
 }  // namespace
