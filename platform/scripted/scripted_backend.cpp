@@ -14,6 +14,7 @@ bool ScriptedDisplay::open(Machine&) {
 }
 
 void ScriptedInput::poll(Machine& machine, int waitMs) {
+  if (waitMs <= 0) return;  // steps come when the program waits for input
   clock_.advance(static_cast<std::uint32_t>(waitMs > 0 ? waitMs : 0));
   const std::uint32_t now = clock_.millis();
   auto& steps = script_.steps();
