@@ -4,6 +4,11 @@
 
 namespace platform::scripted {
 
+void VirtualClock::delay(Machine& machine, std::uint32_t ms) {
+  machine.present();
+  now_ += ms;
+}
+
 bool ScriptedDisplay::open(Machine&) {
   if (!available_) {
     error_ = "no display";
