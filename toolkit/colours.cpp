@@ -8,6 +8,8 @@ void setColourRegister(Ui& ui, int index, int red, int green, int blue) {
                                static_cast<std::uint8_t>(blue)});
 }
 
+void setSteadySignalColour(Ui& ui) { setColourRegister(ui, 13, kSteadySignal.r, kSteadySignal.g, kSteadySignal.b); }
+
 platform::Rgb colourRegister(const Ui& ui, int index) { return ui.pc.screen.colourOf(index); }
 
 void blankDisplay(Ui& ui) { ui.pc.screen.setBlanked(true); }
