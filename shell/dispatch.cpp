@@ -7,6 +7,7 @@
 #include "account/load_save.h"
 #include "settings/colour_dialog.h"
 #include "settings/settings_dialog.h"
+#include "shell/calculator.h"
 #include "shell/program_info.h"
 #include "toolkit/events.h"
 #include "toolkit/mouse_ops.h"
@@ -31,6 +32,8 @@ void openSettings(Talobuch& t) {
 
 void openColours(Talobuch& t) { settings::colourDialog(t.ui, t.settings, t.startPalette, t.programDirectory); }
 
+void calculator(Talobuch& t) { openCalculator(t.ui, t.settings, 330, 190); }
+
 // Clicks: only the first rectangle that holds the pointer acts.
 const std::vector<Control>& clickTable() {
   static const std::vector<Control> table = {
@@ -41,6 +44,7 @@ const std::vector<Control>& clickTable() {
       {580, 90, 610, 120, openColours},
       {545, 185, 575, 215, [](Talobuch& t) { account::enterBooking(t.session, Direction::Credit); }},
       {580, 185, 610, 215, [](Talobuch& t) { account::enterBooking(t.session, Direction::Debit); }},
+      {580, 360, 610, 390, calculator},
       {545, 395, 575, 425, [](Talobuch& t) { showProgramInfo(t.ui); }},
       {580, 395, 610, 425, quit},
       {5, 0, 30, 20, quit},
@@ -74,6 +78,7 @@ void dispatchEvent(Talobuch& t) {
     case evDown: account::goNextBooking(s); break;
     case evHome: account::goFirstBooking(s); break;
     case evEnd: account::goLastBooking(s); break;
+    case evCalculator: calculator(t); break;
     case evEdit: account::changeBooking(s); break;
     case evQuit: quit(t); break;
     case evClick:
