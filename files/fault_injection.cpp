@@ -12,6 +12,7 @@ struct Armed {
   int n = 0;  // 0: unarmed
   Effect effect = Effect::Fail;
   Step kind = Step::Any;
+  int errnoValue = EIO;
   int ofKind = 0;
   int taken = 0;
 };
@@ -20,7 +21,7 @@ Armed armed;
 
 }  // namespace
 
-void arm(int n, Effect effect, Step kind) { armed = {n, effect, kind, 0, 0}; }
+void arm(int n, Effect effect, Step kind, int errnoValue) { armed = {n, effect, kind, errnoValue, 0, 0}; }
 
 void disarm() { armed = {}; }
 
@@ -31,7 +32,7 @@ bool allowStep(Step step) {
   if (armed.n == 0 || (armed.kind != Step::Any && armed.kind != step)) return true;
   if (++armed.ofKind != armed.n) return true;
   if (armed.effect == Effect::EndRun) _exit(kEndRunExitCode);
-  errno = EIO;
+  errno = armed.errnoValue;
   return false;
 }
 

@@ -15,16 +15,16 @@ enum class Effect {
 
 inline constexpr int kEndRunExitCode = 86;
 
-// From now on the n-th step (1-based) of the kind has the effect; the steps
-// are counted from this call.
-void arm(int n, Effect effect, Step kind = Step::Any);
+// From now on the n-th step (1-based) of the kind has the effect (a failure
+// with the host error errnoValue); the steps are counted from this call.
+void arm(int n, Effect effect, Step kind = Step::Any, int errnoValue = 5 /* EIO */);
 // No step fails; the count starts again.
 void disarm();
 // Steps of any kind since the last arm or disarm.
 int stepsTaken();
 
 // Called by the file services right before a step: false when the step is
-// to fail (errno is then EIO).
+// to fail (errno is then set).
 bool allowStep(Step step);
 
 }  // namespace files::fault

@@ -144,7 +144,7 @@ Put putInPlace(const std::string& hostTarget, std::span<const std::uint8_t> byte
   const bool exists = stat(hostTarget.c_str(), &st) == 0;
   if (exists && (!S_ISREG(st.st_mode) || isReadOnly(st))) {
     failWith(dos::kAccessDenied);
-    return Put::NotCreated;
+    return Put::Failed;
   }
   bool created = false;
   const auto temporary = writeTemporary(hostTarget, bytes, created);
