@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "shell/main_menu.h"
 #include "shell/version.h"
 #include "toolkit/draw.h"
 #include "toolkit/icons.h"
-#include "toolkit/menu_bar.h"
 
 namespace shell {
 
@@ -32,7 +32,7 @@ void drawMainScreen(Ui& ui) {
   fillRect(ui, 6, 0, 0, 639, 470);
   drawWindow(ui, 11, 12, 0, 0, 640, 22, "TALOBUCH " + std::string(kVersion));
   drawLogo(ui, 40, 2);
-  drawMenuBar(ui);
+  drawMenuBar(ui, mainMenu());
   drawPanel(ui, kPressed, 0, 8, 540, 50, 615, 430);
 
   const ColumnIcon top[] = {{545, 55, "LOAD"}, {580, 55, "SAVE"}, {545, 90, "EINSTELL"}, {580, 90, "PALETTE"}};
