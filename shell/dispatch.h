@@ -9,8 +9,4 @@ namespace shell {
 
 void dispatchEvent(Talobuch& t);
 
-// Opens the pull-down menu on the title under pointer column x and runs the
-// command of the chosen item.
-void runMenuCommand(Talobuch& t, int x);
-
 }  // namespace shell
