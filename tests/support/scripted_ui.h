@@ -12,7 +12,9 @@
 #include "toolkit/ui.h"
 
 struct ScriptedUi {
-  ScriptedUi() : machine(backend, "/tmp/"), ui(machine) {}
+  ScriptedUi() : ScriptedUi("/tmp/") {}
+  // The printer spools to LPT1.TXT in programDirectory.
+  explicit ScriptedUi(const std::string& programDirectory) : machine(backend, programDirectory), ui(machine) {}
   ScriptedUi(const ScriptedUi&) = delete;
   ScriptedUi& operator=(const ScriptedUi&) = delete;
 
