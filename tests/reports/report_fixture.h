@@ -10,12 +10,8 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_dir.h"
 
-struct SpoolDirectory {
-  testing_support::TempDir dir;
-};
-
-struct ReportFixture : ::testing::Test, SpoolDirectory, ScriptedUi {
-  ReportFixture() : ScriptedUi(dir.path()) { account.number = "4711"; }
+struct ReportFixture : ::testing::Test, ScriptedUi {
+  ReportFixture() { account.number = "4711"; }
 
   // count bookings dated in January and February 1995, each of amount
   // amount(i) with sign sign(i) and the text "TEXT i".
@@ -34,7 +30,7 @@ struct ReportFixture : ::testing::Test, SpoolDirectory, ScriptedUi {
   }
 
   std::string spool() const {
-    const auto bytes = testing_support::readBytes(dir / "LPT1.TXT");
+    const auto bytes = testing_support::readBytes(programDir / "LPT1.TXT");
     return {bytes.begin(), bytes.end()};
   }
   std::vector<std::uint8_t> screenCopy() const {

@@ -129,7 +129,7 @@ TEST_F(Statement, EmptyAccountShowsTheTemplatesOnly) {
   for (const char* key : {"PgDn", "PgUp", "Down", "Up", "Home", "End"}) expectUnchanged(key);
   script().key("Ctrl-D").key("J");
   run();
-  EXPECT_FALSE(std::filesystem::exists(dir / "LPT1.TXT"));
+  EXPECT_FALSE(std::filesystem::exists(programDir / "LPT1.TXT"));
   EXPECT_EQ(statusText(), "");
 }
 
@@ -161,7 +161,7 @@ TEST_F(Statement, PrintsThePageShownWithAndWithoutFormFeed) {
 
 TEST_F(Statement, PrinterNotReady) {
   fillCredits(3);
-  std::filesystem::create_directory(dir / "LPT1.TXT");
+  std::filesystem::create_directory(programDir / "LPT1.TXT");
   script().key("Ctrl-D").key("J");
   script().check([this](Machine&) { EXPECT_EQ(statusText(), "FEHLER: DRUCKER NICHT BEREIT"); });
   expectText(108, 175, "TEXT 1");  // the window stays
