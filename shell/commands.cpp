@@ -4,6 +4,8 @@
 #include "account/booking_window.h"
 #include "account/load_save.h"
 #include "program/program_info.h"
+#include "reports/booking_printout.h"
+#include "reports/statement.h"
 #include "settings/colour_dialog.h"
 #include "settings/settings_dialog.h"
 #include "shell/calculator.h"
@@ -27,6 +29,12 @@ void openColours(Talobuch& t) { settings::colourDialog(t.ui, t.settings, t.start
 
 void calculator(Talobuch& t) { openCalculator(t.ui, t.settings, 330, 190); }
 void calendar(Talobuch& t) { openCalendar(t.ui); }
+
+void openStatement(Talobuch& t) {
+  reports::statementWindow(t.session, [&t](int x, int y) { openCalculator(t.ui, t.settings, x, y); });
+}
+
+void printBooking(Talobuch& t) { reports::printCurrentBooking(t.session); }
 
 void showTalobuchInfo(Talobuch& t) {
   program::showProgramInfo(t.ui, {.title = "PROGRAMM INFO",

@@ -18,5 +18,7 @@ void openColours(Talobuch& t);
 void calculator(Talobuch& t);
 void calendar(Talobuch& t);
 void showTalobuchInfo(Talobuch& t);
+void openStatement(Talobuch& t);
+void printBooking(Talobuch& t);
 
 }  // namespace shell

@@ -19,6 +19,7 @@ void dispatchEvent(Talobuch& t) {
     case evDown: account::goNextBooking(s); break;
     case evHome: account::goFirstBooking(s); break;
     case evEnd: account::goLastBooking(s); break;
+    case evPrint: printBooking(t); break;
     case evCalculator: calculator(t); break;
     case evCalendar: calendar(t); break;
     case evEdit: changeBooking(t); break;

@@ -54,9 +54,10 @@ const MenuDescription& mainMenu() {
 void runMenuCommand(Talobuch& t, int x) {
   setColourRegister(t.ui, 13, 60, 30, 20);
   const std::string chosen = runMenu(t.ui, mainMenu(), x);
-  if (chosen != kMenuExit) {
-    for (const MenuCommand& c : kMenuCommands) {
-      if (c.item == chosen) c.command(t);
+  for (const MenuCommand& c : kMenuCommands) {
+    if (c.item == chosen) {
+      c.command(t);
+      break;
     }
   }
   // The button that chose the item must not reopen the menu at once.

@@ -78,10 +78,10 @@ TEST_F(CommandsTest, F10OpensTheFirstMenuAndTheBarOpensTheMenuUnderThePointer) {
         EXPECT_EQ(t.px(385, 21), 0);  // FILTER pressed
         EXPECT_TRUE(highlighted(3, 0));
       })
-      .move(300, 28)
-      .move(300, 90)
-      .release()
-      .check([&](platform::Machine&) { EXPECT_TRUE(t.screenEquals(before)); })  // GRAFIK has no command yet
+      .move(20, 28)
+      .move(20, 105)
+      .release()  // below ENDE: an empty slot
+      .check([&](platform::Machine&) { EXPECT_TRUE(t.screenEquals(before)); })
       .key("Alt-X");
   EXPECT_TRUE(t.run());
 }
