@@ -140,17 +140,13 @@ SaveOutcome saveUnderNumber(Session& s, const std::string& number, bool emptyAft
 void showAccountNumber(Ui& ui, std::string_view number) { drawPanel(ui, kRaised, 0, 8, 500, 0, 639, 20, number); }
 
 void loadAccountCommand(Session& s) {
-  mouseHide(s.ui);
-  drawFrame(s.ui, kPressed, 545, 55, 576, 86);
+  PointerHidden hidden(s.ui);
+  IconPressed pressed(s.ui, 545, 55);
   if (s.account.count() > 0 && !s.account.saved() && askYesNo(s.ui, s.account.number + " SPEICHERN")) {
     mouseShow(s.ui);
     const SaveOutcome outcome = saveAccountCommand(s, true);
     mouseHide(s.ui);
-    if (outcome == SaveOutcome::NotSaved) {  // the account stays, the error on the status line
-      drawFrame(s.ui, kRaised, 545, 55, 576, 86);
-      mouseShow(s.ui);
-      return;
-    }
+    if (outcome == SaveOutcome::NotSaved) return;  // the account stays, the error on the status line
   }
   const std::string number = chooseAccount(s);
   if (number == fields::kAbortMarker) {
@@ -158,16 +154,17 @@ void loadAccountCommand(Session& s) {
   } else {
     openChosenAccount(s, number);
   }
-  drawFrame(s.ui, kRaised, 545, 55, 576, 86);
-  mouseShow(s.ui);
 }
 
 std::string askAccountNumber(Session& s) {
   Ui& ui = s.ui;
   std::string working = fields::leftText(s.account.number, 10);
-  Popup popup(ui, {.legend = "ES X", .saved = {180, 185, 455, 300}, .range = {180, 185, 455, 300}, .pointerAfter = false});
-  drawShadow(ui, 185, 185, 455, 295);
-  drawWindow(ui, 11, 12, 185, 185, 455, 295, "SPEICHERN");
+  Popup popup(ui, {.legend = "ES X",
+                   .window = {185, 185, 455, 295},
+                   .title = "SPEICHERN",
+                   .saved = {180, 185, 455, 300},
+                   .range = {180, 185, 455, 300},
+                   .pointerAfter = false});
   drawIcon(ui, "SAVE", 200, 220);
   auto drawField = [&] {
     drawPanel(ui, kPressed, 3, 0, 200, 270, 440, 285, "KONTONUMMER               ");
@@ -180,27 +177,24 @@ std::string askAccountNumber(Session& s) {
     if (code == evEnter || code == evSave || (code == evClick && mouseInside(ui, 200, 220, 230, 250))) return working;
     if (code == evEscape || (code == evClick && mouseInside(ui, 180, 185, 210, 205))) return {};
     if (code == evEdit || (code == evClick && mouseInside(ui, 200, 270, 440, 285))) {
-      mouseHide(ui);
+      PointerHidden hidden(ui);
       ui.pc.graphics.moveTo(325, 274);
       const std::string typed = fields::editLine(ui, 10, fields::FieldKind::Text, working);
       working = typed == fields::kAbortMarker ? fields::leftText(s.account.number, 10) : fields::leftText(typed, 10);
       drawField();
-      mouseShow(ui);
     }
   }
 }
 
 SaveOutcome saveAccountCommand(Session& s, bool emptyAfterwards) {
-  mouseHide(s.ui);
-  drawFrame(s.ui, kPressed, 580, 55, 611, 86);
+  PointerHidden hidden(s.ui);
+  IconPressed pressed(s.ui, 580, 55);
   SaveOutcome outcome = SaveOutcome::Cancelled;
   if (s.account.count() == 0) {
     showStatus(s.ui, "FEHLER: KONTO OHNE BUCHUNG");
   } else {
     outcome = saveUnderNumber(s, fields::leftText(askAccountNumber(s), 10), emptyAfterwards);
   }
-  drawFrame(s.ui, kRaised, 580, 55, 611, 86);
-  mouseShow(s.ui);
   return outcome;
 }
 
