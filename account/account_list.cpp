@@ -10,6 +10,7 @@
 #include "files/file_services.h"
 #include "files/record_file.h"
 #include "files/safe_write.h"
+#include "records/real48.h"
 #include "records/record_fields.h"
 
 namespace account {
@@ -35,36 +36,125 @@ AccountListEntry accountListEntryOf(const Account& account) {
           account.balance() < 0 ? "-" : "+"};
 }
 
+namespace {
+
+using Content = std::optional<std::vector<std::uint8_t>>;
+
+void appendBytes(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> bytes) {
+  out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+// The entry after one booking of amount with sign.
+void addBooking(AccountListEntry& entry, double amount, std::string_view sign) {
+  entry.count = static_cast<std::int16_t>(entry.count + 1);
+  if (entry.sign == sign) {
+    entry.balance = records::roundToReal48(entry.balance + amount);
+  } else {
+    const bool signChanges = entry.sign == "-" ? amount >= entry.balance : amount > entry.balance;
+    if (signChanges) entry.sign = entry.sign == "-" ? "+" : "-";
+    entry.balance = records::roundToReal48(std::fabs(amount - entry.balance));
+  }
+  if (entry.balance == 0) entry.sign = "+";
+}
+
+std::string listPath(std::string_view dataPath) { return std::string(dataPath) + std::string(kAccountListName); }
+
+}  // namespace
+
 bool updateAccountList(const Account& account, std::string_view dataPath) {
-  const std::string path = std::string(dataPath) + std::string(kAccountListName);
   const AccountListEntry newEntry = accountListEntryOf(account);
   std::array<std::uint8_t, AccountListEntry::kSize> entryBytes{};
   newEntry.write(entryBytes);
+  const auto result = files::rewriteFile(listPath(dataPath), [&](const Content& old) {
+    std::vector<std::uint8_t> content;
+    bool found = false;
+    if (old) {
+      files::forEachRecord(*old, AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
+        AccountListEntry entry;
+        entry.read(record.first<AccountListEntry::kSize>());
+        const bool same = entry.accountNumber == newEntry.accountNumber;
+        found = found || same;
+        appendBytes(content, same ? std::span<const std::uint8_t>(entryBytes) : record);
+        return true;
+      });
+    }
+    if (!found) appendBytes(content, entryBytes);
+    return Content(std::move(content));
+  });
+  return result == files::RewriteResult::Written;
+}
 
-  std::vector<std::uint8_t> content;
-  if (files::fileExists(path, files::kAllAttributes)) {
-    files::RecordFile list(AccountListEntry::kSize);
-    if (!list.openRead(path)) return false;
-    const long records = list.sizeInRecords();
-    if (records < 0) return false;
-    content.resize(static_cast<std::size_t>(records) * AccountListEntry::kSize);
-    if (list.readSome(content) != content.size()) {
-      files::setLastDosError(files::dos::kReadFault);
-      return false;
-    }
-  }
-  bool found = false;
-  for (std::size_t at = 0; at < content.size(); at += AccountListEntry::kSize) {
-    const std::span<std::uint8_t, AccountListEntry::kSize> record(content.data() + at, AccountListEntry::kSize);
-    AccountListEntry entry;
-    entry.read(record);
-    if (entry.accountNumber == newEntry.accountNumber) {
-      std::copy(entryBytes.begin(), entryBytes.end(), record.begin());
+std::optional<std::vector<AccountListEntry>> readAccountListFile(std::string_view dataPath, std::size_t maxEntries) {
+  const std::string path = listPath(dataPath);
+  if (!files::fileExists(path, files::kAllAttributes)) return std::nullopt;
+  std::vector<AccountListEntry> entries;
+  files::readRecords(path, AccountListEntry::kSize, [&](std::span<const std::uint8_t> bytes) {
+    if (entries.size() >= maxEntries) return false;
+    entries.emplace_back().read(bytes.first<AccountListEntry::kSize>());
+    return true;
+  });
+  return entries;
+}
+
+ListBookingResult addBookingToAccountList(std::string_view dataPath, std::string_view number, double amount,
+                                          std::string_view sign) {
+  bool missing = false, found = false;
+  const auto result = files::rewriteFile(listPath(dataPath), [&](const Content& old) {
+    missing = !old;
+    if (missing) return Content();
+    std::vector<std::uint8_t> content;
+    files::forEachRecord(*old, AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
+      AccountListEntry entry;
+      entry.read(record.first<AccountListEntry::kSize>());
+      if (entry.accountNumber != number) {
+        appendBytes(content, record);
+        return true;
+      }
       found = true;
-    }
+      addBooking(entry, amount, sign);
+      std::array<std::uint8_t, AccountListEntry::kSize> out;
+      entry.write(out);
+      appendBytes(content, out);
+      return true;
+    });
+    return found ? Content(std::move(content)) : Content();
+  });
+  if (result == files::RewriteResult::Written) return ListBookingResult::Updated;
+  if (result != files::RewriteResult::Unchanged) return ListBookingResult::Failed;
+  return missing ? ListBookingResult::ListMissing : ListBookingResult::NoEntry;
+}
+
+ListRemoval removeListRecord(std::string_view dataPath, std::string_view name, std::size_t recordSize,
+                             std::string_view number) {
+  ListRemoval removal;
+  bool missing = false;
+  const auto result = files::rewriteFile(std::string(dataPath) + std::string(name), [&](const Content& old) {
+    missing = !old;
+    if (missing) return Content();
+    std::vector<std::uint8_t> kept;
+    files::forEachRecord(*old, recordSize, [&](std::span<const std::uint8_t> record) {
+      records::RecordReader in(record);
+      if (in.string(10) == number) {
+        ++removal.removed;
+      } else {
+        appendBytes(kept, record);
+      }
+      return true;
+    });
+    return Content(std::move(kept));
+  });
+  switch (result) {
+    case files::RewriteResult::Written: removal.status = ListRemoval::Done; break;
+    case files::RewriteResult::TemporaryNotCreated: removal.status = ListRemoval::ScratchNotCreated; break;
+    default: removal.status = ListRemoval::Failed; break;
   }
-  if (!found) content.insert(content.end(), entryBytes.begin(), entryBytes.end());
-  return files::writeFileSafely(path, content);
+  if (missing) files::setLastDosError(files::dos::kFileNotFound);
+  if (removal.status != ListRemoval::Done) removal.removed = 0;
+  return removal;
+}
+
+ListRemoval removeAccountListEntry(std::string_view dataPath, std::string_view number) {
+  return removeListRecord(dataPath, kAccountListName, AccountListEntry::kSize, number);
 }
 
 }  // namespace account

@@ -1,15 +1,19 @@
 // A file of fixed-size records (a byte stream is a file of 1-byte records),
 // opened and closed within one operation. Every failure returns false and
 // leaves its DOS code for dosErrorText(), the same way for every call.
+// Only regular files are opened, and without waiting: a FIFO, a device or a
+// directory in the file's place is refused at once (code 5).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "files/dos_error.h"
+#include "files/file_state.h"
 
 namespace files {
 
@@ -26,6 +30,9 @@ class RecordFile {
   bool openRead(std::string_view path);
   // A read-only file is refused (code 5).
   bool openReadWrite(std::string_view path);
+  // The same for a path of the host, used as it is.
+  bool openHostRead(const std::string& hostPath);
+  bool openHostReadWrite(const std::string& hostPath);
 
   // Reads the next record; span size is the record size. At the end of the
   // file, and for a short last record, false with code 30 (read fault).
@@ -52,16 +59,38 @@ class RecordFile {
   bool close();
 
   bool isOpen() const { return fd_ >= 0; }
+  // The state of the open file; not existing when it cannot be had.
+  FileState state() const;
   // The host path of the open file.
   const std::string& hostPath() const { return hostPath_; }
 
  private:
   bool open(std::string_view path, int flags, FileOp op);
+  bool openHost(const std::string& hostPath, int flags, FileOp op);
   bool fail(FileOp op);
 
   std::size_t recordSize_;
   int fd_ = -1;
   std::string hostPath_;
 };
+
+// How readRecords ended.
+enum class ReadEnd {
+  Complete,     // every record of the file was handed over
+  ShortRecord,  // every whole record was handed over; a short one followed (code 30)
+  Stopped,      // the callback asked to stop
+  Failed,       // the file could not be opened or read (code kept)
+};
+
+// Reads the file at path record by record from its start and hands each
+// record to each, which returns false to stop there.
+ReadEnd readRecords(std::string_view path, std::size_t recordSize,
+                    const std::function<bool(std::span<const std::uint8_t>)>& each);
+// The same over the bytes of a whole file already read.
+ReadEnd forEachRecord(std::span<const std::uint8_t> bytes, std::size_t recordSize,
+                      const std::function<bool(std::span<const std::uint8_t>)>& each);
+// The same from the position of a file opened by the caller, which closes it.
+ReadEnd readRecords(RecordFile& file, std::size_t recordSize,
+                    const std::function<bool(std::span<const std::uint8_t>)>& each);
 
 }  // namespace files
