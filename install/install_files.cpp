@@ -6,13 +6,13 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
 #include "files/dos_error.h"
 #include "files/file_services.h"
 #include "files/host_path.h"
-#include "files/safe_write.h"
 #include "install/installer.h"
 #include "install/text_fields.h"
 #include "platform/cp437.h"
@@ -36,11 +36,11 @@ bool hasDriveLetter(std::string_view path) {
   return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
 }
 
-// A drive path needs its drive, a host path its root; a path of neither
-// form names no place.
+// A drive path needs its drive, a host path its root ("/" or "\\"); a path
+// of neither form names no place.
 bool rootExists(std::string_view path) {
   if (hasDriveLetter(path)) return files::directoryExists(std::string(path.substr(0, 2)) + "\\");
-  return path.starts_with('/') && files::directoryExists("/");
+  return (path.starts_with('/') || path.starts_with('\\')) && files::directoryExists("/");
 }
 
 // The two directories are one, however they are written.
@@ -127,7 +127,8 @@ bool copyFile(Installer& in, const std::string& source, const std::string& targe
     unlink(temporary.c_str());
     return false;
   }
-  if (!files::replaceFileWith(temporary, *targetHost)) {
+  if (std::rename(temporary.c_str(), targetHost->c_str()) != 0) {
+    files::failWithErrno(errno, files::FileOp::Rename, *targetHost);
     const int code = files::lastDosError();
     unlink(temporary.c_str());
     return files::failWith(code);
@@ -135,7 +136,9 @@ bool copyFile(Installer& in, const std::string& source, const std::string& targe
   return true;
 }
 
-std::uint32_t sizeOfSources(const Installer& in) {
+}  // namespace
+
+std::uint32_t sizeOfProductFiles(const Installer& in) {
   std::uint64_t total = 0;
   for (const std::string_view name : kSourceNames) {
     if (name.empty()) continue;
@@ -145,6 +148,8 @@ std::uint32_t sizeOfSources(const Installer& in) {
   }
   return static_cast<std::uint32_t>(std::clamp<std::uint64_t>(total, 1, UINT32_MAX));
 }
+
+namespace {
 
 // The source directory in its field; a path too long for it shows its end.
 std::string shownSource(const std::string& directory) {
@@ -223,7 +228,7 @@ bool copyProductFile(Installer& in, std::string_view sourceName, std::string_vie
 
 void installFiles(Installer& in) {
   in.bytesWritten = 0;
-  in.bytesExpected = sizeOfSources(in);
+  in.bytesExpected = sizeOfProductFiles(in);
   drawInstallForm(in);
   const std::optional<std::string> target = askTarget(in);
   if (target) {

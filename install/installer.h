@@ -49,6 +49,8 @@ void installFiles(Installer& in);
 bool copyProductFile(Installer& in, std::string_view sourceName, std::string_view targetName);
 // The bar after the bytes written so far.
 void drawProgress(Installer& in);
+// The bytes of the product files in the source directory together (at least 1).
+std::uint32_t sizeOfProductFiles(const Installer& in);
 
 bool loadManual(Installer& in);
 void showManual(Installer& in);

@@ -1,6 +1,7 @@
 // INSTALL on the scripted text screen: the menu, the target dialog, copying,
 // the manual viewer and printing.
 #include "install/installer.h"
+#include "install/text_fields.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -174,15 +175,10 @@ TEST_F(InstallerTest, TargetDialog) {
   }
 }
 
-TEST_F(InstallerTest, CopiesKeepContentAndTimeAndFillTheBar) {
+TEST_F(InstallerTest, CopiesKeepContentAndTime) {
   const TempDir target;
-  std::filesystem::remove(target.path());
   const std::string path = target.path().substr(0, target.path().size() - 1);  // no separator
-  script().key("Enter").key("Ctrl-L").type(path).key("Enter").key("j");
-  look([&](Machine& m) {
-    EXPECT_EQ(textScreenAt(m.text, 16, 14, 48), std::string(48, '\xB2')) << row(12) << ::testing::PrintToString(display.messages);
-    EXPECT_EQ(textScreenAt(m.text, 27, 10, 27), "  PROGRAMM  INSTALLIEREN   ");
-  });
+  script().key("Enter").key("Ctrl-L").type(path).key("Enter");
   run();
   for (const char* name : {"TALOBUCH", "TALOBUCH.ICN", "TALOBUCH.DOC", "TALOZYK", "TALOWEG"}) {
     EXPECT_EQ(testing_support::readBytes(target / name), testing_support::readBytes(source / name)) << name;
@@ -190,8 +186,26 @@ TEST_F(InstallerTest, CopiesKeepContentAndTimeAndFillTheBar) {
     ASSERT_EQ(stat((target / name).c_str(), &st), 0);
     EXPECT_EQ(st.st_mtime, kSourceTime) << name;
   }
-  EXPECT_TRUE(display.saw("SCHREIBE TALOWEG ..")) << ::testing::PrintToString(display.messages);
+  EXPECT_TRUE(display.saw("SCHREIBE TALOWEG .."));
   EXPECT_EQ(std::filesystem::current_path().string() + "/", target.path());
+}
+
+TEST_F(InstallerTest, TheBarGrowsWithTheBytesAndIsFullAfterTheLastFile) {
+  const TempDir target;
+  install::Installer in(machine, 1);
+  in.sourceDirectory = source.path();
+  in.targetDirectory = target.path();
+  in.bytesExpected = install::sizeOfProductFiles(in);
+  install::workArea(machine);
+  std::vector<int> bars;
+  for (const char* name : {"TALOBUCH", "TALOBUCH.ICN", "TALOBUCH.DOC", "TALOZYK", "TALOWEG"}) {
+    EXPECT_TRUE(install::copyProductFile(in, name, name)) << name;
+    const std::string bar = textScreenAt(machine.text, 16, 14, 48);
+    bars.push_back(static_cast<int>(std::count(bar.begin(), bar.end(), '\xB2')));
+  }
+  EXPECT_TRUE(std::is_sorted(bars.begin(), bars.end()));
+  EXPECT_LT(bars.front(), 48);
+  EXPECT_EQ(bars.back(), 48);
 }
 
 TEST_F(InstallerTest, FailedCopiesShowTheDosErrorAndTheRestIsCopied) {
@@ -230,7 +244,7 @@ TEST_F(InstallerTest, AShortWriteIsAFailureAndLeavesNoFileUnderTheTargetName) {
   rlimit small = old;
   small.rlim_cur = 35000;  // the programs fit, TALOBUCH.ICN (41000 bytes) does not
   script().key("Enter").key("Ctrl-L").type(target.path()).key("Enter");
-  look([&](Machine&) { setrlimit(RLIMIT_FSIZE, &small); });
+  setrlimit(RLIMIT_FSIZE, &small);
   run();
   setrlimit(RLIMIT_FSIZE, &old);
   EXPECT_TRUE(display.saw("FEHLER: SCHREIBFEHLER")) << ::testing::PrintToString(display.messages);

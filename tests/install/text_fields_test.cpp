@@ -11,6 +11,15 @@ using platform::scripted::textScreenAt;
 
 namespace {
 
+// Notes the eight columns after the question each time the screen is shown.
+struct HintLog : platform::scripted::ScriptedDisplay {
+  void present(Machine& m) override {
+    const std::string hint = textScreenAt(m.text, 40, 16, 8);
+    if (hints.empty() || hints.back() != hint) hints.push_back(hint);
+  }
+  std::vector<std::string> hints;
+};
+
 struct TextFieldsTest : ::testing::Test {
   TextFieldsTest() : machine(backend, "/tmp/") {}
   platform::scripted::ScriptedBackend backend;
@@ -19,13 +28,15 @@ struct TextFieldsTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(TextFieldsTest, YesNoHintBlinksAfterTheQuestion) {
-  std::vector<std::string> hints;
-  const auto hint = [&](Machine& m) { hints.push_back(textScreenAt(m.text, 40, 16, 8)); };
-  backend.script().check(hint).wait(400).check(hint).wait(400).check(hint).key("x").wait(400).key("j");
+TEST(TextFields, YesNoHintBlinksAfterTheQuestionUntilJOrN) {
+  platform::scripted::ScriptedBackend backend;
+  HintLog display;
+  Machine machine(display, backend.input(), backend.clock(), "/tmp/");
+  backend.script().wait(1000).key("x").key("j");
   const std::string question = "VERZEICHNIS NEU ANLEGEN";  // 23 characters: the hint from column 40
   EXPECT_TRUE(install::askYesNoText(machine, question));
-  EXPECT_EQ(hints, (std::vector<std::string>{"        ", "[J/N]   ", "[ / ]   "}));
+  EXPECT_EQ(display.hints, (std::vector<std::string>{"        ", "[J/N]   ", "[ / ]   ", "[J/N]   ", "[ / ]   "}));
+  EXPECT_EQ(machine.millis(), 1600u + 4 * Machine::kIdleWaitMs);  // two blink cycles, a key only between them
   EXPECT_EQ(textScreenAt(machine.text, 16, 16, 49), std::string(49, ' '));  // cleared after the answer
   EXPECT_EQ(machine.text.currentWindow().left, 14);
   backend.script().key("N");
