@@ -6,6 +6,7 @@
 #include "account/booking_window.h"
 #include "account/load_save.h"
 #include "settings/colour_dialog.h"
+#include "settings/filter_dialog.h"
 #include "settings/settings_dialog.h"
 #include "shell/program_info.h"
 #include "toolkit/events.h"
@@ -31,6 +32,10 @@ void openSettings(Talobuch& t) {
 
 void openColours(Talobuch& t) { settings::colourDialog(t.ui, t.settings, t.startPalette, t.programDirectory); }
 
+void turnFilterOver(Talobuch& t) { settings::setFilterSwitch(t.ui, t.filterActive, settings::FilterSwitchMode::Toggle); }
+
+void openFilter(Talobuch& t) { settings::filterDialog(t.ui, t.filter, t.programDirectory); }
+
 // Clicks: only the first rectangle that holds the pointer acts.
 const std::vector<Control>& clickTable() {
   static const std::vector<Control> table = {
@@ -41,6 +46,8 @@ const std::vector<Control>& clickTable() {
       {580, 90, 610, 120, openColours},
       {545, 185, 575, 215, [](Talobuch& t) { account::enterBooking(t.session, Direction::Credit); }},
       {580, 185, 610, 215, [](Talobuch& t) { account::enterBooking(t.session, Direction::Debit); }},
+      {580, 325, 610, 355, turnFilterOver},
+      {545, 325, 575, 355, openFilter},
       {545, 395, 575, 425, [](Talobuch& t) { showProgramInfo(t.ui); }},
       {580, 395, 610, 425, quit},
       {5, 0, 30, 20, quit},
