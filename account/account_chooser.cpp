@@ -4,8 +4,6 @@
 
 #include "fields/amount_text.h"
 #include "fields/line_editor.h"
-#include "files/file_services.h"
-#include "files/record_file.h"
 #include "platform/cp437.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
@@ -186,19 +184,9 @@ std::string chooserLine(const AccountListEntry& entry) {
 }
 
 std::vector<AccountListEntry> readAccountList(Session& s) {
-  std::vector<AccountListEntry> entries;
-  const std::string path = s.settings.dataPath + std::string(kAccountListName);
-  if (files::fileExists(path, files::kAllAttributes)) {
-    showStatus(s.ui, "LESE DATEI: KONTO.LST..");
-    files::RecordFile file(AccountListEntry::kSize);
-    if (file.openRead(path)) {
-      std::array<std::uint8_t, AccountListEntry::kSize> bytes;
-      while (entries.size() + 1 < kChooserCapacity && file.read(bytes)) entries.emplace_back().read(bytes);
-      file.close();
-    }
-  } else {
-    showStatus(s.ui, "DATEI KONTO.LST NICHT VORHANDEN..");
-  }
+  auto read = readAccountListFile(s.settings.dataPath, kChooserCapacity - 1);
+  showStatus(s.ui, read ? "LESE DATEI: KONTO.LST.." : "DATEI KONTO.LST NICHT VORHANDEN..");
+  std::vector<AccountListEntry> entries = read ? std::move(*read) : std::vector<AccountListEntry>{};
   if (entries.size() > 1) sortAccountList(entries);
   entries.push_back({std::string(kNewAccountEntry), 0, 0, "+"});
   return entries;

@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace account {
 
@@ -36,5 +38,43 @@ AccountListEntry accountListEntryOf(const Account& account);
 // written; the caller shows the text. A short record at the end of the file
 // is dropped.
 bool updateAccountList(const Account& account, std::string_view dataPath);
+
+// The entries of KONTO.LST in the data directory in file order, at most
+// maxEntries; a short record at the end is left out. Nothing when the file
+// does not exist; no entries when it cannot be read.
+std::optional<std::vector<AccountListEntry>> readAccountListFile(std::string_view dataPath, std::size_t maxEntries);
+
+enum class ListBookingResult {
+  Updated,      // every entry of the number was updated
+  ListMissing,  // KONTO.LST does not exist
+  NoEntry,      // no entry of the number; the file is unchanged
+  Failed,       // KONTO.LST could not be read or written (DOS code kept)
+};
+
+// One booking of amount with sign ("-" debit, "+" credit) added to every
+// entry of number in KONTO.LST, for a program without the account loaded:
+// count + 1 and the balance moved by the amount, its sign following; a
+// balance of 0 is "+".
+ListBookingResult addBookingToAccountList(std::string_view dataPath, std::string_view number, double amount,
+                                          std::string_view sign);
+
+// The outcome of taking the records of one account out of a list file.
+struct ListRemoval {
+  enum Status {
+    Done,                 // the file holds the other records, in their order
+    Failed,               // the file could not be read or replaced; it is as it was (code kept)
+    ScratchNotCreated,    // the scratch file could not be made; nothing was done (code kept)
+  } status = Failed;
+  int removed = 0;  // records taken out when Done
+};
+
+// The same for KONTO.LST.
+ListRemoval removeAccountListEntry(std::string_view dataPath, std::string_view number);
+
+// Takes every record whose leading account-number string equals number out
+// of the list file name (KONTO.LST with 21-byte records, STAMM.DAT with 188)
+// in the data directory.
+ListRemoval removeListRecord(std::string_view dataPath, std::string_view name, std::size_t recordSize,
+                             std::string_view number);
 
 }  // namespace account

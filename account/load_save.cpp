@@ -1,8 +1,7 @@
 #include "account/load_save.h"
 
-#include <vector>
-
 #include "account/account_chooser.h"
+#include "account/account_file.h"
 #include "account/account_files.h"
 #include "account/account_list.h"
 #include "account/booking_window.h"
@@ -10,8 +9,6 @@
 #include "fields/text.h"
 #include "files/dos_error.h"
 #include "files/file_services.h"
-#include "files/record_file.h"
-#include "files/safe_write.h"
 #include "platform/cp437.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
@@ -28,34 +25,14 @@ namespace {
 
 constexpr std::string_view kBadNumber = "FEHLER: UNGÜLTIGE KONTONUMMER.."_cp;
 
-enum class ReadResult { Read, Malformed, TooLarge };
-
-// Reads the bookings of the open account file into the emptied account; the
-// last booking becomes current. Anything but Read leaves the account empty.
-ReadResult readBookings(Session& s, files::RecordFile& file) {
-  s.account.resetAccount();
+// Shows the outcome of reading the account file; a refused file leaves the
+// account empty and the title box cleared.
+void showLoadResult(Session& s, LoadResult result) {
   showStatus(s.ui, "BITTE WARTEN, LADE KONTO..");
-  std::array<std::uint8_t, Booking::kSize> bytes;
-  ReadResult result = ReadResult::Read;
-  while (result == ReadResult::Read && !file.atEnd()) {
-    Booking b;
-    if (!file.read(bytes)) {
-      result = ReadResult::Malformed;
-    } else {
-      b.read(bytes);
-      if (!s.account.appendBooking(b)) result = ReadResult::TooLarge;
-    }
-  }
-  file.close();
-  if (result == ReadResult::Read) {
-    s.account.selectLast();
-  } else {
-    s.account.resetAccount();
-    showStatus(s.ui, result == ReadResult::TooLarge ? "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp
-                                                    : "FEHLER: UNGÜLTIGES DATEIFORMAT"_cp);
-    showAccountNumber(s.ui, "");
-  }
-  return result;
+  if (result == LoadResult::Loaded) return;
+  showStatus(s.ui, result == LoadResult::TooLarge ? "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp
+                                                  : "FEHLER: UNGÜLTIGES DATEIFORMAT"_cp);
+  showAccountNumber(s.ui, "");
 }
 
 // A missing account file: a new empty account under the number after the
@@ -76,8 +53,8 @@ void openChosenAccount(Session& s, const std::string& number) {
     showStatus(s.ui, kBadNumber);
     return;
   }
-  files::RecordFile file(Booking::kSize);
-  if (!file.openRead(*path)) {
+  const LoadResult result = readAccountFile(s.account, *path);
+  if (result == LoadResult::NotOpened) {
     const int code = files::lastDosError();
     // An account file that exists but cannot be read is never replaced by a new account.
     if (files::fileExists(*path, files::kAllAttributes)) {
@@ -89,61 +66,32 @@ void openChosenAccount(Session& s, const std::string& number) {
     s.account.number = number;
     clearBookingFields(s);
     showAccountNumber(s.ui, number);
-    readBookings(s, file);
+    showLoadResult(s, result);
   }
   showBookingsOrClear(s);
 }
 
-// Z gets the previous Y file when backups are on; failures are shown and the
-// save goes on.
-void rotateBackup(Session& s, const std::string& current, const std::string& backup) {
-  if (files::fileExists(backup, files::kAllAttributes)) {
-    if (files::deleteFile(backup)) {
-      pause(s.ui, 5);
-    } else {
-      showStatus(s.ui, files::dosErrorText());
-      pause(s.ui, 100);
-    }
-  }
-  if (files::fileExists(current, files::kAllAttributes)) {
-    if (files::renameFile(current, backup)) {
-      pause(s.ui, 10);
-    } else {
-      showStatus(s.ui, files::dosErrorText());
-      pause(s.ui, 100);
-    }
-  }
-}
-
-std::vector<std::uint8_t> accountFileBytes(const Account& account) {
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(account.count()) * Booking::kSize);
-  std::size_t at = 0;
-  for (const Booking& b : account.bookings()) {
-    b.write(std::span<std::uint8_t, Booking::kSize>(bytes.data() + at, Booking::kSize));
-    at += Booking::kSize;
-  }
-  return bytes;
-}
-
-// Writes the account file: the new file complete under a temporary name,
-// then the rotation, then the new file in the place of the old. A failure
-// is shown and leaves the previous files as they were.
-bool writeAccountFile(Session& s, const std::string& current, const std::string& backup) {
+// Writes the account file with the backup rotation when backups are on;
+// failures of the rotation are shown and the save goes on.
+bool saveAccountFile(Session& s, const std::string& current, const std::string& backup) {
   showAccountNumber(s.ui, s.account.number);
   showStatus(s.ui, "BITTE WARTEN: DAS KONTO WIRD GESPEICHERT..");
-  const auto temporary = files::writeTemporaryBeside(current, accountFileBytes(s.account));
-  if (!temporary) {
-    showStatus(s.ui, files::dosErrorText());
-    return false;
+  const auto report = [&s](int pauseAfterSuccess) {
+    return [&s, pauseAfterSuccess](bool ok) {
+      if (ok) {
+        pause(s.ui, pauseAfterSuccess);
+      } else {
+        showStatus(s.ui, files::dosErrorText());
+        pause(s.ui, 100);
+      }
+    };
+  };
+  if (writeAccountFile(s.account, current, backup, s.settings.options[settings::kBackupFiles] != 0,
+                       {.oldBackupRemoved = report(5), .backupMade = report(10)})) {
+    return true;
   }
-  if (s.settings.options[settings::kBackupFiles]) rotateBackup(s, current, backup);
-  if (!files::replaceFileWith(*temporary, current)) {
-    const int code = files::lastDosError();
-    files::deleteFile(*temporary);
-    showStatus(s.ui, files::dosErrorText(code));
-    return false;
-  }
-  return true;
+  showStatus(s.ui, files::dosErrorText());
+  return false;
 }
 
 void saveUnderNumber(Session& s, const std::string& number, bool emptyAfterwards) {
@@ -156,7 +104,7 @@ void saveUnderNumber(Session& s, const std::string& number, bool emptyAfterwards
     return;
   }
   s.account.number = number;
-  if (!writeAccountFile(s, *accountFileName(s.settings.dataPath, number, false),
+  if (!saveAccountFile(s, *accountFileName(s.settings.dataPath, number, false),
                         *accountFileName(s.settings.dataPath, number, true))) {
     return;
   }
@@ -235,13 +183,12 @@ void saveAccountCommand(Session& s, bool emptyAfterwards) {
 
 void reloadAccount(Session& s) {
   const auto path = accountFileName(s.settings.dataPath, s.account.number, false);
-  files::RecordFile file(Booking::kSize);
   if (!path) {
     showStatus(s.ui, kBadNumber);
-  } else if (!file.openRead(*path)) {
+  } else if (const LoadResult result = readAccountFile(s.account, *path); result == LoadResult::NotOpened) {
     showStatus(s.ui, files::dosErrorText());
   } else {
-    readBookings(s, file);
+    showLoadResult(s, result);
   }
   showBalance(s);
   if (s.account.current()) showCurrentBooking(s, false);

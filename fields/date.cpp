@@ -1,12 +1,13 @@
 #include "fields/date.h"
 
 #include "fields/text.h"
+#include "platform/cp437_case.h"
 
 namespace fields {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using cp437::isDigit;
 
 // 1 or 2: the last of the first two characters that is a digit; 0 if neither.
 std::size_t leadingNumberLength(std::string_view s) {

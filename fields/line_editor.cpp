@@ -18,61 +18,30 @@ using namespace toolkit;
 
 namespace {
 
-// The character a typed key gives in a field of the kind, or 0 for none.
-char produced(std::uint8_t c, FieldKind kind) {
-  const bool free = kind == FieldKind::Date || kind == FieldKind::Text;
-  switch (c) {
-    case 0x84: case 0x8E: return '\x8E';  // Ä
-    case 0x94: case 0x99: return '\x99';  // Ö
-    case 0x81: case 0x9A: return '\x9A';  // Ü
-    case 0xE1: return '\xE1';             // ß
-    case ',': return kind == FieldKind::Amount || kind == FieldKind::Date ? '.' : ',';
-    case '.': return kind == FieldKind::Digits ? 0 : '.';
-    case '/': return 0;
-    default: break;
-  }
-  if (c >= '0' && c <= '9') return static_cast<char>(c);
-  if (!free) return 0;
-  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-  if ((c >= 0x20 && c <= 0x2B) || c == '-' || (c >= 0x3A && c <= 0x60)) return static_cast<char>(c);
-  return 0;
-}
-
-bool accepted(std::string& text, FieldKind kind) {
-  if (text.empty() || text == kAbortMarker) return true;
-  switch (kind) {
-    case FieldKind::Digits:
-      return classifyText(text) == TextClass::DigitsOnly;
-    case FieldKind::Amount: {
-      const TextClass c = classifyText(text);
-      return c == TextClass::DigitsOnly || c == TextClass::DecimalNumber;
-    }
-    case FieldKind::Date:
-      text = parseDate(text);
-      return text != kNoDate;
-    case FieldKind::Text:
-      return true;
-  }
-  return true;
-}
-
 class LineEditor {
  public:
   LineEditor(Ui& ui, int width, FieldKind kind, std::string_view initial)
-      : ui_(ui), g_(ui.pc.graphics), width_(width), kind_(kind), initial_(initial), x0_(g_.getX()), y0_(g_.getY()) {}
+      : ui_(ui),
+        g_(ui.pc.graphics),
+        width_(width),
+        kind_(kind),
+        initial_(initial),
+        x0_(g_.getX()),
+        y0_(g_.getY()),
+        edit_(width, EditRules{kind}) {}
 
   std::string run() {
     flushKeyboard(ui_);
     drawPanel(ui_, kRaised, 0, 8, 500, 460, 639, 479);
-    drawInsertIndicator(ui_, counter(initial_.size()), insert_);
+    drawInsertIndicator(ui_, counter(initial_.size()), edit_.insert());
     g_.setColor(7);
     do {
       editPass();
-    } while (!accepted(text_, kind_));
+    } while (!acceptText(edit_.text(), kind_));
     eraseCursor();
     redrawText();
     drawDatePanel(ui_);
-    return text_;
+    return edit_.text();
   }
 
  private:
@@ -83,8 +52,9 @@ class LineEditor {
   }
 
   void drawCursor() {
-    g_.line(x0_ + 8 * cursor_, y0_ + 8, x0_ + 8 * cursor_ + 8, y0_ + 8);
-    cursorDrawn_ = cursor_;
+    const int cursor = edit_.cursor();
+    g_.line(x0_ + 8 * cursor, y0_ + 8, x0_ + 8 * cursor + 8, y0_ + 8);
+    cursorDrawn_ = cursor;
   }
 
   void eraseCursor() {
@@ -96,74 +66,22 @@ class LineEditor {
   void redrawText() {
     g_.moveTo(x0_, y0_);
     g_.bar(x0_, y0_, x0_ + 8 * width_, y0_ + 8);
-    if (text_ != kAbortMarker) g_.outTextXY(x0_, y0_, text_);
+    if (edit_.text() != kAbortMarker) g_.outTextXY(x0_, y0_, edit_.text());
   }
 
   void editPass() {
     g_.moveTo(x0_, y0_);
     g_.bar(x0_, y0_, x0_ + 8 * width_, y0_ + 8);
-    text_ = initial_;
-    cursor_ = 0;
-    g_.outTextXY(x0_, y0_, text_);
+    edit_.start(initial_, 0);
+    g_.outTextXY(x0_, y0_, edit_.text());
     for (bool done = false; !done;) {
       drawCursor();
-      done = handleKey(ui_.pc.readKey());
-      drawInsertIndicator(ui_, counter(text_.size()), insert_);
+      const std::uint8_t key = ui_.pc.readKey();
+      done = edit_.key(key, key == 0 ? ui_.pc.readKey() : 0);
+      drawInsertIndicator(ui_, counter(edit_.text().size()), edit_.insert());
       eraseCursor();
       redrawText();
     }
-  }
-
-  int length() const { return static_cast<int>(text_.size()); }
-
-  // True when the key finishes the pass.
-  bool handleKey(std::uint8_t key) {
-    switch (key) {
-      case 0x0D: return true;
-      case 0x1B: text_ = kAbortMarker; return true;
-      case 0x08:
-        if (cursor_ > 0) text_.erase(static_cast<std::size_t>(cursor_ - 1), 1);
-        cursor_ = length();
-        return false;
-      case 0x07: text_ = toUpperText(text_); return false;
-      case 0x0B: text_ = toLowerText(text_); return false;
-      case 0x15: text_ = reverseText(text_); return false;
-      case 0x0C: text_.clear(), cursor_ = 0; return false;
-      case 0x00: handleExtended(ui_.pc.readKey()); return false;
-      default: break;
-    }
-    if (const char c = produced(key, kind_)) place(c);
-    return false;
-  }
-
-  void handleExtended(std::uint8_t scan) {
-    switch (scan) {
-      case 0x47: cursor_ = 0; break;
-      case 0x4F: cursor_ = length() > 0 ? length() - 1 : 0; break;
-      case 0x4B: if (cursor_ > 0) --cursor_; break;
-      case 0x4D: if (cursor_ < length()) ++cursor_; break;
-      case 0x52: insert_ = !insert_; break;
-      case 0x53: if (cursor_ < length()) text_.erase(static_cast<std::size_t>(cursor_), 1); break;
-      default: break;
-    }
-  }
-
-  void place(char c) {
-    const auto at = static_cast<std::size_t>(cursor_);
-    if (length() < width_) {
-      if (cursor_ >= length()) {
-        text_.push_back(c);
-      } else if (insert_) {
-        text_.insert(at, 1, c);
-      } else {
-        text_[at] = c;
-      }
-    } else if (!insert_ && cursor_ < length()) {
-      text_[at] = c;
-    } else {
-      return;
-    }
-    if (cursor_ + 1 < width_) ++cursor_;
   }
 
   Ui& ui_;
@@ -172,10 +90,8 @@ class LineEditor {
   const FieldKind kind_;
   const std::string initial_;
   const int x0_, y0_;
-  std::string text_;
-  int cursor_ = 0;
+  LineEdit edit_;
   int cursorDrawn_ = 0;
-  bool insert_ = false;
 };
 
 // The value of an accepted amount text: digits with at most one point,
@@ -206,14 +122,14 @@ std::string editTypeField(Ui& ui, int left, int top, int right, int bottom, std:
   return word == kAbortMarker ? word : std::string(1, typeCodeOfWord(word));
 }
 
-double editAmountField(Ui& ui, int left, int top, int right, int bottom, int, double initial) {
+double editAmountField(Ui& ui, int left, int top, int right, int bottom, int width, double initial) {
   drawEditField(ui, left, top, right, bottom);
   std::string start;
   if (initial > 0) {
     start = amountText(initial);
     start.erase(0, start.find_first_not_of(' '));
   }
-  const std::string text = editLine(ui, 9, FieldKind::Amount, start);
+  const std::string text = editLine(ui, width, FieldKind::Amount, start);
   if (text == kAbortMarker) return -1.0;
   return decimalValue(text);
 }

@@ -5,14 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "fields/line_editor_keys.h"
 #include "toolkit/ui.h"
 
 namespace fields {
-
-enum class FieldKind { Digits, Amount, Date, Text };
-
-// What a field returns when the user leaves it with Esc.
-inline constexpr std::string_view kAbortMarker = "\xC8";
 
 // Edits a line of at most width characters at the graphics pen position.
 // Returns the accepted text, or the abort marker on Esc; a text the kind

@@ -2,37 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/cp437_case.h"
+
 namespace fields {
 
-namespace {
+using cp437::isDigit;
 
-// Code page 437 letters with both cases that the programs convert.
-struct CasePair {
-  char lower, upper;
-};
-constexpr CasePair kUmlauts[] = {{'\x81', '\x9A'}, {'\x84', '\x8E'}, {'\x94', '\x99'}};  // ü Ü, ä Ä, ö Ö
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// a-z and the umlauts turned into the other case, upper or lower.
-std::string convertCase(std::string_view text, bool toUpper) {
-  const char first = toUpper ? 'a' : 'A';
-  const char offset = toUpper ? 'A' - 'a' : 'a' - 'A';
+std::string toUpperText(std::string_view text) {
   std::string out(text);
-  for (char& c : out) {
-    if (c >= first && c <= first + 25) c = static_cast<char>(c + offset);
-    for (const CasePair& p : kUmlauts) {
-      if (c == (toUpper ? p.lower : p.upper)) c = toUpper ? p.upper : p.lower;
-    }
-  }
+  for (char& c : out) c = cp437::upperCase(c, cp437::kUmlautPairs);
   return out;
 }
 
-}  // namespace
-
-std::string toUpperText(std::string_view text) { return convertCase(text, true); }
-
-std::string toLowerText(std::string_view text) { return convertCase(text, false); }
+std::string toLowerText(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = cp437::lowerCase(c, cp437::kUmlautPairs);
+  return out;
+}
 
 std::string reverseText(std::string_view text) { return std::string(text.rbegin(), text.rend()); }
 

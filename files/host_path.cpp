@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/cp437_case.h"
 
 namespace files {
 
@@ -17,18 +18,7 @@ namespace {
 // Upper case of a code page 437 byte for comparing names: the letters a-z
 // and the accented letters that have a capital in the code page.
 unsigned char foldName(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
-  switch (c) {
-    case 0x81: return 0x9A;  // ü
-    case 0x82: return 0x90;  // é
-    case 0x84: return 0x8E;  // ä
-    case 0x86: return 0x8F;  // å
-    case 0x87: return 0x80;  // ç
-    case 0x91: return 0x92;  // æ
-    case 0x94: return 0x99;  // ö
-    case 0xA4: return 0xA5;  // ñ
-    default: return c;
-  }
+  return static_cast<unsigned char>(cp437::upperCase(static_cast<char>(c), cp437::kAccentedPairs));
 }
 
 bool sameNameIgnoringCase(std::string_view a, std::string_view b) {

@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cerrno>
+#include <vector>
 
 #include "files/host_path.h"
 
@@ -136,6 +137,32 @@ bool RecordFile::close() {
   fd_ = -1;
   if (result != 0 && errno != EINTR) return fail(FileOp::Write);
   return true;
+}
+
+ReadEnd readRecords(std::string_view path, std::size_t recordSize,
+                    const std::function<bool(std::span<const std::uint8_t>)>& each) {
+  RecordFile file(recordSize);
+  if (!file.openRead(path)) return ReadEnd::Failed;
+  return readRecords(file, recordSize, each);
+}
+
+ReadEnd readRecords(RecordFile& file, std::size_t recordSize,
+                    const std::function<bool(std::span<const std::uint8_t>)>& each) {
+  std::vector<std::uint8_t> record(recordSize);
+  for (;;) {
+    const int before = lastDosError();
+    setLastDosError(0);
+    const std::size_t n = file.readSome(record);
+    const int error = lastDosError();
+    if (error == 0) setLastDosError(before);
+    if (error != 0) return ReadEnd::Failed;
+    if (n == 0) return ReadEnd::Complete;
+    if (n < recordSize) {
+      setLastDosError(dos::kReadFault);
+      return ReadEnd::ShortRecord;
+    }
+    if (!each(record)) return ReadEnd::Stopped;
+  }
 }
 
 }  // namespace files

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,5 +64,21 @@ class RecordFile {
   int fd_ = -1;
   std::string hostPath_;
 };
+
+// How readRecords ended.
+enum class ReadEnd {
+  Complete,     // every record of the file was handed over
+  ShortRecord,  // every whole record was handed over; a short one followed (code 30)
+  Stopped,      // the callback asked to stop
+  Failed,       // the file could not be opened or read (code kept)
+};
+
+// Reads the file at path record by record from its start and hands each
+// record to each, which returns false to stop there.
+ReadEnd readRecords(std::string_view path, std::size_t recordSize,
+                    const std::function<bool(std::span<const std::uint8_t>)>& each);
+// The same from the position of a file opened by the caller, which closes it.
+ReadEnd readRecords(RecordFile& file, std::size_t recordSize,
+                    const std::function<bool(std::span<const std::uint8_t>)>& each);
 
 }  // namespace files

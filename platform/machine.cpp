@@ -6,17 +6,29 @@
 
 namespace platform {
 
-Machine::Machine(Backend& backend, std::string programDirectory, Terminal term)
+Machine::Machine(Display& display, Input& input, Clock& clock, std::string programDirectory, Terminal term)
     : printer(programDirectory + "LPT1.TXT"),
       terminal(std::move(term)),
-      backend_(backend),
+      display_(display),
+      input_(input),
+      clock_(clock),
       programDirectory_(std::move(programDirectory)) {
-  mouse.setHostPresent(backend_.hasMouse());
+  mouse.setHostPresent(input_.hasMouse());
+}
+
+void Machine::pump(int waitMs) {
+  display_.present(*this);
+  input_.poll(*this, waitMs);
+}
+
+void Machine::setColourRegister(int index, int red, int green, int blue) {
+  screen.setDacRegister(dacRegisterOf(index & 15), {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+                                                    static_cast<std::uint8_t>(blue)});
 }
 
 bool Machine::keyPressed() {
   if (scanPending_ || keyboard.available()) return true;
-  backend_.pump(*this, kIdleWaitMs);
+  pump(kIdleWaitMs);
   return keyboard.available();
 }
 
@@ -25,7 +37,7 @@ std::uint8_t Machine::readKey() {
     scanPending_ = false;
     return pendingScan_;
   }
-  while (!keyboard.available()) backend_.pump(*this, kIdleWaitMs);
+  while (!keyboard.available()) pump(kIdleWaitMs);
   const BiosKey key = keyboard.pop();
   if (key.ch == 0) {
     scanPending_ = true;

@@ -1,5 +1,6 @@
 // The emulated PC one program runs on: screen, graphics, keyboard, mouse,
-// video BIOS text, printer port and terminal, with a backend for the host.
+// video BIOS text, the text screen, printer port and terminal, with a
+// display, an input and a clock of the host.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "platform/terminal.h"
+#include "platform/text_screen.h"
 #include "platform/video_bios.h"
 
 namespace platform {
@@ -22,7 +24,11 @@ class Machine {
   static constexpr int kIdleWaitMs = 20;
 
   // programDirectory ends in "/"; the printer spools to LPT1.TXT there.
-  Machine(Backend& backend, std::string programDirectory, Terminal terminal = Terminal());
+  Machine(Display& display, Input& input, Clock& clock, std::string programDirectory,
+          Terminal term = Terminal());
+  Machine(Backend& backend, std::string programDirectory, Terminal term = Terminal())
+      : Machine(backend.display(), backend.input(), backend.clock(), std::move(programDirectory),
+                std::move(term)) {}
 
   Screen screen;
   Graphics graphics{screen};
@@ -31,12 +37,25 @@ class Machine {
   VideoBios videoBios{screen};
   Printer printer;
   Terminal terminal;
+  TextScreen text;
 
   const std::string& programDirectory() const { return programDirectory_; }
-  Backend& backend() { return backend_; }
+  Display& display() { return display_; }
+  Input& input() { return input_; }
+  Clock& clock() { return clock_; }
 
-  bool openGraphics() { return backend_.openGraphics(*this); }
-  void closeGraphics() { backend_.closeGraphics(); }
+  // The graphics programs open their display as the graphics screen, the
+  // text-mode programs as the text screen: the display shows one of them.
+  bool openGraphics() { return display_.open(*this); }
+  void closeGraphics() { display_.close(); }
+  bool openTextScreen() { return display_.open(*this); }
+  void closeTextScreen() { display_.close(); }
+  // Shows what has changed and takes the host's input, waiting up to waitMs.
+  void pump(int waitMs);
+
+  // Programs the DAC register that shows colour index (0-15) on the graphics
+  // and the text screen, red, green and blue 0-63 each.
+  void setColourRegister(int index, int red, int green, int blue);
 
   // Keyboard service: a key is available (polls the host when none is);
   // readKey waits for one and returns its character, and after a 0 the scan
@@ -44,13 +63,15 @@ class Machine {
   bool keyPressed();
   std::uint8_t readKey();
 
-  void delay(std::uint32_t ms) { backend_.delay(*this, ms); }
-  std::uint32_t millis() { return backend_.millis(); }
-  Date today() { return backend_.today(); }
-  void disableBreak() { backend_.disableBreak(); }
+  void delay(std::uint32_t ms) { clock_.delay(*this, ms); }
+  std::uint32_t millis() { return clock_.millis(); }
+  Date today() { return clock_.today(); }
+  void disableBreak() { input_.disableBreak(); }
 
  private:
-  Backend& backend_;
+  Display& display_;
+  Input& input_;
+  Clock& clock_;
   std::string programDirectory_;
   bool scanPending_ = false;
   std::uint8_t pendingScan_ = 0;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/font.h"
+
 namespace platform {
 
 namespace {
@@ -43,6 +45,27 @@ std::vector<std::uint8_t> renderRgb(const Screen& screen, const Mouse* pointer) 
     rgb[3 * i] = c[0], rgb[3 * i + 1] = c[1], rgb[3 * i + 2] = c[2];
   }
   if (pointer && pointer->pointerVisible()) drawPointer(rgb, pointer->x(), pointer->y());
+  return rgb;
+}
+
+std::vector<std::uint8_t> renderTextRgb(const TextScreen& text, const Screen& dac) {
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kScreenWidth * kTextImageHeight) * 3, 0);
+  for (int row = 0; row < kTextRows; ++row) {
+    for (int column = 0; column < kTextColumns; ++column) {
+      const TextCell cell = text.cell(column, row);
+      const Rgb fg = dac.colourOf(cell.attribute & 15), bg = dac.colourOf((cell.attribute >> 4) & 7);
+      const std::uint8_t* glyph = font::k8x16[cell.ch];
+      for (int r = 0; r < 16; ++r) {
+        for (int c = 0; c < 8; ++c) {
+          const Rgb& colour = (glyph[r] & (0x80 >> c)) ? fg : bg;
+          const std::size_t i = static_cast<std::size_t>((row * 16 + r) * kScreenWidth + column * 8 + c) * 3;
+          rgb[i] = widenDacComponent(colour.r);
+          rgb[i + 1] = widenDacComponent(colour.g);
+          rgb[i + 2] = widenDacComponent(colour.b);
+        }
+      }
+    }
+  }
   return rgb;
 }
 

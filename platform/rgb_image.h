@@ -8,6 +8,7 @@
 
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "platform/text_screen.h"
 
 namespace platform {
 
@@ -17,5 +18,10 @@ constexpr std::uint8_t widenDacComponent(std::uint8_t v) {
 
 // 640 x 480 pixels of red, green, blue bytes, row by row.
 std::vector<std::uint8_t> renderRgb(const Screen& screen, const Mouse* pointer = nullptr);
+
+// The text screen in 8 x 16 cells (640 x 400 pixels), its colours through
+// the DAC of dac; blinking characters are shown lit.
+inline constexpr int kTextImageHeight = kTextRows * 16;
+std::vector<std::uint8_t> renderTextRgb(const TextScreen& text, const Screen& dac);
 
 }  // namespace platform

@@ -32,4 +32,8 @@ void MasterData::write(std::span<std::uint8_t, kSize> bytes) const {
   out.string(exemptionUntil, 10);
 }
 
+account::ListRemoval removeMasterData(std::string_view dataPath, std::string_view number) {
+  return account::removeListRecord(dataPath, kMasterDataFileName, MasterData::kSize, number);
+}
+
 }  // namespace settings

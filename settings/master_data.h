@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "account/account_list.h"
+
 namespace settings {
 
 inline constexpr std::string_view kMasterDataFileName = "STAMM.DAT";
@@ -29,5 +31,9 @@ struct MasterData {
   void read(std::span<const std::uint8_t, kSize> bytes);
   void write(std::span<std::uint8_t, kSize> bytes) const;
 };
+
+// Takes every master-data record of number out of STAMM.DAT in the data
+// directory.
+account::ListRemoval removeMasterData(std::string_view dataPath, std::string_view number);
 
 }  // namespace settings

@@ -8,6 +8,7 @@
 #include "settings/colour_dialog.h"
 #include "settings/filter_dialog.h"
 #include "settings/settings_dialog.h"
+#include "shell/calculator.h"
 #include "shell/program_info.h"
 #include "toolkit/events.h"
 #include "toolkit/mouse_ops.h"
@@ -36,6 +37,8 @@ void turnFilterOver(Talobuch& t) { settings::setFilterSwitch(t.ui, t.filterActiv
 
 void openFilter(Talobuch& t) { settings::filterDialog(t.ui, t.filter, t.programDirectory); }
 
+void calculator(Talobuch& t) { openCalculator(t.ui, t.settings, 330, 190); }
+
 // Clicks: only the first rectangle that holds the pointer acts.
 const std::vector<Control>& clickTable() {
   static const std::vector<Control> table = {
@@ -48,6 +51,7 @@ const std::vector<Control>& clickTable() {
       {580, 185, 610, 215, [](Talobuch& t) { account::enterBooking(t.session, Direction::Debit); }},
       {580, 325, 610, 355, turnFilterOver},
       {545, 325, 575, 355, openFilter},
+      {580, 360, 610, 390, calculator},
       {545, 395, 575, 425, [](Talobuch& t) { showProgramInfo(t.ui); }},
       {580, 395, 610, 425, quit},
       {5, 0, 30, 20, quit},
@@ -81,6 +85,7 @@ void dispatchEvent(Talobuch& t) {
     case evDown: account::goNextBooking(s); break;
     case evHome: account::goFirstBooking(s); break;
     case evEnd: account::goLastBooking(s); break;
+    case evCalculator: calculator(t); break;
     case evEdit: account::changeBooking(s); break;
     case evQuit: quit(t); break;
     case evClick:

@@ -3,9 +3,7 @@
 namespace toolkit {
 
 void setColourRegister(Ui& ui, int index, int red, int green, int blue) {
-  ui.pc.screen.setDacRegister(platform::dacRegisterOf(index & 15),
-                              {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
-                               static_cast<std::uint8_t>(blue)});
+  ui.pc.setColourRegister(index, red, green, blue);
 }
 
 platform::Rgb colourRegister(const Ui& ui, int index) { return ui.pc.screen.colourOf(index); }

@@ -1,7 +1,5 @@
 #include "toolkit/icons.h"
 
-#include <array>
-
 #include "files/record_file.h"
 #include "toolkit/draw.h"
 
@@ -9,15 +7,11 @@ namespace toolkit {
 
 bool loadIcons(Ui& ui, const std::string& path) {
   ui.icons.clear();
-  files::RecordFile file(IconRecord::kSize);
-  if (!file.openRead(path)) return false;
-  std::array<std::uint8_t, IconRecord::kSize> bytes;
-  while (!file.atEnd()) {
-    if (!file.read(bytes)) return false;
-    ui.icons.emplace_back().read(bytes);
-  }
-  file.close();
-  return true;
+  const auto end = files::readRecords(path, IconRecord::kSize, [&](std::span<const std::uint8_t> bytes) {
+    ui.icons.emplace_back().read(bytes.first<IconRecord::kSize>());
+    return true;
+  });
+  return end == files::ReadEnd::Complete;
 }
 
 void drawIcon(Ui& ui, std::string_view name, int x, int y) {

@@ -35,4 +35,8 @@ bool writeScreenPng(const std::string& path, const Machine& machine, bool withPo
                   kScreenHeight);
 }
 
+bool writeTextScreenPng(const std::string& path, const Machine& machine) {
+  return writePng(path, renderTextRgb(machine.text, machine.screen), kScreenWidth, kTextImageHeight);
+}
+
 }  // namespace platform::scripted

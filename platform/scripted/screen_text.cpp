@@ -118,4 +118,16 @@ std::string biosTextAt(const Screen& screen, int column, int row, int count, std
   return text;
 }
 
+std::string textScreenAt(const TextScreen& screen, int column, int row, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += static_cast<char>(screen.cell(column - 1 + i, row - 1).ch);
+  return text;
+}
+
+std::vector<std::uint8_t> attributesAt(const TextScreen& screen, int column, int row, int count) {
+  std::vector<std::uint8_t> attributes;
+  for (int i = 0; i < count; ++i) attributes.push_back(screen.cell(column - 1 + i, row - 1).attribute);
+  return attributes;
+}
+
 }  // namespace platform::scripted

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/screen.h"
+#include "platform/text_screen.h"
 
 namespace platform::scripted {
 
@@ -25,5 +27,11 @@ std::string findText(const Screen& screen, int x1, int y1, int x2, int y2, std::
 // count 8x16 cells of the video BIOS text grid from (column, row) on whose
 // character pixels have the colour.
 std::string biosTextAt(const Screen& screen, int column, int row, int count, std::uint8_t colour);
+
+// The characters (code page 437) of count cells of the text screen from
+// (column, row) on, 1-based as the text windows count.
+std::string textScreenAt(const TextScreen& screen, int column, int row, int count);
+// Their attribute bytes.
+std::vector<std::uint8_t> attributesAt(const TextScreen& screen, int column, int row, int count);
 
 }  // namespace platform::scripted

@@ -4,22 +4,21 @@
 
 namespace platform::scripted {
 
-bool ScriptedBackend::openGraphics(Machine&) {
-  if (!graphicsAvailable_) {
+bool ScriptedDisplay::open(Machine&) {
+  if (!available_) {
     error_ = "no display";
     return false;
   }
-  graphicsOpen_ = true;
+  open_ = true;
   return true;
 }
 
-void ScriptedBackend::delay(Machine&, std::uint32_t ms) { now_ += ms; }
-
-void ScriptedBackend::pump(Machine& machine, int waitMs) {
-  now_ += static_cast<std::uint32_t>(waitMs > 0 ? waitMs : 0);
+void ScriptedInput::poll(Machine& machine, int waitMs) {
+  clock_.advance(static_cast<std::uint32_t>(waitMs > 0 ? waitMs : 0));
+  const std::uint32_t now = clock_.millis();
   auto& steps = script_.steps();
   for (;;) {
-    if (now_ < waitUntil_) return;
+    if (now < waitUntil_) return;
     if (steps.empty()) {
       throw ScriptEnded("the script ran out while the program waits for input (last step: " + lastStep_ + ")");
     }
@@ -36,12 +35,12 @@ void ScriptedBackend::pump(Machine& machine, int waitMs) {
       continue;
     }
     deliver(machine, step);
-    timeline_ = now_;
+    timeline_ = now;
     return;
   }
 }
 
-void ScriptedBackend::deliver(Machine& machine, Step& step) {
+void ScriptedInput::deliver(Machine& machine, Step& step) {
   switch (step.kind) {
     case Step::Kind::Key:
       if (step.namedKey) {

@@ -1,7 +1,8 @@
-// The backend of tests and tools: input comes from a script, time is virtual
-// (delays cost nothing), and there is no window. Each time the program finds
-// no input, the next step of the script is taken; a program that waits for
-// input after the last step ends the run with ScriptEnded.
+// The parts of tests and tools: input comes from a script, time is virtual
+// (delays cost nothing), and the display shows nothing: tests read the
+// machine's screens back. Each time the program finds no input, the next
+// step of the script is taken; a program that waits for input after the last
+// step ends the run with ScriptEnded.
 #pragma once
 
 #include <cstdint>
@@ -17,42 +18,82 @@ struct ScriptEnded : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class ScriptedBackend : public Backend {
+class VirtualClock : public Clock {
  public:
-  explicit ScriptedBackend(Script script = {}) : script_(std::move(script)) {}
-
-  Script& script() { return script_; }
-  void setToday(Date date) { today_ = date; }
-  void setMousePresent(bool present) { mousePresent_ = present; }
-  void setGraphicsAvailable(bool available) { graphicsAvailable_ = available; }
-
-  bool graphicsOpen() const { return graphicsOpen_; }
-  bool breakDisabled() const { return breakDisabled_; }
-
-  bool openGraphics(Machine& machine) override;
-  void closeGraphics() override { graphicsOpen_ = false; }
-  const std::string& error() const override { return error_; }
-  void pump(Machine& machine, int waitMs) override;
-  void delay(Machine& machine, std::uint32_t ms) override;
   std::uint32_t millis() override { return now_; }
   Date today() override { return today_; }
+  void delay(Machine&, std::uint32_t ms) override { now_ += ms; }
+  void advance(std::uint32_t ms) { now_ += ms; }
+  void setToday(Date date) { today_ = date; }
+
+ private:
+  std::uint32_t now_ = 0;
+  Date today_{1995, 3, 15};
+};
+
+class ScriptedInput : public Input {
+ public:
+  ScriptedInput(VirtualClock& clock, Script script = {}) : clock_(clock), script_(std::move(script)) {}
+
+  Script& script() { return script_; }
+  void setMousePresent(bool present) { mousePresent_ = present; }
+  bool breakDisabled() const { return breakDisabled_; }
+
+  void poll(Machine& machine, int waitMs) override;
   bool hasMouse() const override { return mousePresent_; }
   void disableBreak() override { breakDisabled_ = true; }
 
  private:
   void deliver(Machine& machine, Step& step);
 
+  VirtualClock& clock_;
   Script script_;
-  Date today_{1995, 3, 15};
   bool mousePresent_ = true;
-  bool graphicsAvailable_ = true;
-  bool graphicsOpen_ = false;
   bool breakDisabled_ = false;
-  std::uint32_t now_ = 0;
   std::uint32_t waitUntil_ = 0;
   std::uint32_t timeline_ = 0;  // time of the last input step, plus the waits since
-  std::string error_;
   std::string lastStep_ = "start";
+};
+
+// A display that can be made to be missing.
+class ScriptedDisplay : public Display {
+ public:
+  void setAvailable(bool available) { available_ = available; }
+  bool isOpen() const { return open_; }
+
+  bool open(Machine& machine) override;
+  void close() override { open_ = false; }
+  const std::string& error() const override { return error_; }
+  void present(Machine&) override {}
+
+ private:
+  bool available_ = true;
+  bool open_ = false;
+  std::string error_;
+};
+
+// The three together, as most tests take them.
+class ScriptedBackend : public Backend {
+ public:
+  explicit ScriptedBackend(Script script = {}) : input_(clock_, std::move(script)) {}
+
+  Display& display() override { return display_; }
+  Input& input() override { return input_; }
+  Clock& clock() override { return clock_; }
+
+  Script& script() { return input_.script(); }
+  void setToday(Date date) { clock_.setToday(date); }
+  void setMousePresent(bool present) { input_.setMousePresent(present); }
+  void setGraphicsAvailable(bool available) { display_.setAvailable(available); }
+
+  bool graphicsOpen() const { return display_.isOpen(); }
+  bool breakDisabled() const { return input_.breakDisabled(); }
+  const std::string& error() const { return display_.error(); }
+
+ private:
+  VirtualClock clock_;
+  ScriptedInput input_;
+  ScriptedDisplay display_;
 };
 
 }  // namespace platform::scripted

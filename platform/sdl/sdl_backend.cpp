@@ -1,8 +1,8 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <ctime>
 #include <thread>
 
 #include "platform/machine.h"
@@ -29,9 +29,9 @@ const char* displayDrivers() {
 
 SdlBackend::SdlBackend(std::string windowTitle) : title_(std::move(windowTitle)) {}
 
-SdlBackend::~SdlBackend() { closeGraphics(); }
+SdlBackend::~SdlBackend() { close(); }
 
-bool SdlBackend::openGraphics(Machine& machine) {
+bool SdlBackend::open(Machine& machine) {
   if (window_) return true;
   // Ctrl-C in the terminal must not become a quit, and closing the window
   // sends one close request, not a second one as a quit; the screen saver
@@ -73,7 +73,7 @@ bool SdlBackend::openGraphics(Machine& machine) {
 bool SdlBackend::fail() {
   error_ = SDL_GetError();
   if (error_.empty()) error_ = "the display could not be started";
-  closeGraphics();
+  close();
   return false;
 }
 
@@ -84,7 +84,7 @@ int SdlBackend::startScale() const {
   return roomForTwo ? 2 : 1;
 }
 
-void SdlBackend::closeGraphics() {
+void SdlBackend::close() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -94,14 +94,18 @@ void SdlBackend::closeGraphics() {
   if (SDL_WasInit(0) != 0) SDL_Quit();
 }
 
-void SdlBackend::pump(Machine& machine, int waitMs) {
+void SdlBackend::present(Machine& machine) {
+  if (!window_) return;
+  if (needsPresent_ || machine.screen.version() != presentedScreen_ || machine.mouse.version() != presentedMouse_) {
+    draw(machine);
+  }
+}
+
+void SdlBackend::poll(Machine& machine, int waitMs) {
   if (waitMs < 0) waitMs = 0;
   if (!window_) {  // no window, no input: only the time passes
     std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
     return;
-  }
-  if (needsPresent_ || machine.screen.version() != presentedScreen_ || machine.mouse.version() != presentedMouse_) {
-    present(machine);
   }
   SDL_Event event;
   if (!SDL_WaitEventTimeout(&event, waitMs)) return;
@@ -128,7 +132,7 @@ void SdlBackend::take(Machine& machine, const SDL_Event& event) {
   input_.take(event, machine.keyboard, machine.mouse);
 }
 
-void SdlBackend::present(Machine& machine) {
+void SdlBackend::draw(Machine& machine) {
   const std::vector<std::uint8_t> rgb = renderRgb(machine.screen, &machine.mouse);
   SDL_UpdateTexture(texture_, nullptr, rgb.data(), kScreenWidth * 3);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -138,27 +142,6 @@ void SdlBackend::present(Machine& machine) {
   needsPresent_ = false;
   presentedScreen_ = machine.screen.version();
   presentedMouse_ = machine.mouse.version();
-}
-
-void SdlBackend::delay(Machine& machine, std::uint32_t ms) {
-  const std::uint32_t end = millis() + ms;
-  for (;;) {
-    const auto left = static_cast<std::int32_t>(end - millis());
-    pump(machine, left > 0 ? left : 0);
-    if (left <= 0) return;
-  }
-}
-
-std::uint32_t SdlBackend::millis() {
-  const auto elapsed = std::chrono::steady_clock::now() - start_;
-  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-}
-
-Date SdlBackend::today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 void SdlBackend::disableBreak() {

@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -17,20 +16,23 @@
 
 namespace platform::sdl {
 
-class SdlBackend : public Backend {
+class SdlBackend : public Backend, public Display, public Input {
  public:
   explicit SdlBackend(std::string windowTitle);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
-  bool openGraphics(Machine& machine) override;
-  void closeGraphics() override;
+  Display& display() override { return *this; }
+  Input& input() override { return *this; }
+  Clock& clock() override { return clock_; }
+
+  bool open(Machine& machine) override;
+  void close() override;
   const std::string& error() const override { return error_; }
-  void pump(Machine& machine, int waitMs) override;
-  void delay(Machine& machine, std::uint32_t ms) override;
-  std::uint32_t millis() override;
-  Date today() override;
+  void present(Machine& machine) override;
+
+  void poll(Machine& machine, int waitMs) override;
   bool hasMouse() const override { return true; }
   void disableBreak() override;
 
@@ -38,11 +40,11 @@ class SdlBackend : public Backend {
   bool fail();
   int startScale() const;
   void take(Machine& machine, const SDL_Event& event);
-  void present(Machine& machine);
+  void draw(Machine& machine);
 
   std::string title_;
   std::string error_;
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  SystemClock clock_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

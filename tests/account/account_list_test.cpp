@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <filesystem>
 
 #include "account/account.h"
 #include "files/dos_error.h"
@@ -90,6 +91,68 @@ TEST_F(AccountList, FailuresLeaveTheListAsItWas) {
   EXPECT_FALSE(updateAccountList(account, dir.path()));
   EXPECT_EQ(files::lastDosError(), 5);
   EXPECT_EQ(readBytes(listPath()), other);
+}
+
+// A booking into an entry, for a program without the account loaded.
+TEST_F(AccountList, ABookingMovesCountAndBalanceOfEveryEntryOfTheNumber) {
+  struct Case {
+    double balance;
+    const char* sign;
+    double amount;
+    const char* bookingSign;
+    double newBalance;
+    const char* newSign;
+  };
+  const Case cases[] = {
+      {60, "+", 100, "-", 40, "-"}, {100, "+", 100, "-", 0, "+"}, {100, "-", 100, "+", 0, "+"},
+      {30, "-", 100, "+", 70, "+"}, {30, "-", 10, "+", 20, "-"},  {5, "+", 2.5, "+", 7.5, "+"},
+      {5, "-", 2.5, "-", 7.5, "-"}, {0, "+", 0, "-", 0, "+"},
+  };
+  const Bytes other = entryBytes({"1234", 7, 1.5, "+"});
+  for (const Case& c : cases) {
+    const Bytes before = entryBytes({"123", 4, c.balance, c.sign});
+    testing_support::writeBytes(listPath(), concat({before, other, before}));
+    EXPECT_EQ(addBookingToAccountList(dir.path(), "123", c.amount, c.bookingSign), ListBookingResult::Updated);
+    const Bytes after = entryBytes({"123", 5, c.newBalance, c.newSign});
+    EXPECT_EQ(readBytes(listPath()), concat({after, other, after})) << c.balance << c.sign << c.amount << c.bookingSign;
+  }
+}
+
+TEST_F(AccountList, ABookingWithoutListOrEntryChangesNothing) {
+  EXPECT_EQ(addBookingToAccountList(dir.path(), "123", 1, "+"), ListBookingResult::ListMissing);
+  EXPECT_FALSE(std::filesystem::exists(listPath()));
+  const Bytes other = entryBytes({"1234", 7, 1.5, "+"});
+  testing_support::writeBytes(listPath(), other);
+  EXPECT_EQ(addBookingToAccountList(dir.path(), "123", 1, "+"), ListBookingResult::NoEntry);
+  chmod(listPath().c_str(), 0444);
+  EXPECT_EQ(addBookingToAccountList(dir.path(), "1234", 1, "+"), ListBookingResult::Failed);
+  EXPECT_EQ(files::lastDosError(), 5);
+  EXPECT_EQ(readBytes(listPath()), other);
+}
+
+TEST_F(AccountList, RemovingTakesOutEveryRecordOfTheNumberAndKeepsTheOrder) {
+  const Bytes own = entryBytes({"123", 2, 99, "+"});
+  const Bytes a = entryBytes({"1234", 7, 1.5, "+"}), b = entryBytes({"12", 1, 1, "-"});
+  testing_support::writeBytes(listPath(), concat({own, a, own, b}));
+  const ListRemoval removal = removeAccountListEntry(dir.path(), "123");
+  EXPECT_EQ(removal.status, ListRemoval::Done);
+  EXPECT_EQ(removal.removed, 2);
+  EXPECT_EQ(readBytes(listPath()), concat({a, b}));
+  EXPECT_EQ(removeAccountListEntry(dir.path(), "123").removed, 0);
+  EXPECT_EQ(readBytes(listPath()), concat({a, b}));
+  EXPECT_EQ(removeAccountListEntry(dir / "FEHLT/", "123").status, ListRemoval::ScratchNotCreated);
+}
+
+TEST_F(AccountList, ReadingTheListKeepsFileOrderAndItsBound) {
+  EXPECT_FALSE(readAccountListFile(dir.path(), 10).has_value());
+  const Bytes a = entryBytes({"9", 7, 1.5, "+"}), b = entryBytes({"1", 1, 1, "-"});
+  testing_support::writeBytes(listPath(), concat({a, b, Bytes{1, 2}}));
+  const auto all = readAccountListFile(dir.path(), 10);
+  ASSERT_TRUE(all.has_value());
+  ASSERT_EQ(all->size(), 2u);
+  EXPECT_EQ((*all)[0].accountNumber, "9");
+  EXPECT_EQ((*all)[1].sign, "-");
+  EXPECT_EQ(readAccountListFile(dir.path(), 1)->size(), 1u);
 }
 
 }  // namespace

@@ -137,6 +137,11 @@ TEST_F(LineEditorTest, AmountField) {
   }
 }
 
+TEST_F(LineEditorTest, AmountFieldTakesAtMostItsWidth) {
+  keys(script(), "1234567<Enter>");
+  EXPECT_EQ(editAmountField(ui, 140, 130, 260, 145, 5, 0), 12347.0);  // the full field overwrites its last cell
+}
+
 TEST_F(LineEditorTest, TypeFieldGivesTheCode) {
   struct Case {
     const char* input;

@@ -53,6 +53,38 @@ TEST_F(RecordFiles, WritesAndReadsRecords) {
   EXPECT_EQ(lastDosError(), 6);
 }
 
+TEST_F(RecordFiles, ReadRecordsHandsOverEveryWholeRecordAndSaysHowItEnded) {
+  struct Case {
+    Bytes file;
+    int stopAfter;  // records taken before the callback says stop; -1: never
+    ReadEnd end;
+    Bytes handed;
+    int code;
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 4, 5, 6}, -1, ReadEnd::Complete, {1, 2, 3, 4, 5, 6}, 0},
+      {{}, -1, ReadEnd::Complete, {}, 0},
+      {{1, 2, 3, 4}, -1, ReadEnd::ShortRecord, {1, 2, 3}, 30},
+      {{1, 2, 3, 4, 5, 6}, 1, ReadEnd::Stopped, {1, 2, 3}, 0},
+  };
+  for (const Case& c : cases) {
+    setLastDosError(0);
+    writeBytes(dir / "R.DAT", c.file);
+    Bytes handed;
+    int taken = 0;
+    EXPECT_EQ(readRecords(dir / "R.DAT", 3,
+                          [&](std::span<const std::uint8_t> r) {
+                            handed.insert(handed.end(), r.begin(), r.end());
+                            return ++taken != c.stopAfter;
+                          }),
+              c.end);
+    EXPECT_EQ(handed, c.handed);
+    EXPECT_EQ(lastDosError(), c.code);
+  }
+  EXPECT_EQ(readRecords(dir / "FEHLT.DAT", 3, [](std::span<const std::uint8_t>) { return true; }), ReadEnd::Failed);
+  EXPECT_EQ(lastDosError(), 2);
+}
+
 TEST_F(RecordFiles, AShortLastRecordIsAFailedRead) {
   writeBytes(dir / "R.DAT", {1, 2, 3, 4});
   RecordFile in(3);

@@ -16,26 +16,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class FirstScreenTimer : public platform::Backend {
+// The SDL window and clock with an input that notes the first poll.
+class FirstScreenTimer : public platform::Input {
  public:
-  explicit FirstScreenTimer(Clock::time_point start) : start_(start), sdl_("TALOBUCH") {}
+  FirstScreenTimer(Clock::time_point start, platform::sdl::SdlBackend& sdl) : start_(start), sdl_(sdl) {}
 
-  bool openGraphics(platform::Machine& m) override { return sdl_.openGraphics(m); }
-  void closeGraphics() override { sdl_.closeGraphics(); }
-  const std::string& error() const override { return sdl_.error(); }
-  void pump(platform::Machine& m, int waitMs) override {
-    sdl_.pump(m, 0);  // shows the screen
+  void poll(platform::Machine& m, int waitMs) override {
     if (!done_) {
       done_ = true;
       firstScreen_ = Clock::now() - start_;
       m.keyboard.push({0, 0x2D});
     } else {
-      sdl_.pump(m, waitMs);
+      sdl_.poll(m, waitMs);
     }
   }
-  void delay(platform::Machine& m, std::uint32_t ms) override { sdl_.delay(m, ms); }
-  std::uint32_t millis() override { return sdl_.millis(); }
-  platform::Date today() override { return sdl_.today(); }
   bool hasMouse() const override { return sdl_.hasMouse(); }
   void disableBreak() override { sdl_.disableBreak(); }
 
@@ -43,7 +37,7 @@ class FirstScreenTimer : public platform::Backend {
 
  private:
   Clock::time_point start_;
-  platform::sdl::SdlBackend sdl_;
+  platform::sdl::SdlBackend& sdl_;
   bool done_ = false;
   Clock::duration firstScreen_{};
 };
@@ -58,11 +52,12 @@ int main(int argc, char** argv) {
   }
   std::string dir = argv[1];
   if (dir.back() != '/') dir.push_back('/');
-  FirstScreenTimer timer(start);
-  platform::Machine machine(timer, dir);
+  platform::sdl::SdlBackend sdl("TALOBUCH");
+  FirstScreenTimer timer(start, sdl);
+  platform::Machine machine(sdl.display(), timer, sdl.clock(), dir);
   shell::runProgram(machine);
-  if (!timer.error().empty()) {
-    std::fprintf(stderr, "startup_time: %s\n", timer.error().c_str());
+  if (!sdl.error().empty()) {
+    std::fprintf(stderr, "startup_time: %s\n", sdl.error().c_str());
     return 1;
   }
   std::printf("first complete screen after %.1f ms\n", timer.firstScreenMs());

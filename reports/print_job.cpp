@@ -1,0 +1,15 @@
+#include "reports/print_job.h"
+
+#include "files/file_services.h"
+#include "reports/report_lines.h"
+#include "toolkit/messages.h"
+
+namespace reports {
+
+bool printReport(toolkit::Ui& ui, const std::vector<std::string>& lines, bool formFeed) {
+  if (files::printerReady(ui.pc.printer) && ui.pc.printer.printJob(printJobBytes(lines, formFeed))) return true;
+  toolkit::showStatus(ui, "FEHLER: DRUCKER NICHT BEREIT");
+  return false;
+}
+
+}  // namespace reports

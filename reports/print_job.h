@@ -1,0 +1,17 @@
+// Hands one finished print job to the printer port.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/ui.h"
+
+namespace reports {
+
+// Prints the lines as one job (CR LF after each, a form feed at the end when
+// formFeed). When the port is not ready, or not every byte of the job could
+// be written, the status line says "FEHLER: DRUCKER NICHT BEREIT" and the
+// result is false; nothing of the job stays in the spool.
+bool printReport(toolkit::Ui& ui, const std::vector<std::string>& lines, bool formFeed);
+
+}  // namespace reports

@@ -1,0 +1,116 @@
+#include "reports/report_lines.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "fields/amount_text.h"
+#include "fields/booking_type_words.h"
+#include "platform/cp437.h"
+
+namespace reports {
+
+namespace {
+
+const std::string kRule73(73, '-');
+const std::string kRule46(46, '-');
+
+// |balance| in columns of 10 and its sign.
+std::string balanceColumns(double balance) {
+  return fields::amountText(std::fabs(balance), 10) + balanceSignText(balance);
+}
+
+std::string balanceLine(std::string_view date, int position, double balance) {
+  return std::string(kMargin) + "KONTOSTAND VOM " + std::string(date) + " BUCHUNG NR " +
+         positionText(position) + std::string(20, ' ') + balanceColumns(balance);
+}
+
+}  // namespace
+
+std::string rightAligned(std::string_view text, std::size_t width) {
+  std::string out(text);
+  if (out.size() < width) out.insert(0, width - out.size(), ' ');
+  return out;
+}
+
+std::string positionText(int position) { return rightAligned(std::to_string(position), 4); }
+
+void BalanceSums::addBefore(const account::Booking& booking) {
+  if (booking.sign == "-")
+    debits += booking.amount;
+  else
+    credits += booking.amount;
+}
+
+void BalanceSums::addRow(const account::Booking& booking) {
+  if (booking.sign == "+")
+    credits += booking.amount;
+  else
+    debits += booking.amount;
+}
+
+bool isBelowZero(double balance) { return std::round(balance * 100) < 0; }
+
+std::string balanceSignText(double balance) { return isBelowZero(balance) ? " -" : " +"; }
+
+std::vector<std::string> statementLines(const account::Account& account, int first,
+                                        std::string_view today) {
+  const auto& bookings = account.bookings();
+  if (bookings.empty()) return {};
+  BalanceSums sums;
+  auto it = bookings.begin();
+  std::string openingDate(std::string_view("Eröffnung"_cp));
+  for (int i = 1; i < first && it != bookings.end(); ++i, ++it) {
+    sums.addBefore(*it);
+    openingDate = it->date;
+  }
+
+  std::vector<std::string> lines = {"", ""};
+  lines.push_back(std::string(kMargin) + std::string("KONTOAUSZUG FÜR KONTO "_cp) + account.number +
+                  "  -  AUSDRUCK VOM " + std::string(today));
+  lines.push_back("");
+  lines.push_back(balanceLine(openingDate, first - 1, sums.balance()));
+  lines.push_back(std::string(kMargin) + std::string(41, '-') + "      SOLL     HABEN            ");
+  lines.push_back(std::string(kMargin) + kRule73);
+  lines.push_back("");
+  int position = first - 1;
+  std::string lastDate;
+  for (int row = 0; row < 10 && it != bookings.end(); ++row, ++it) {
+    const account::Booking& b = *it;
+    sums.addRow(b);
+    ++position;
+    lastDate = b.date;
+    const std::string amount = fields::amountText(b.amount, 10);
+    const std::string blank(10, ' ');
+    lines.push_back(std::string(kMargin) + b.date + " " + rightAligned(b.text, 30) +
+                    (b.isDebit() ? amount + blank : blank + amount) + balanceColumns(sums.balance()));
+  }
+  lines.push_back(std::string(kMargin) + kRule73);
+  lines.push_back(balanceLine(lastDate, position, sums.balance()));
+  lines.push_back(std::string(kMargin) + kRule73);
+  return lines;
+}
+
+std::vector<std::string> bookingLines(const account::Account& account) {
+  const account::Booking* b = account.current();
+  if (b == nullptr) return {};
+  const std::string m(kMargin);
+  return {
+      "",
+      m + "BUCHUNG NR. " + positionText(account.currentPosition()) + " VON " + positionText(account.count()),
+      m + kRule46,
+      m + "DATUM  : " + b->date,
+      m + "TEXT   : " + b->text,
+      m + "ART    : " + fields::typeNameOfCode(b->typeCode()),
+      m + "WERT   : " + fields::amountText(b->amount, 9) + (b->isDebit() ? " SOLL" : " HABEN"),
+      m + kRule46,
+  };
+}
+
+std::string printJobBytes(const std::vector<std::string>& lines, bool formFeed) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  if (formFeed) bytes += '\x0C';
+  return bytes;
+}
+
+}  // namespace reports
