@@ -5,6 +5,7 @@
 #include "account/booking_commands.h"
 #include "account/booking_window.h"
 #include "account/load_save.h"
+#include "reports/list_output.h"
 #include "settings/colour_dialog.h"
 #include "settings/filter_dialog.h"
 #include "settings/settings_dialog.h"
@@ -37,6 +38,8 @@ void turnFilterOver(Talobuch& t) { settings::setFilterSwitch(t.ui, t.filterActiv
 
 void openFilter(Talobuch& t) { settings::filterDialog(t.ui, t.filter, t.programDirectory); }
 
+void openList(Talobuch& t) { reports::listOutputWindow(t.session, t.filter, t.filterActive); }
+
 void calculator(Talobuch& t) { openCalculator(t.ui, t.settings, 330, 190); }
 
 // Clicks: only the first rectangle that holds the pointer acts.
@@ -51,6 +54,7 @@ const std::vector<Control>& clickTable() {
       {580, 185, 610, 215, [](Talobuch& t) { account::enterBooking(t.session, Direction::Debit); }},
       {580, 325, 610, 355, turnFilterOver},
       {545, 325, 575, 355, openFilter},
+      {580, 290, 610, 320, openList},
       {580, 360, 610, 390, calculator},
       {545, 395, 575, 425, [](Talobuch& t) { showProgramInfo(t.ui); }},
       {580, 395, 610, 425, quit},
