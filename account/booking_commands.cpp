@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "toolkit/colours.h"
 #include "toolkit/draw.h"
+#include "toolkit/icons.h"
 #include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
 
@@ -21,9 +22,6 @@ using namespace toolkit;
 namespace {
 
 constexpr double kAmountBound = 1000000;
-
-// Colour 13 stops blinking while the user types.
-void steadySignalColour(Ui& ui) { setColourRegister(ui, 13, 60, 30, 20); }
 
 bool aborted(const std::string& text) { return text == fields::kAbortMarker; }
 
@@ -97,16 +95,14 @@ void changeAmount(Session& s) {
 }  // namespace
 
 void enterBooking(Session& s, Direction direction) {
-  mouseHide(s.ui);
+  PointerHidden hidden(s.ui);
   if (!s.account.hasCapacity()) {
     showStatus(s.ui, "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp);
-    mouseShow(s.ui);
     return;
   }
   const bool credit = direction == Direction::Credit;
-  const int iconX = credit ? 545 : 580;
-  drawFrame(s.ui, kPressed, iconX, 185, iconX + 31, 216);
-  steadySignalColour(s.ui);
+  IconPressed pressed(s.ui, credit ? 545 : 580, 185);
+  setSteadySignalColour(s.ui);  // no blinking while the user types
   showStatus(s.ui, "BITTE GEBEN SIE DIE NEUE BUCHUNG EIN");
 
   drawValueField(s.ui, kPositionField, std::to_string(s.account.count() + 1));
@@ -127,16 +123,13 @@ void enterBooking(Session& s, Direction direction) {
     showStatus(s.ui, "BUCHUNG ABGEBROCHEN..");
   }
   showBookingsOrClear(s);
-  drawFrame(s.ui, kRaised, iconX, 185, iconX + 31, 216);
-  mouseShow(s.ui);
 }
 
 void changeBooking(Session& s) {
-  steadySignalColour(s.ui);
-  mouseHide(s.ui);
+  setSteadySignalColour(s.ui);
+  PointerHidden hidden(s.ui);
   if (!s.account.current()) {
     showStatus(s.ui, "FEHLER: KEINE DATEN ZUM EDITIEREN");
-    mouseShow(s.ui);
     return;
   }
   changeDate(s);
@@ -145,14 +138,13 @@ void changeBooking(Session& s) {
   showCurrentBooking(s, false);
   changeText(s);
   changeAmount(s);
-  mouseShow(s.ui);
 }
 
 void changeBookingByClick(Session& s) {
-  steadySignalColour(s.ui);
+  setSteadySignalColour(s.ui);
   if (!s.account.current()) return;
   Ui& ui = s.ui;
-  mouseHide(ui);
+  PointerHidden hidden(ui);
   if (mouseInside(ui, kMarkField)) {
     s.account.toggleCurrentMark();
     drawMarkSquare(ui, isMarkedCode(s.account.current()->typeCode()));
@@ -167,15 +159,13 @@ void changeBookingByClick(Session& s) {
     changeDate(s);
   }
   showCurrentBooking(s, false);
-  mouseShow(ui);
 }
 
 void cancelBooking(Session& s) {
   if (s.account.count() == 0) return;
-  mouseHide(s.ui);
+  PointerHidden hidden(s.ui);
   if (askYesNo(s.ui, "BUCHUNG WIRKLICH STORNIEREN")) s.account.removeCurrentBooking();
   showBookingsOrClear(s);
-  mouseShow(s.ui);
 }
 
 }  // namespace account

@@ -1,9 +1,9 @@
 // The filter dialog run in TALOBUCH: its fields by click and by Ctrl-E,
 // TALOBUCH.FLR saved and loaded only when asked, and the filter switch.
-#include <unistd.h>
-
+#include <cerrno>
 #include <filesystem>
 
+#include "files/fault_injection.h"
 #include "records/real48.h"
 #include "settings/filter_settings.h"
 #include "tests/support/record_bytes.h"
@@ -160,11 +160,13 @@ TEST_F(FilterDialogTest, FilterFileIsReadOnlyWhenAskedAndABadOneKeepsTheValues) 
   t.script().check([&](Machine&) { EXPECT_EQ(shown()[0], "KEEP"); });
   t.script().check([&](Machine&) { std::filesystem::remove(flr()); });
   t.script().click(200, 380).check([&](Machine&) { EXPECT_EQ(t.statusText(), "FEHLER: DATEI NICHT GEFUNDEN"); });
-  // The new file cannot be made (its temporary name is taken by a
-  // directory): the error is shown and the values stay in memory.
-  const std::string blocker = t.programDir / ("~" + std::to_string(getpid()) + ".TMP");
-  t.script().check([&](Machine&) { std::filesystem::create_directory(blocker); });
-  t.script().key("Ctrl-S").check([&](Machine&) { EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT"); });
+  // The new file cannot be made: the error is shown and the values stay
+  // in memory.
+  t.script().check([&](Machine&) { files::fault::arm(1, files::fault::Effect::Fail, files::fault::Step::Create, EACCES); });
+  t.script().key("Ctrl-S").check([&](Machine&) {
+    files::fault::disarm();
+    EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
+  });
   finish();
   EXPECT_EQ(filter().searchText, "KEEP");
   EXPECT_FALSE(std::filesystem::exists(flr()));
@@ -186,6 +188,39 @@ TEST_F(FilterDialogTest, TheSwitchIconTurnsTheFilterOver) {
   }
   // The dialog leaves the switch alone.
   open().key("Esc").check([&](Machine&) { EXPECT_TRUE(t.talobuch.filterActive); });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+}
+
+TEST_F(FilterDialogTest, TheMenuItemsOfTheFilterAndTheList) {
+  auto filterMenu = [this](int downs) {
+    t.script().key("F10").key("Left").key("Left");
+    for (int i = 0; i < downs; ++i) t.script().key("Down");
+    t.script().key("Enter");
+  };
+  for (int i = 0; i < 2; ++i) {
+    filterMenu(0);  // AN, twice: still on
+    t.script().check([&](Machine&) {
+      EXPECT_TRUE(t.talobuch.filterActive);
+      EXPECT_EQ(t.statusText(), "FILTER IST AKTIV");
+      EXPECT_EQ(t.px(590, 334), 13);
+    });
+  }
+  filterMenu(1);  // AUS
+  t.script().check([&](Machine&) {
+    EXPECT_FALSE(t.talobuch.filterActive);
+    EXPECT_EQ(t.statusText(), "FILTER IST INAKTIV");
+    t.talobuch.filter.searchText = "MIETE";
+  });
+  filterMenu(2);  // RESET: no message
+  t.script().check([&](Machine&) {
+    EXPECT_EQ(t.talobuch.filter.searchText, "");
+    EXPECT_EQ(t.statusText(), "FILTER IST INAKTIV");
+  });
+  filterMenu(3);  // ZEIGEN
+  t.script().check([&](Machine& m) { EXPECT_EQ(rowText(m.screen, 196, 180, 490, 11), "FILTER"); }).key("Esc");
+  t.script().key("F10").key("Right").key("Right").key("Down").key("Enter");  // LISTE
+  t.script().check([&](Machine&) { EXPECT_EQ(t.statusText(), "FEHLER: ZUWENIG DATEN.."); });
   t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
 }

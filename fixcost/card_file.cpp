@@ -1,0 +1,44 @@
+#include "fixcost/card_file.h"
+
+#include <array>
+#include <vector>
+
+#include "files/record_file.h"
+#include "files/safe_write.h"
+
+namespace fixcost {
+
+std::string cardFilePath(std::string_view dataPath) { return std::string(dataPath) + std::string(kCardFileName); }
+
+CardFileLoad readCardFile(CardList& list, std::string_view path) {
+  list.clear();
+  files::RecordFile file(FixedCostCard::kSize);
+  if (!file.openRead(path)) return CardFileLoad::OpenFailed;
+  const long records = file.sizeInRecords();
+  std::array<std::uint8_t, FixedCostCard::kSize> bytes;
+  CardFileLoad result = records < 0 ? CardFileLoad::ReadFailed : CardFileLoad::Loaded;
+  for (long i = 0; result == CardFileLoad::Loaded && i < records; ++i) {
+    FixedCostCard card;
+    if (!file.read(bytes)) {
+      result = CardFileLoad::ReadFailed;
+    } else {
+      card.read(bytes);
+      if (!list.appendCard(card)) result = CardFileLoad::TooMany;
+    }
+  }
+  file.close();
+  list.setSaved(true);
+  return result;
+}
+
+bool writeCardFile(const CardList& list, std::string_view path) {
+  std::vector<std::uint8_t> content(list.cards().size() * FixedCostCard::kSize);
+  std::size_t at = 0;
+  for (const FixedCostCard& card : list.cards()) {
+    card.write(std::span<std::uint8_t, FixedCostCard::kSize>(content.data() + at, FixedCostCard::kSize));
+    at += FixedCostCard::kSize;
+  }
+  return files::writeFileSafely(path, content);
+}
+
+}  // namespace fixcost
