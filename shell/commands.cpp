@@ -2,6 +2,7 @@
 
 #include "account/booking_window.h"
 #include "program/program_info.h"
+#include "reports/balance_graph.h"
 #include "reports/booking_printout.h"
 #include "reports/statement.h"
 #include "settings/colour_dialog.h"
@@ -23,6 +24,8 @@ void calculator(Talobuch& t) { openCalculator(t.ui, t.settings, 330, 190); }
 void openStatement(Talobuch& t) {
   reports::statementWindow(t.session, [&t](int x, int y) { openCalculator(t.ui, t.settings, x, y); });
 }
+
+void openGraph(Talobuch& t) { reports::balanceGraph(t.session); }
 
 void printBooking(Talobuch& t) { reports::printCurrentBooking(t.session); }
 

@@ -12,6 +12,7 @@ void openColours(Talobuch& t);
 void calculator(Talobuch& t);
 void showTalobuchInfo(Talobuch& t);
 void openStatement(Talobuch& t);
+void openGraph(Talobuch& t);
 void printBooking(Talobuch& t);
 
 }  // namespace shell
