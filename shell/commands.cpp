@@ -4,6 +4,7 @@
 #include "account/booking_window.h"
 #include "account/load_save.h"
 #include "program/program_info.h"
+#include "reports/balance_graph.h"
 #include "reports/booking_printout.h"
 #include "reports/list_output.h"
 #include "reports/statement.h"
@@ -35,6 +36,8 @@ void calendar(Talobuch& t) { openCalendar(t.ui); }
 void openStatement(Talobuch& t) {
   reports::statementWindow(t.session, [&t](int x, int y) { openCalculator(t.ui, t.settings, x, y); });
 }
+
+void openGraph(Talobuch& t) { reports::balanceGraph(t.session); }
 
 void printBooking(Talobuch& t) { reports::printCurrentBooking(t.session); }
 
