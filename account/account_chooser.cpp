@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "fields/amount_text.h"
 #include "fields/line_editor.h"
 #include "fields/text.h"
 #include "platform/cp437.h"
+#include "records/amount_text.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
 #include "toolkit/icons.h"
@@ -170,7 +170,7 @@ std::string chooserLine(const AccountListEntry& entry) {
   fields::insertIntoLine(line, 1, entry.accountNumber);
   std::snprintf(number, sizeof number, "%4d", entry.count);
   fields::insertIntoLine(line, 13, number);
-  fields::insertIntoLine(line, 18, fields::amountText(entry.balance, 10));
+  fields::insertIntoLine(line, 18, records::amountText(entry.balance, 10));
   fields::insertIntoLine(line, 29, entry.sign);
   return line;
 }

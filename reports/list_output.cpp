@@ -4,7 +4,6 @@
 
 #include "account/booking_window.h"
 #include "fields/date.h"
-#include "fields/date_panel.h"
 #include "platform/cp437.h"
 #include "reports/list_report.h"
 #include "reports/print_job.h"
@@ -100,7 +99,7 @@ class ListWindow {
     for (int i = 1; i <= ListCursor::kLines && (i == 1 || cursor_.top + i <= cursor_.size); ++i) {
       const account::Booking& b = entry(i);
       bios.setCursor(7, 12 + i);
-      fields::biosPutChar(ui_, kMarkSymbol, account::isMarkedCode(b.typeCode()) ? 2 : 14);
+      bios.teletype(kMarkSymbol, account::isMarkedCode(b.typeCode()) ? 2 : 14);
       bios.writeString(9, 12 + i, listLine(b), i == row ? 0xCC : 3);
     }
     drawVScrollThumb(ui_, cursor_.thumbPercent(), 9, 6, 490, 200, 520, 365);
@@ -144,7 +143,7 @@ class ListWindow {
     if (askYesNo(ui_, "LISTENDRUCK STARTEN") && !selection_.empty()) {
       const std::string today = fields::todayText(ui_.pc.today());
       printReport(ui_, listPrintLines(s_.account, selection_, filter_, active_, today),
-                  s_.settings.options[settings::kFormFeed] != 0);
+                  s_.settings.formFeed != 0);
     }
     mouseSetRange(ui_, kWindowRange.x1, kWindowRange.y1, kWindowRange.x2, kWindowRange.y2);
     mouseShow(ui_);

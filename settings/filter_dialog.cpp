@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "fields/amount_text.h"
+#include "records/amount_text.h"
 #include "fields/line_editor.h"
 #include "files/dos_error.h"
 #include "toolkit/draw.h"
@@ -42,7 +42,7 @@ void drawField(Ui& ui, const Rect& f, std::string_view text) {
   drawPanel(ui, kPressed, 3, 0, f.x1, f.y1, f.x2, f.y2, text);
 }
 
-void drawAmount(Ui& ui, const Rect& f, double amount) { drawField(ui, f, fields::amountText(std::fabs(amount))); }
+void drawAmount(Ui& ui, const Rect& f, double amount) { drawField(ui, f, records::amountText(std::fabs(amount))); }
 
 void drawSign(Ui& ui, const Rect& f, double amount) { drawField(ui, f, amount < 0 ? kNegative : kPositive); }
 
