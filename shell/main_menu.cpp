@@ -57,7 +57,7 @@ const MenuDescription& mainMenu() {
 }
 
 void runMenuCommand(Talobuch& t, int x) {
-  setColourRegister(t.ui, 13, 60, 30, 20);
+  setSteadySignalColour(t.ui);
   const std::string chosen = runMenu(t.ui, mainMenu(), x);
   for (const MenuCommand& c : kMenuCommands) {
     if (c.item == chosen) {
