@@ -28,6 +28,8 @@ constexpr MenuCommand kMenuCommands[] = {
     {"HABEN", enterCredit},
     {"STORNO", cancelBooking},
     {"AENDERN", changeBooking},
+    {"AUSZUG", openStatement},
+    {"GRAFIK", openGraph},
     {"RECHNER", calculator},
     {"KALENDER", calendar},
     {"EINSTELLUNG", openSettings},
