@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "fields/amount_text.h"
+#include "records/amount_text.h"
 #include "reports/report_lines.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
@@ -179,7 +179,7 @@ void drawGraphCursor(Ui& ui, int cursor, bool shown) {
 void showGraphBooking(Ui& ui, int cursor, const GraphSamples& samples) {
   const account::Booking& b = *std::next(samples.start, cursor);
   drawSunken(ui, {115, 390, 215, 405}, b.date);
-  drawSunken(ui, {245, 390, 365, 405}, b.sign + fields::amountText(b.amount, 9));
+  drawSunken(ui, {245, 390, 365, 405}, b.sign + records::amountText(b.amount, 9));
   drawSunken(ui, {115, 410, 365, 425}, b.text);
 }
 
