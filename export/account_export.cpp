@@ -9,7 +9,7 @@
 #include "account/account_files.h"
 #include "account/account_list.h"
 #include "export/export_text.h"
-#include "fields/amount_text.h"
+#include "records/amount_text.h"
 #include "files/file_services.h"
 #include "files/host_path.h"
 #include "files/record_file.h"
@@ -112,7 +112,7 @@ FileRead writeAccountList(std::string_view dataPath, std::ostream& out) {
     entry.read(record.first<account::AccountListEntry::kSize>());
     std::array<char, 48> columns;
     std::snprintf(columns.data(), columns.size(), "  %9d  %13s %s", entry.count,
-                  fields::amountText(entry.balance, 0).c_str(), entry.sign == "-" ? "-" : "+");
+                  records::amountText(entry.balance, 0).c_str(), entry.sign == "-" ? "-" : "+");
     std::string line = exportText(entry.accountNumber);
     line.append(entry.accountNumber.size() < 10 ? 10 - entry.accountNumber.size() : 0, ' ');
     line += columns.data();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "export/export_text.h"
-#include "fields/amount_text.h"
+#include "records/amount_text.h"
 #include "fields/booking_type_words.h"
 
 namespace exporter {
@@ -21,7 +21,7 @@ std::string isoDate(const std::string& date) {
 }
 
 std::string number(const CsvStyle& style, double value) {
-  std::string text = fields::amountText(value, 0);
+  std::string text = records::amountText(value, 0);
   if (style.decimalComma) std::replace(text.begin(), text.end(), '.', ',');
   return text;
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "fields/amount_text.h"
 #include "fields/booking_type_words.h"
 #include "platform/cp437.h"
+#include "records/amount_text.h"
 
 namespace reports {
 
@@ -16,7 +16,7 @@ const std::string kRule46(46, '-');
 
 // |balance| in columns of 10 and its sign.
 std::string balanceColumns(double balance) {
-  return fields::amountText(std::fabs(balance), 10) + balanceSignText(balance);
+  return records::amountText(std::fabs(balance), 10) + balanceSignText(balance);
 }
 
 std::string balanceLine(std::string_view date, int position, double balance) {
@@ -42,7 +42,7 @@ void BalanceSums::addBefore(const account::Booking& booking) {
 }
 
 void BalanceSums::addRow(const account::Booking& booking) {
-  if (booking.sign == "+")
+  if (isRowCredit(booking))
     credits += booking.amount;
   else
     debits += booking.amount;
@@ -68,10 +68,10 @@ std::vector<std::string> statementHeadLines(std::string_view number, std::string
 }
 
 std::string statementBookingLine(const account::Booking& booking, double balance) {
-  const std::string amount = fields::amountText(booking.amount, 10);
+  const std::string amount = records::amountText(booking.amount, 10);
   const std::string blank(10, ' ');
   return std::string(kMargin) + booking.date + " " + rightAligned(booking.text, 30) +
-         (booking.isDebit() ? amount + blank : blank + amount) + balanceColumns(balance);
+         (BalanceSums::isRowCredit(booking) ? blank + amount : amount + blank) + balanceColumns(balance);
 }
 
 std::vector<std::string> statementTailLines(std::string_view lastDate, int lastPosition, double balance) {
@@ -118,7 +118,7 @@ std::vector<std::string> bookingLines(const account::Account& account) {
       m + "DATUM  : " + b->date,
       m + "TEXT   : " + b->text,
       m + "ART    : " + fields::typeNameOfCode(b->typeCode()),
-      m + "WERT   : " + fields::amountText(b->amount, 9) + (b->isDebit() ? " SOLL" : " HABEN"),
+      m + "WERT   : " + records::amountText(b->amount, 9) + (b->isDebit() ? " SOLL" : " HABEN"),
       m + kRule46,
   };
 }
