@@ -176,7 +176,7 @@ std::string chooserLine(const AccountListEntry& entry) {
   insertAt(line, 1, entry.accountNumber);
   std::snprintf(number, sizeof number, "%4d", entry.count);
   insertAt(line, 13, number);
-  insertAt(line, 18, fields::amountText(entry.balance, 10));
+  insertAt(line, 18, fields::amountTextWithin(entry.balance, 10));
   insertAt(line, 29, entry.sign);
   return line;
 }

@@ -81,7 +81,7 @@ void showCurrentBooking(Session& s, bool hideMouse) {
   drawValueField(s.ui, kDateField, b->date);
   drawValueField(s.ui, kKindField, fields::typeNameOfCode(b->typeCode()));
   drawValueField(s.ui, kTextField, b->text);
-  drawValueField(s.ui, kAmountField, fields::amountText(b->amount));
+  drawValueField(s.ui, kAmountField, fields::amountTextWithin(b->amount));
   drawValueField(s.ui, kDirectionField, b->isDebit() ? "SOLL" : "HABEN");
   drawThumb(s.ui, thumbPercent(s.account.currentPosition(), s.account.count()));
   if (hideMouse) mouseShow(s.ui);
