@@ -1,7 +1,7 @@
 #include "fixcost/card_sheet.h"
 
-#include "fields/amount_text.h"
 #include "platform/cp437.h"
+#include "records/amount_text.h"
 
 namespace fixcost {
 
@@ -43,7 +43,7 @@ std::vector<std::string> cardSheetLines(const FixedCostCard& c, int number) {
       line({m, "KONTO....: ", column(c.payeeAccount, 26), m, column(c.payerAccount, 26)}),
       "",
       "",
-      line({m, "VERTRAGSBEGINN: ", column(c.firstPaymentDate, 12), m, " BETRAG..: ", fields::amountText(c.amount, 9)}),
+      line({m, "VERTRAGSBEGINN: ", column(c.firstPaymentDate, 12), m, " BETRAG..: ", records::amountText(c.amount, 9)}),
       line({m, "AUTOBUCHUNG...: ", column(c.autoBooking, 12), m, " ZAHLBAR.: ", c.paymentsPerYear, " pro JAHR"}),
       "",
   };

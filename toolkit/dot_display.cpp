@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fields/amount_text.h"
+#include "records/amount_text.h"
 #include "toolkit/draw.h"
 
 namespace toolkit {
@@ -38,7 +38,7 @@ int glyphOf(char c) {
 
 void drawDotNumber(Ui& ui, double value, int x0, int y0, int offColour, int onColour) {
   // Nine places after the sign; a value that does not fit shows dashes in them.
-  std::string text = " " + fields::amountTextWithin(std::fabs(value), 9);
+  std::string text = " " + records::amountTextWithin(std::fabs(value), 9);
   if (text[1] == '*') text = " ------.--";
   text[0] = value < 0 ? '-' : '+';
   for (int i = 1; i <= 10; ++i) {

@@ -1,8 +1,8 @@
-#include "fields/amount_text.h"
+#include "records/amount_text.h"
 
 #include <cstdio>
 
-namespace fields {
+namespace records {
 
 std::string amountText(double amount, int width) {
   const int length = std::snprintf(nullptr, 0, "%.2f", amount);
@@ -18,4 +18,4 @@ std::string amountTextWithin(double amount, int width) {
   return static_cast<int>(text.size()) > width ? std::string(static_cast<std::size_t>(width), '*') : text;
 }
 
-}  // namespace fields
+}  // namespace records

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace fields {
+namespace records {
 
 // Fixed point with two decimals, right-aligned in width characters with
 // leading blanks; wider when the number needs it. 1234.5 gives "  1234.50".
@@ -14,4 +14,4 @@ std::string amountText(double amount, int width = 9);
 // that does not fit shows as width "*", never as another number.
 std::string amountTextWithin(double amount, int width = 9);
 
-}  // namespace fields
+}  // namespace records
