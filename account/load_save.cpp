@@ -23,8 +23,6 @@ using namespace toolkit;
 
 namespace {
 
-constexpr std::string_view kBadNumber = "FEHLER: UNGÜLTIGE KONTONUMMER.."_cp;
-
 // Shows the outcome of reading the account file; a refused file leaves the
 // account empty and the title box cleared.
 void showLoadResult(Session& s, LoadResult result) {
@@ -50,7 +48,7 @@ void offerNewAccount(Session& s, const std::string& number) {
 void openChosenAccount(Session& s, const std::string& number) {
   const auto path = accountFileName(s.settings.dataPath, number, false);
   if (!path) {
-    showStatus(s.ui, kBadNumber);
+    showStatus(s.ui, kBadAccountNumberText);
     return;
   }
   const LoadResult result = readAccountFile(s.account, *path);
@@ -100,7 +98,7 @@ void saveUnderNumber(Session& s, const std::string& number, bool emptyAfterwards
     return;
   }
   if (!isSafeAccountNumber(number)) {
-    showStatus(s.ui, kBadNumber);
+    showStatus(s.ui, kBadAccountNumberText);
     return;
   }
   s.account.number = number;
@@ -184,7 +182,7 @@ void saveAccountCommand(Session& s, bool emptyAfterwards) {
 void reloadAccount(Session& s) {
   const auto path = accountFileName(s.settings.dataPath, s.account.number, false);
   if (!path) {
-    showStatus(s.ui, kBadNumber);
+    showStatus(s.ui, kBadAccountNumberText);
   } else if (const LoadResult result = readAccountFile(s.account, *path); result == LoadResult::NotOpened) {
     showStatus(s.ui, files::dosErrorText());
   } else {
