@@ -22,9 +22,6 @@ namespace {
 
 constexpr double kAmountBound = 1000000;
 
-// Colour 13 stops blinking while the user types.
-void steadySignalColour(Ui& ui) { setColourRegister(ui, 13, 60, 30, 20); }
-
 bool aborted(const std::string& text) { return text == fields::kAbortMarker; }
 
 std::string editDate(Ui& ui, std::string_view initial) {
@@ -106,7 +103,7 @@ void enterBooking(Session& s, Direction direction) {
   const bool credit = direction == Direction::Credit;
   const int iconX = credit ? 545 : 580;
   drawFrame(s.ui, kPressed, iconX, 185, iconX + 31, 216);
-  steadySignalColour(s.ui);
+  setSteadySignalColour(s.ui);  // no blinking while the user types
   showStatus(s.ui, "BITTE GEBEN SIE DIE NEUE BUCHUNG EIN");
 
   drawValueField(s.ui, kPositionField, std::to_string(s.account.count() + 1));
@@ -132,7 +129,7 @@ void enterBooking(Session& s, Direction direction) {
 }
 
 void changeBooking(Session& s) {
-  steadySignalColour(s.ui);
+  setSteadySignalColour(s.ui);
   mouseHide(s.ui);
   if (!s.account.current()) {
     showStatus(s.ui, "FEHLER: KEINE DATEN ZUM EDITIEREN");
@@ -149,7 +146,7 @@ void changeBooking(Session& s) {
 }
 
 void changeBookingByClick(Session& s) {
-  steadySignalColour(s.ui);
+  setSteadySignalColour(s.ui);
   if (!s.account.current()) return;
   Ui& ui = s.ui;
   mouseHide(ui);

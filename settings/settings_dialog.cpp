@@ -184,7 +184,7 @@ void settingsDialog(Ui& ui, Settings& settings, std::string_view programDirector
   }
 
   // Blinking may have left the signal colour grey.
-  if (settings.options[kBlinkingSignal] == 0) setColourRegister(ui, 13, 60, 30, 20);
+  if (settings.options[kBlinkingSignal] == 0) setSteadySignalColour(ui);
 }
 
 }  // namespace settings

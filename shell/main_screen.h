@@ -7,7 +7,5 @@
 namespace shell {
 
 void drawMainScreen(toolkit::Ui& ui);
-// The logo with its top-left corner at (x, y).
-void drawLogo(toolkit::Ui& ui, int x, int y);
 
 }  // namespace shell

@@ -1,8 +1,7 @@
 #include "toolkit/events.h"
 
-#include <string_view>
+#include <span>
 
-#include "platform/cp437.h"
 #include "platform/key_map.h"
 #include "toolkit/colours.h"
 #include "toolkit/messages.h"
@@ -12,75 +11,25 @@ namespace toolkit {
 
 namespace {
 
-EventCode codeOfCharacter(std::uint8_t ch) {
-  switch (ch) {
-    case 0x0D: return evEnter;
-    case 0x1B: return evEscape;
-    case 'J': case 'j': return evYes;
-    case 'N': case 'n': return evNo;
-    case 0x04: case 0x10: return evPrint;
-    case 0x12: return evCalculator;
-    case 0x0B: return evCalendar;
-    case 0x05: return evEdit;
-    case 0x13: return evSave;
-    case 0x0C: return evLoad;
-    default: return 0;
+EventCode codeOf(std::span<const KeyEvent> table, std::uint8_t key) {
+  for (const KeyEvent& k : table) {
+    if (k.key == key) return k.code;
   }
+  return 0;
 }
 
-EventCode codeOfScan(std::uint8_t scan) {
-  switch (scan) {
-    case 0x4B: return evLeft;
-    case 0x4D: return evRight;
-    case 0x48: return evUp;
-    case 0x50: return evDown;
-    case 0x49: return evPageUp;
-    case 0x51: return evPageDown;
-    case 0x47: return evHome;
-    case 0x4F: return evEnd;
-    case 0x3B: return evF1;
-    case 0x3C: return evF2;
-    case 0x3D: return evF3;
-    case 0x44: return evMenu;
-    case 0x2D: return evQuit;
-    case platform::kCloseRequestScan: return evQuit;
-    default: return 0;
-  }
+EventCode codeOfKey(const Ui& ui, std::uint8_t ch, std::uint8_t scan) {
+  if (ch != 0) return codeOf(ui.tables.characterKeys, ch);
+  if (scan == platform::kCloseRequestScan) return evQuit;
+  return codeOf(ui.tables.scanKeys, scan);
 }
-
-struct HelpText {
-  int x1, y1, x2, y2;
-  std::string_view text;
-};
-
-// Help texts of the main screen's icon column.
-constexpr HelpText kHelpTexts[] = {
-    {545, 290, 575, 320, "STAMMDATEN"},
-    {545, 185, 575, 215, "EINGABE: HABEN-BUCHUNG"},
-    {580, 185, 610, 215, "EINGABE: SOLL-BUCHUNG"},
-    {545, 325, 575, 355, "FILTER: EINSTELLEN"},
-    {580, 325, 610, 355, "FILTER: EIN/AUS"},
-    {580, 290, 610, 320, "FILTER: SUCHLISTE ZEIGEN"},
-    {580, 360, 610, 390, "TASCHENRECHNER"},
-    {545, 55, 575, 85, "KONTO LADEN"},
-    {580, 55, 610, 85, "KONTO SPEICHERN"},
-    {545, 90, 575, 120, "EINSTELLUNGEN"},
-    {580, 90, 610, 120, "FARBEINSTELLUNG"},
-    {545, 220, 575, 250, "KONTOSTAND: GRAFIK"},
-    {580, 220, 610, 250, "KONTOSTAND: AUSZUG"},
-    {580, 255, 610, 285, "WERKZEUGKISTE"},
-    {545, 395, 575, 425, "05-95"},
-    {580, 395, 610, 425, "PROGRAMM BEENDEN"},
-    {545, 360, 575, 390, "KALENDER ANZEIGEN"},
-    {520, 0, 540, 480, ""},
-};
 
 void showHelpText(Ui& ui) {
   const int cellX = mouseX(ui) / 10, cellY = mouseY(ui) / 10;
   if (cellX == ui.reader.lastCellX && cellY == ui.reader.lastCellY) return;
   mouseHide(ui);
-  for (const HelpText& h : kHelpTexts) {
-    if (mouseInside(ui, h.x1, h.y1, h.x2, h.y2)) showStatus(ui, h.text);
+  for (const HelpArea& h : ui.tables.helpAreas) {
+    if (mouseInside(ui, h.area)) showStatus(ui, h.text);
   }
   ui.reader.lastCellX = cellX;
   ui.reader.lastCellY = cellY;
@@ -98,7 +47,8 @@ void blinkSignalColour(Ui& ui) {
     setColourRegister(ui, 13, rgb[0], rgb[1], rgb[2]);
   } else if (elapsed >= kBlinkGreyFromMs && !r.blinkGrey) {
     r.blinkGrey = true;
-    setColourRegister(ui, 13, 20, 20, 20);
+    const platform::Rgb dim = ui.tables.dimmedSignal;
+    setColourRegister(ui, 13, dim.r, dim.g, dim.b);
   }
 }
 
@@ -112,7 +62,7 @@ EventCode readEvent(Ui& ui) {
   while (code == 0) {
     if (ui.pc.keyPressed()) {
       const std::uint8_t ch = ui.pc.readKey();
-      code = ch != 0 ? codeOfCharacter(ch) : codeOfScan(ui.pc.readKey());
+      code = codeOfKey(ui, ch, ch != 0 ? 0 : ui.pc.readKey());
       flushKeyboard(ui);
     }
     if (mouse) {

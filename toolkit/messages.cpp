@@ -10,22 +10,11 @@ namespace toolkit {
 
 namespace {
 
-std::string_view legendLabel(char letter) {
-  switch (letter) {
-    case '1': return "TASTE F1";
-    case '2': return "TASTE F2";
-    case '3': return "TASTE F3";
-    case '4': return "TASTE F4";
-    case 'E': return "CTRL-E EDIT";
-    case 'K': return "CTRL-K KALENDER";
-    case 'L': return "CTRL-L LADEN";
-    case 'M': return "F10 MENUE";
-    case 'P': return "CTRL-D DRUCKEN";
-    case 'R': return "CTRL-R RECHNER";
-    case 'S': return "CTRL-S SPEICHERN";
-    case 'X': return "ESC EXIT";
-    default: return "";
+std::string_view legendLabel(const Ui& ui, char letter) {
+  for (const LegendLabel& l : ui.tables.legendLabels) {
+    if (l.letter == letter) return l.text;
   }
+  return {};
 }
 
 }  // namespace
@@ -74,7 +63,7 @@ void showKeyLegend(Ui& ui, std::string_view code) {
   mouseHide(ui);
   for (int i = 1; i <= 4; ++i) {
     const char letter = static_cast<std::size_t>(i) <= code.size() ? code[static_cast<std::size_t>(i - 1)] : ' ';
-    drawPanel(ui, kRaised, 0, 8, (i - 1) * 160, 445, i * 160, 459, legendLabel(letter));
+    drawPanel(ui, kRaised, 0, 8, (i - 1) * 160, 445, i * 160, 459, legendLabel(ui, letter));
   }
   mouseShow(ui);
 }

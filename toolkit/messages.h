@@ -15,8 +15,8 @@ void showStatus(Ui& ui, std::string_view text);
 // pointer hidden and the screen under the window restored.
 bool askYesNo(Ui& ui, std::string_view question);
 
-// Redraws the four labels of the key legend for a four-letter code
-// ("EPKM" on the main screen).
+// Redraws the four labels of the key legend for a four-letter code, each
+// letter by the program's legend labels.
 void showKeyLegend(Ui& ui, std::string_view code);
 
 // A fixed time per unit keeps the proportions of the pauses after clicks

@@ -3,7 +3,8 @@
 // screen under the window's upper part; the dialog then draws itself and
 // calls confine(). Closing it (the destructor) puts back the saved part,
 // fills the rest of the window's area with the desktop colour, raises the
-// icon, releases the pointer and sets the main screen's legend again.
+// icon, releases the pointer and sets the legend of the program's main
+// screen again.
 #pragma once
 
 #include <functional>
@@ -22,10 +23,11 @@ struct PopupLayout {
   std::string_view legend;
   std::optional<Rect> icon;   // the frame (x, y)-(x + 31, y + 31) of the icon that opened it
   Rect saved;                 // kept as a heap image while open
+  bool savedInVideo = false;  // kept in video memory instead
   Rect filled;                // filled with colour 6 on closing
   Rect range;                 // the pointer stays inside while open
   Rect rangeAfter = kWholeScreen;
-  std::string_view legendAfter = "EPKM";
+  std::optional<std::string_view> legendAfter;  // unset: the legend of the program's main screen
   bool pointerAfter = true;  // shown again on closing
 };
 

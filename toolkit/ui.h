@@ -1,6 +1,7 @@
 // The screen toolkit's state for one program: the machine it draws on, the
-// icons loaded from the icon file, the event reader's memory and where the
-// reader finds the blink option and the programmed signal colour.
+// icons loaded from the icon file, the event reader's memory, where the
+// reader finds the blink option and the programmed signal colour, and the
+// program's own tables.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "platform/machine.h"
 #include "toolkit/icon_record.h"
+#include "toolkit/program_tables.h"
 
 namespace toolkit {
 
@@ -32,6 +34,7 @@ struct Ui {
   std::vector<IconRecord> icons;  // file order
   EventReaderState reader;
   BlinkSettings blink;
+  ProgramTables tables;
 };
 
 }  // namespace toolkit

@@ -1,5 +1,7 @@
-// A screen toolkit on a scripted machine, with helpers to look at pixels and
-// text. ToolkitTest is the same as a test fixture.
+// A screen toolkit with TALOBUCH's tables on a scripted machine whose
+// program directory (and printer spool) is a fresh directory of its own,
+// with helpers to look at pixels and text. ToolkitTest is the same as a
+// test fixture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,10 +11,12 @@
 #include "platform/machine.h"
 #include "platform/scripted/screen_text.h"
 #include "platform/scripted/scripted_backend.h"
+#include "shell/controls.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/ui.h"
 
 struct ScriptedUi {
-  ScriptedUi() : machine(backend, "/tmp/"), ui(machine) {}
+  ScriptedUi() : machine(backend, programDir.path()), ui(machine) { shell::useTalobuchTables(ui); }
   ScriptedUi(const ScriptedUi&) = delete;
   ScriptedUi& operator=(const ScriptedUi&) = delete;
 
@@ -30,6 +34,7 @@ struct ScriptedUi {
     return ::testing::AssertionSuccess();
   }
 
+  testing_support::TempDir programDir;
   platform::scripted::ScriptedBackend backend;
   platform::Machine machine;
   toolkit::Ui ui;

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-namespace shell {
+namespace program {
 
 inline constexpr std::string_view kVersion = "5.30";
 inline constexpr std::string_view kRevision = "05-95";
 
-}  // namespace shell
+}  // namespace program

@@ -1,0 +1,101 @@
+#include "program/frame.h"
+
+#include <string>
+
+#include "files/host_path.h"
+#include "platform/cp437.h"
+#include "program/version.h"
+#include "toolkit/colours.h"
+#include "toolkit/events.h"
+#include "toolkit/icons.h"
+#include "toolkit/messages.h"
+#include "toolkit/mouse_ops.h"
+
+namespace program {
+
+using namespace toolkit;
+
+namespace {
+
+void run(const std::function<void()>& step) {
+  if (step) step();
+}
+
+void readSettings(Context& c, const ProgramSteps& steps) {
+  c.programDirectory = files::withDirectorySeparator(cp437::fromUtf8(c.ui.pc.programDirectory()));
+  if (settings::loadSettings(c.settings, c.programDirectory)) return;
+  c.settings.options = steps.defaultOptions;
+  c.settings.dataPath = c.programDirectory;
+  if (steps.defaultPaletteAtOnce) {
+    settings::resetPalette(c.ui, c.startPalette, c.settings.palette);
+  } else {
+    c.settings.palette = settings::defaultPalette(c.startPalette);
+  }
+}
+
+// Start-up until the first screen; false after a fatal error.
+bool startUp(Context& c, const ProgramSteps& steps) {
+  platform::Machine& pc = c.ui.pc;
+  pc.disableBreak();
+  pc.terminal.clearScreen();
+  pc.terminal.writeLine(std::string(kRevision) + " Bitte Warten ..");
+  c.startPalette = settings::saveStartPalette(c.ui);
+  readSettings(c, steps);
+  c.ui.blink = {&c.settings.options[settings::kBlinkingSignal],
+                &c.settings.palette[settings::paletteOffset(13)]};
+  run(steps.resetState);
+  flushKeyboard(c.ui);
+  c.quitRequested = false;
+  if (!loadIcons(c.ui, c.programDirectory + "TALOBUCH.ICN")) {
+    fatalError(pc, "FEHLER: ICONS NICHT GEFUNDEN");
+    return false;
+  }
+  if (!pc.openGraphics()) {
+    fatalError(pc, "FEHLER: GRAFIK KANN NICHT INSTALLIERT WERDEN");
+    return false;
+  }
+  mouseReset(c.ui);
+  blankDisplay(c.ui);
+  settings::applyPalette(c.ui, c.settings.palette);
+  run(steps.drawFirstScreen);
+  unblankDisplay(c.ui);
+  run(steps.afterUnblank);
+  mouseShow(c.ui);
+  showKeyLegend(c.ui, c.ui.tables.mainLegend);
+  run(steps.afterLegend);
+  return true;
+}
+
+void shutDown(Context& c, const ProgramSteps& steps) {
+  mouseHide(c.ui);
+  run(steps.beforeClose);
+  c.ui.pc.closeGraphics();
+  settings::restoreStartPalette(c.ui, c.startPalette);
+  flushKeyboard(c.ui);
+}
+
+}  // namespace
+
+void runFrame(Context& c, const ProgramSteps& steps) {
+  if (!startUp(c, steps)) return;
+  while (!c.quitRequested) steps.dispatchEvent();
+  shutDown(c, steps);
+}
+
+void fatalError(platform::Machine& machine, std::string_view message) {
+  machine.terminal.clearScreen();
+  machine.terminal.writeLine(message);
+  machine.terminal.writeLine(kRevision);
+  machine.terminal.writeLine();
+}
+
+bool askToSaveAtExit(Ui& ui, std::string_view question, const std::function<bool()>& save,
+                     std::string_view retryQuestion) {
+  if (!askYesNo(ui, question)) return false;
+  while (!save()) {
+    if (retryQuestion.empty() || !askYesNo(ui, retryQuestion)) return false;
+  }
+  return true;
+}
+
+}  // namespace program

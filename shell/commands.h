@@ -1,0 +1,15 @@
+// TALOBUCH's commands that keys, controls and menu items share; the others
+// are called where they are bound.
+#pragma once
+
+#include "shell/talobuch.h"
+
+namespace shell {
+
+void quit(Talobuch& t);
+void openSettings(Talobuch& t);
+void openColours(Talobuch& t);
+void calculator(Talobuch& t);
+void showTalobuchInfo(Talobuch& t);
+
+}  // namespace shell

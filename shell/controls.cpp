@@ -1,0 +1,90 @@
+#include "shell/controls.h"
+
+#include "account/booking_commands.h"
+#include "account/booking_window.h"
+#include "account/load_save.h"
+#include "program/version.h"
+#include "shell/commands.h"
+
+namespace shell {
+
+using namespace toolkit;
+using account::Direction;
+
+namespace {
+
+// In the order a click tests them; only the first clicked control under the
+// pointer acts. Help areas and icons do not overlap, so their order is free.
+const Control kControls[] = {
+    {.area = {600, 0, 640, 20}, .command = openColours},
+    {.area = {545, 55, 575, 85}, .icon = "LOAD", .help = "KONTO LADEN",
+     .command = [](Talobuch& t) { account::loadAccountCommand(t.session); }},
+    {.area = {580, 55, 610, 85}, .icon = "SAVE", .help = "KONTO SPEICHERN",
+     .command = [](Talobuch& t) { account::saveAccountCommand(t.session, false); }},
+    {.area = {545, 90, 575, 120}, .icon = "EINSTELL", .help = "EINSTELLUNGEN", .command = openSettings},
+    {.area = {580, 90, 610, 120}, .icon = "PALETTE", .help = "FARBEINSTELLUNG", .command = openColours},
+    {.area = {545, 185, 575, 215}, .icon = "EINGABE", .help = "EINGABE: HABEN-BUCHUNG",
+     .command = [](Talobuch& t) { account::enterBooking(t.session, Direction::Credit); }},
+    {.area = {580, 185, 610, 215}, .icon = "EINGABE", .help = "EINGABE: SOLL-BUCHUNG",
+     .command = [](Talobuch& t) { account::enterBooking(t.session, Direction::Debit); }},
+    {.area = {580, 255, 610, 285}, .icon = "TOOL", .help = "WERKZEUGKISTE"},
+    {.area = {545, 220, 575, 250}, .icon = "GRAFIK", .help = "KONTOSTAND: GRAFIK"},
+    {.area = {580, 220, 610, 250}, .icon = "AUSZUG", .help = "KONTOSTAND: AUSZUG"},
+    {.area = {545, 290, 575, 320}, .icon = "STAMM", .help = "STAMMDATEN"},
+    {.area = {580, 325, 610, 355}, .icon = "SWITCH", .help = "FILTER: EIN/AUS"},
+    {.area = {545, 325, 575, 355}, .icon = "FILTER", .help = "FILTER: EINSTELLEN"},
+    {.area = {580, 290, 610, 320}, .icon = "LISTE", .help = "FILTER: SUCHLISTE ZEIGEN"},
+    {.area = {580, 360, 610, 390}, .icon = "TRECH", .help = "TASCHENRECHNER", .command = calculator},
+    {.area = {545, 360, 575, 390}, .icon = "KALENDER", .help = "KALENDER ANZEIGEN"},
+    {.area = {545, 395, 575, 425}, .icon = "INFO", .help = program::kRevision, .command = showTalobuchInfo},
+    {.area = {580, 395, 610, 425}, .icon = "END", .help = "PROGRAMM BEENDEN", .command = quit},
+    {.area = {5, 0, 30, 20}, .command = quit},
+    {.area = {80, 170, 110, 200}, .command = [](Talobuch& t) { account::cancelBooking(t.session); }},
+    {.area = {465, 60, 495, 90}, .command = [](Talobuch& t) { account::goFirstBooking(t.session); }},
+    {.area = {425, 81, 455, 189},
+     .command = [](Talobuch& t) { account::goScrollBarPosition(t.session, mouseY(t.ui)); }},
+    {.area = {465, 180, 495, 210}, .command = [](Talobuch& t) { account::goLastBooking(t.session); }},
+    {.area = {140, 70, 410, 145}, .command = [](Talobuch& t) { account::changeBookingByClick(t.session); }},
+    {.area = {465, 100, 495, 130}, .command = [](Talobuch& t) { account::goPreviousBooking(t.session); }},
+    {.area = {465, 140, 495, 170}, .command = [](Talobuch& t) { account::goNextBooking(t.session); }},
+    // the scroll bar's arrows repeat while the button is held
+    {.area = {425, 60, 455, 80}, .command = [](Talobuch& t) { account::goPreviousBooking(t.session); },
+     .whileHeld = true},
+    {.area = {425, 190, 455, 210}, .command = [](Talobuch& t) { account::goNextBooking(t.session); },
+     .whileHeld = true},
+    // left of the icon column the status line clears
+    {.area = {520, 0, 540, 480}, .help = ""},
+};
+
+constexpr KeyEvent kCharacterKeys[] = {
+    {0x0D, evEnter}, {0x1B, evEscape},     {'J', evYes},       {'j', evYes},  {'N', evNo},
+    {'n', evNo},     {0x04, evPrint},      {0x10, evPrint},    {0x12, evCalculator},
+    {0x0B, evCalendar}, {0x05, evEdit},    {0x13, evSave},     {0x0C, evLoad},
+};
+
+constexpr KeyEvent kScanKeys[] = {
+    {0x4B, evLeft}, {0x4D, evRight}, {0x48, evUp},   {0x50, evDown}, {0x49, evPageUp},
+    {0x51, evPageDown}, {0x47, evHome}, {0x4F, evEnd}, {0x3B, evF1}, {0x3C, evF2},
+    {0x3D, evF3},   {0x44, evMenu},  {0x2D, evQuit},
+};
+
+constexpr LegendLabel kLegendLabels[] = {
+    {'1', "TASTE F1"},        {'2', "TASTE F2"},       {'3', "TASTE F3"},       {'4', "TASTE F4"},
+    {'E', "CTRL-E EDIT"},     {'K', "CTRL-K KALENDER"}, {'L', "CTRL-L LADEN"},  {'M', "F10 MENUE"},
+    {'P', "CTRL-D DRUCKEN"},  {'R', "CTRL-R RECHNER"},  {'S', "CTRL-S SPEICHERN"}, {'X', "ESC EXIT"},
+};
+
+}  // namespace
+
+std::span<const Control> talobuchControls() { return kControls; }
+
+void useTalobuchTables(Ui& ui) {
+  ui.tables = {.characterKeys = kCharacterKeys,
+               .scanKeys = kScanKeys,
+               .legendLabels = kLegendLabels,
+               .helpAreas = program::helpAreasOf(talobuchControls()),
+               .mainLegend = "EPKM",
+               .dimmedSignal = {20, 20, 20}};
+}
+
+}  // namespace shell
