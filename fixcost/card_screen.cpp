@@ -3,10 +3,9 @@
 #include <cstdio>
 
 #include "fixcost/card_form.h"
-#include "fixcost/controls.h"
 #include "platform/cp437.h"
+#include "program/logo.h"
 #include "toolkit/draw.h"
-#include "toolkit/icons.h"
 #include "toolkit/mouse_ops.h"
 
 namespace fixcost {
@@ -66,17 +65,15 @@ void showCurrentCard(Ui& ui, const CardList& cards, bool hideMouse) {
   if (hideMouse) mouseShow(ui);
 }
 
-void drawCardScreen(Ui& ui) {
+void drawCardForm(Ui& ui) {
   fillRect(ui, 6, 0, 0, 639, 459);
   drawWindow(ui, 11, 12, 0, 0, 639, 20, "TALOZYK");
-  drawLogo(ui, 40, 2);
+  program::drawLogo(ui, 40, 2);
   drawPanel(ui, kPressed, 0, 8, 20, 150, 620, 380);
   for (const Label& l : kLabels) drawPanel(ui, kRaised, 0, 8, l.box.x1, l.box.y1, l.box.x2, l.box.y2, l.text);
   writeText(ui, 0, 135, 158, "ZAHLUNGSEMPFÄNGER"_cp);
   writeText(ui, 0, 385, 158, "ZAHLUNGSPFLICHTIGER");
   clearCardFields(ui);
-  for (const Control& c : cardScreenControls()) drawIcon(ui, c.icon, c.area.x1, c.area.y1);
-  drawCardMenuBar(ui);
 }
 
 }  // namespace fixcost

@@ -6,9 +6,10 @@
 
 namespace fixcost {
 
-// The whole screen but the key legend, the status line and the date panel,
-// with every field empty.
-void drawCardScreen(toolkit::Ui& ui);
+// The screen but the icons, the menu bar, the key legend, the status line
+// and the date panel: the background, the title window, the card panel,
+// the labels and every field empty.
+void drawCardForm(toolkit::Ui& ui);
 
 // Every field box with the current card's value, the counters included.
 // With hideMouse the pointer is hidden while drawing. There must be a
