@@ -42,7 +42,7 @@ void BalanceSums::addBefore(const account::Booking& booking) {
 }
 
 void BalanceSums::addRow(const account::Booking& booking) {
-  if (booking.sign == "+")
+  if (isRowCredit(booking))
     credits += booking.amount;
   else
     debits += booking.amount;
@@ -82,7 +82,7 @@ std::vector<std::string> statementLines(const account::Account& account, int fir
     const std::string amount = fields::amountText(b.amount, 10);
     const std::string blank(10, ' ');
     lines.push_back(std::string(kMargin) + b.date + " " + rightAligned(b.text, 30) +
-                    (b.isDebit() ? amount + blank : blank + amount) + balanceColumns(sums.balance()));
+                    (BalanceSums::isRowCredit(b) ? blank + amount : amount + blank) + balanceColumns(sums.balance()));
   }
   lines.push_back(std::string(kMargin) + kRule73);
   lines.push_back(balanceLine(lastDate, position, sums.balance()));

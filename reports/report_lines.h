@@ -28,6 +28,8 @@ struct BalanceSums {
 
   void addBefore(const account::Booking& booking);
   void addRow(const account::Booking& booking);
+  // How a row's booking counts: its amount stands in the credit column.
+  static bool isRowCredit(const account::Booking& booking) { return booking.sign == "+"; }
   double balance() const { return credits - debits; }
 };
 

@@ -11,5 +11,7 @@ void openSettings(Talobuch& t);
 void openColours(Talobuch& t);
 void calculator(Talobuch& t);
 void showTalobuchInfo(Talobuch& t);
+void openStatement(Talobuch& t);
+void printBooking(Talobuch& t);
 
 }  // namespace shell

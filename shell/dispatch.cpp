@@ -18,6 +18,7 @@ void dispatchEvent(Talobuch& t) {
     case evDown: account::goNextBooking(s); break;
     case evHome: account::goFirstBooking(s); break;
     case evEnd: account::goLastBooking(s); break;
+    case evPrint: printBooking(t); break;
     case evCalculator: calculator(t); break;
     case evEdit: account::changeBooking(s); break;
     case evQuit: quit(t); break;

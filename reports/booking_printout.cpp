@@ -1,0 +1,21 @@
+#include "reports/booking_printout.h"
+
+#include "reports/print_job.h"
+#include "reports/report_lines.h"
+#include "toolkit/colours.h"
+#include "toolkit/messages.h"
+#include "toolkit/mouse_ops.h"
+
+namespace reports {
+
+void printCurrentBooking(account::Session& s) {
+  // The signal colour lit, whatever state its blinking left it in.
+  toolkit::setColourRegister(s.ui, 13, 60, 30, 20);
+  toolkit::mouseHide(s.ui);
+  if (s.account.current() != nullptr)
+    printReport(s.ui, bookingLines(s.account), s.settings.options[settings::kFormFeed] != 0);
+  toolkit::pause(s.ui, 50);
+  toolkit::mouseShow(s.ui);
+}
+
+}  // namespace reports

@@ -1,0 +1,43 @@
+// A scripted screen with a loaded account and settings, for the report
+// windows, and small helpers to fill the account and read the spool.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "account/session.h"
+#include "records/real48.h"
+#include "tests/support/scripted_ui.h"
+#include "tests/support/temp_dir.h"
+
+struct ReportFixture : ::testing::Test, ScriptedUi {
+  ReportFixture() { account.number = "4711"; }
+
+  // count bookings dated in January and February 1995, each of amount
+  // amount(i) with sign sign(i) and the text "TEXT i".
+  template <class Amount, class Sign>
+  void fill(int count, Amount amount, Sign sign) {
+    for (int i = 1; i <= count; ++i) {
+      char date[11];
+      std::snprintf(date, sizeof date, "%02d.%02d.1995", (i - 1) % 28 + 1, (i - 1) / 28 % 12 + 1);
+      account::Booking b{date, "TEXT " + std::to_string(i), records::roundToReal48(amount(i)), sign(i), "1"};
+      ASSERT_TRUE(account.appendBooking(b));
+    }
+    account.selectFirst();
+  }
+  void fillCredits(int count) {
+    fill(count, [](int) { return 1.0; }, [](int) { return "+"; });
+  }
+
+  std::string spool() const {
+    const auto bytes = testing_support::readBytes(programDir / "LPT1.TXT");
+    return {bytes.begin(), bytes.end()};
+  }
+  std::vector<std::uint8_t> screenCopy() const {
+    return {machine.screen.pixels(), machine.screen.pixels() + platform::kScreenWidth * platform::kScreenHeight};
+  }
+
+  account::Account account;
+  settings::Settings settings;
+  account::Session session{ui, account, settings};
+};

@@ -1,0 +1,177 @@
+// The statement window: its pages, paging by keys and icons, the colours of
+// the balances, printing and the calculator step.
+#include "reports/statement.h"
+
+#include <utility>
+#include <vector>
+
+#include "fields/date.h"
+#include "platform/cp437.h"
+#include "reports/report_lines.h"
+#include "tests/reports/report_fixture.h"
+#include "toolkit/draw.h"
+#include "toolkit/mouse_ops.h"
+
+namespace {
+
+using platform::Machine;
+using platform::scripted::textAt;
+
+struct Statement : ReportFixture {
+  Statement() {
+    toolkit::mouseReset(ui);
+    toolkit::fillRect(ui, 6, 0, 0, 639, 479);
+  }
+
+  // Runs the window on the script given so far, ending it with Esc.
+  void run() {
+    script().key("Esc");
+    reports::statementWindow(session, [this](int x, int y) { calculatorAt.emplace_back(x, y); });
+  }
+  // Checks of the opening line (y 124), of a row (y 175 + 10 i) or of the
+  // closing line (y 284), when the window next waits.
+  void expectText(int x, int y, std::string text, int colour = 0) {
+    script().check([=](Machine& m) { EXPECT_EQ(textAt(m.screen, x, y, static_cast<int>(text.size()), colour), text) << x << "," << y; });
+  }
+  void expectOpening(const std::string& date, const std::string& number, const std::string& balance) {
+    expectText(146, 124, date);
+    expectText(340, 124, number);
+    expectText(436, 124, balance);
+  }
+  void expectUnchanged(const char* step) {
+    script().check([this](Machine&) { before = screenCopy(); });
+    script().key(step);
+    script().check([this, step](Machine&) { EXPECT_TRUE(before == screenCopy()) << step; });
+  }
+  void expectUnchangedByClick(int x, int y) {
+    script().check([this](Machine&) { before = screenCopy(); });
+    script().click(x, y);
+    script().check([this, x](Machine&) { EXPECT_TRUE(before == screenCopy()) << "click at x " << x; });
+  }
+
+  std::vector<std::pair<int, int>> calculatorAt;
+  std::vector<std::uint8_t> before;
+};
+
+TEST_F(Statement, TwentyFiveBookingsOpenOnTheLastPage) {
+  fillCredits(25);
+  expectOpening("15.01.1995", "  15", "    15.00");
+  expectText(20, 175, "16.01.1995");
+  expectText(108, 175, "TEXT 16");
+  expectText(348, 175, "      1.00");
+  expectText(436, 175, "    16.00");
+  expectText(108, 265, "TEXT 25");
+  expectText(146, 284, "25.01.1995");
+  expectText(340, 284, "  25");
+  expectText(436, 284, "    25.00");
+  expectUnchanged("PgDn");
+  expectUnchanged("Down");
+  expectUnchangedByClick(365, 320);  // NPGDN
+  script().key("PgUp");
+  expectOpening("05.01.1995", "   5", "     5.00");
+  expectText(108, 175, "TEXT 6");
+  script().key("PgUp");
+  expectOpening(std::string("ERÖFFNUNG"_cp), "   0", "     0.00");
+  expectText(108, 175, "TEXT 1");
+  expectText(340, 284, "  10");
+  expectUnchanged("PgUp");
+  expectUnchanged("Up");
+  script().key("End");
+  expectText(108, 175, "TEXT 16");
+  script().click(285, 320);  // NUP
+  expectText(108, 175, "TEXT 15");
+  script().click(245, 320);  // NPGUP
+  expectText(108, 175, "TEXT 5");
+  script().click(325, 320);  // NDOWN
+  expectText(108, 175, "TEXT 6");
+  script().key("Home");
+  expectText(108, 175, "TEXT 1");
+  script().key("Down");
+  expectText(108, 175, "TEXT 2");
+  script().key("PgDn");
+  expectText(108, 175, "TEXT 12");
+  script().key("PgDn");
+  expectText(108, 175, "TEXT 16");  // no further than the last page
+  run();
+}
+
+TEST_F(Statement, SevenBookingsMoveOnlyWithHomeAndEnd) {
+  fillCredits(7);
+  expectOpening(std::string("ERÖFFNUNG"_cp), "   0", "     0.00");
+  expectText(108, 235, "TEXT 7");
+  expectText(340, 284, "   7");
+  expectText(20, 245, "          ");  // no eighth row
+  for (const char* key : {"PgDn", "PgUp", "Down", "Up", "Home", "End"}) expectUnchanged(key);
+  for (int x : {245, 285, 325, 365}) expectUnchangedByClick(x, 320);
+  run();
+}
+
+TEST_F(Statement, BalancesBelowZeroInColour4WithoutASign) {
+  // +10, then debits of 12.50: the balance goes to -2.50, -15.00.
+  fill(3, [](int i) { return i == 1 ? 10.0 : 12.5; }, [](int i) { return i == 1 ? "+" : "-"; });
+  expectText(348, 175, "     10.00", 0);
+  expectText(436, 175, "    10.00", 0);
+  expectText(348, 185, "     12.50", 4);
+  expectText(436, 185, "     2.50", 4);
+  expectText(436, 195, "    15.00", 4);
+  expectText(436, 284, "    15.00", 4);
+  expectText(428, 195, " ", 0);  // no sign before the balance in any colour
+  expectText(428, 195, " ", 4);
+  run();
+}
+
+TEST_F(Statement, EmptyAccountShowsTheTemplatesOnly) {
+  expectText(20, 124, "KONTOSTAND VOM              BUCHUNG NR           DM 000000.00", 7);
+  expectText(20, 284, "KONTOSTAND VOM              BUCHUNG NR           DM 000000.00", 7);
+  expectText(40, 310, "SOLL");
+  expectText(40, 320, "HABEN");
+  expectText(20, 334, "4711");
+  for (const char* key : {"PgDn", "PgUp", "Down", "Up", "Home", "End"}) expectUnchanged(key);
+  script().key("Ctrl-D").key("J");
+  run();
+  EXPECT_FALSE(std::filesystem::exists(programDir / "LPT1.TXT"));
+  EXPECT_EQ(statusText(), "");
+}
+
+TEST_F(Statement, LeavingPutsBackTheScreenUnderTheWindow) {
+  fillCredits(3);
+  toolkit::fillRect(ui, 3, 5, 90, 520, 225);  // what the window covers above y 226
+  for (const auto& leave : std::vector<std::pair<int, int>>{{490, 320}, {20, 95}}) {
+    script().click(leave.first, leave.second);
+    reports::statementWindow(session, [](int, int) {});
+    EXPECT_TRUE(lineIs(3, 5, 90, 520, 225)) << leave.first;
+    EXPECT_TRUE(lineIs(6, 5, 226, 520, 355)) << leave.first;
+  }
+}
+
+TEST_F(Statement, PrintsThePageShownWithAndWithoutFormFeed) {
+  fillCredits(25);
+  settings.options[settings::kFormFeed] = 1;
+  script().key("PgUp").key("Ctrl-D").key("J");  // the page of bookings 6 to 15
+  script().click(450, 320).key("N");            // asked, not printed
+  script().click(450, 320).key("J");
+  script().check([this](Machine&) { settings.options[settings::kFormFeed] = 0; });
+  script().key("Ctrl-P").key("J");
+  run();
+  const std::string today = fields::todayText(machine.today());
+  const std::string page = reports::printJobBytes(reports::statementLines(account, 6, today), false);
+  EXPECT_EQ(spool(), page + "\x0C" + page + "\x0C" + page);
+  EXPECT_EQ(page.substr(page.size() - 2), "\r\n");
+}
+
+TEST_F(Statement, PrinterNotReady) {
+  fillCredits(3);
+  std::filesystem::create_directory(programDir / "LPT1.TXT");
+  script().key("Ctrl-D").key("J");
+  script().check([this](Machine&) { EXPECT_EQ(statusText(), "FEHLER: DRUCKER NICHT BEREIT"); });
+  expectText(108, 175, "TEXT 1");  // the window stays
+  run();
+}
+
+TEST_F(Statement, OpensTheCalculatorAtItsPlace) {
+  script().key("Ctrl-R").click(410, 320);
+  run();
+  EXPECT_EQ(calculatorAt, (std::vector<std::pair<int, int>>{{20, 220}, {20, 220}}));
+}
+
+}  // namespace
