@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 
 #include "account/booking.h"
+#include "files/safe_write.h"
 
 namespace account {
 
@@ -37,7 +39,15 @@ class Account {
   // no name.
   std::string number;
 
-  // Releases every booking; balance 0, saved. The number stays.
+  // The account file the bookings were read from or last written to, and
+  // its state then: a save to it first checks that nobody changed it since.
+  struct FileOrigin {
+    std::string path;
+    files::FileState state;
+  };
+  std::optional<FileOrigin> origin;
+
+  // Releases every booking; balance 0, saved. The number and origin stay.
   void resetAccount();
 
   // Loading: adds the booking at the end without any limit on the balance;

@@ -34,13 +34,11 @@ class Chooser {
 
   std::string run() {
     Popup popup(s_.ui, {.legend = "X   ",
-                        .saved = {95, 165, 420, 225},
-                        .filled = {95, 226, 420, 400},
+                        .window = {100, 165, 420, 395},
+                        .title = "LADEN",
                         .range = {100, 165, 420, 400},
                         .rangeAfter = {1, 1, 639, 479}});
     entries_ = readAccountList(s_);
-    drawShadow(s_.ui, 100, 165, 420, 395);
-    drawWindow(s_.ui, 11, 12, 100, 165, 420, 395, "LADEN");
     drawPanel(s_.ui, kRaised, 0, 8, 110, 195, 370, 210, "KONTONUMMER  EIN      STAND +/-");
     drawPanel(s_.ui, kPressed, 3, 0, 110, 218, 370, 340);
     drawVScrollBar(s_.ui, 1, 9, 6, 385, 195, 410, 340);
@@ -84,9 +82,10 @@ class Chooser {
           return std::string(fields::kAbortMarker);
         }
         if (mouseInside(ui, 110, 370, 320, 385)) {
-          mouseHide(ui);
-          const std::string typed = typeNumber();
-          mouseShow(ui);
+          const std::string typed = [&] {
+            PointerHidden hidden(ui);
+            return typeNumber();
+          }();
           if (!typed.empty() && typed != fields::kAbortMarker) return typed;
         }
         return {};
@@ -132,7 +131,7 @@ class Chooser {
 
   void drawList() {
     Ui& ui = s_.ui;
-    mouseHide(ui);
+    PointerHidden hidden(ui);
     for (int k = 1; k <= kVisibleLines && offset_ + k <= count(); ++k) {
       const std::string line = chooserLine(entries_[static_cast<std::size_t>(offset_ + k - 1)]);
       if (k == selected_) {
@@ -144,7 +143,6 @@ class Chooser {
     }
     const int percent = offset_ == 0 ? 0 : static_cast<int>((100.0 / (count() - kVisibleLines)) * offset_);
     drawVScrollThumb(ui, percent, 9, 6, 385, 195, 410, 340);
-    mouseShow(ui);
   }
 
   Session& s_;

@@ -29,9 +29,11 @@ LoadResult readAccountFile(Account& account, std::string_view path) {
   });
   if (end == files::ReadEnd::Complete) {
     account.selectLast();
+    account.origin = Account::FileOrigin{std::string(path), file.state()};
     return LoadResult::Loaded;
   }
   account.resetAccount();
+  account.origin.reset();
   return end == files::ReadEnd::Stopped ? LoadResult::TooLarge : LoadResult::Malformed;
 }
 
@@ -45,32 +47,41 @@ std::vector<std::uint8_t> accountFileBytes(const Account& account) {
   return bytes;
 }
 
-bool writeAccountFile(const Account& account, const std::string& current, const std::string& backup,
-                      bool makeBackup, const BackupSteps& steps) {
-  const auto temporary = files::writeTemporaryBeside(current, accountFileBytes(account));
-  if (!temporary) return false;
-  if (makeBackup) {
-    if (files::fileExists(backup, files::kAllAttributes)) steps.oldBackupRemoved(files::deleteFile(backup));
-    if (files::fileExists(current, files::kAllAttributes)) steps.backupMade(files::renameFile(current, backup));
+SaveResult writeAccountFile(Account& account, const std::string& current, const std::string& backup,
+                            bool makeBackup, const std::function<void(bool made)>& backupMade, bool askFirst) {
+  const bool fromThisFile = account.origin && account.origin->path == current;
+  files::FileState written;
+  files::ReplaceOptions options{.expected = askFirst && fromThisFile ? &account.origin->state : nullptr,
+                                .backupPath = makeBackup ? std::string_view(backup) : std::string_view(),
+                                .backupMade = backupMade,
+                                .written = &written};
+  switch (files::replaceFile(current, accountFileBytes(account), options)) {
+    case files::ReplaceResult::Replaced:
+      account.origin = Account::FileOrigin{current, written};
+      return SaveResult::Saved;
+    case files::ReplaceResult::Changed: return SaveResult::Changed;
+    case files::ReplaceResult::Failed: break;
   }
-  if (files::replaceFileWith(*temporary, current)) return true;
-  const int code = files::lastDosError();
-  files::deleteFile(*temporary);
-  files::setLastDosError(code);
-  return false;
+  return SaveResult::Failed;
 }
 
 AppendResult appendBookingToFile(std::string_view path, const Booking& booking) {
-  std::vector<std::uint8_t> bytes;
-  const files::ReadEnd end = files::readRecords(path, Booking::kSize, [&](std::span<const std::uint8_t> record) {
+  bool missing = false;
+  const files::RewriteResult result = files::rewriteFile(path, [&](const std::optional<std::vector<std::uint8_t>>& old) {
+    missing = !old;
+    if (missing) return std::optional<std::vector<std::uint8_t>>();
+    std::vector<std::uint8_t> bytes(old->begin(), old->begin() + static_cast<std::ptrdiff_t>(old->size() / Booking::kSize * Booking::kSize));
+    std::array<std::uint8_t, Booking::kSize> record;
+    booking.write(record);
     bytes.insert(bytes.end(), record.begin(), record.end());
-    return true;
+    return std::optional(std::move(bytes));
   });
-  if (end == files::ReadEnd::Failed) return AppendResult::Failed;
-  std::array<std::uint8_t, Booking::kSize> record;
-  booking.write(record);
-  bytes.insert(bytes.end(), record.begin(), record.end());
-  return files::writeFileSafely(path, bytes) ? AppendResult::Appended : AppendResult::Failed;
+  if (result == files::RewriteResult::Written) return AppendResult::Appended;
+  if (missing) {
+    files::setLastDosError(files::dos::kFileNotFound);
+    return AppendResult::Missing;
+  }
+  return AppendResult::Failed;
 }
 
 }  // namespace account

@@ -30,26 +30,27 @@ LoadResult readAccountFile(Account& account, std::string_view path);
 // The bookings of the account as the bytes of its file, in list order.
 std::vector<std::uint8_t> accountFileBytes(const Account& account);
 
-// What the save reports of the backup while it runs, for the caller to show:
-// whether the old backup was removed and whether the current file became
-// the backup (false: the DOS code is kept).
-struct BackupSteps {
-  std::function<void(bool removed)> oldBackupRemoved;
-  std::function<void(bool made)> backupMade;
+enum class SaveResult {
+  Saved,    // the file holds the bookings; it is the account's origin now
+  Changed,  // the account's own file changed on disk since it was read: nothing written
+  Failed,   // nothing written (DOS code kept)
 };
 
 // Writes the account's bookings as the file at current. With backups, the
-// file that was there becomes the file at backup first. The new file is
-// complete before it takes the old one's place: a failure (false, DOS code
-// kept) leaves the previous current file as it was.
-bool writeAccountFile(const Account& account, const std::string& current, const std::string& backup,
-                      bool makeBackup, const BackupSteps& steps);
+// file that was there becomes the file at backup first (backupMade hears
+// whether that worked; the save goes on either way). When current is the
+// file the account came from and askFirst is set, a file changed on disk
+// since then is left alone. The new file is complete before it takes the
+// old one's place: a failure leaves the previous files as they were.
+SaveResult writeAccountFile(Account& account, const std::string& current, const std::string& backup,
+                            bool makeBackup, const std::function<void(bool made)>& backupMade, bool askFirst);
 
-enum class AppendResult { Appended, Failed };
+enum class AppendResult { Appended, Missing, Failed };
 
 // Appends one booking after the last whole record of the existing account
-// file at path, all or nothing: on failure (DOS code kept) the file is as
-// it was.
+// file at path (whatever the dates before it), all or nothing, under the
+// lock every program takes: on failure (DOS code kept) the file is as it
+// was; Missing when there is no such file.
 AppendResult appendBookingToFile(std::string_view path, const Booking& booking);
 
 }  // namespace account

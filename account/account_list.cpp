@@ -36,43 +36,13 @@ AccountListEntry accountListEntryOf(const Account& account) {
           account.balance() < 0 ? "-" : "+"};
 }
 
-bool updateAccountList(const Account& account, std::string_view dataPath) {
-  const std::string path = std::string(dataPath) + std::string(kAccountListName);
-  const AccountListEntry newEntry = accountListEntryOf(account);
-  std::array<std::uint8_t, AccountListEntry::kSize> entryBytes{};
-  newEntry.write(entryBytes);
-
-  std::vector<std::uint8_t> content;
-  bool found = false;
-  if (files::fileExists(path, files::kAllAttributes)) {
-    const files::ReadEnd end = files::readRecords(path, AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
-      AccountListEntry entry;
-      entry.read(record.first<AccountListEntry::kSize>());
-      const bool same = entry.accountNumber == newEntry.accountNumber;
-      found = found || same;
-      const std::span<const std::uint8_t> kept = same ? std::span<const std::uint8_t>(entryBytes) : record;
-      content.insert(content.end(), kept.begin(), kept.end());
-      return true;
-    });
-    if (end == files::ReadEnd::Failed) return false;
-  }
-  if (!found) content.insert(content.end(), entryBytes.begin(), entryBytes.end());
-  return files::writeFileSafely(path, content);
-}
-
-std::optional<std::vector<AccountListEntry>> readAccountListFile(std::string_view dataPath, std::size_t maxEntries) {
-  const std::string path = std::string(dataPath) + std::string(kAccountListName);
-  if (!files::fileExists(path, files::kAllAttributes)) return std::nullopt;
-  std::vector<AccountListEntry> entries;
-  files::readRecords(path, AccountListEntry::kSize, [&](std::span<const std::uint8_t> bytes) {
-    if (entries.size() >= maxEntries) return false;
-    entries.emplace_back().read(bytes.first<AccountListEntry::kSize>());
-    return true;
-  });
-  return entries;
-}
-
 namespace {
+
+using Content = std::optional<std::vector<std::uint8_t>>;
+
+void appendBytes(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> bytes) {
+  out.insert(out.end(), bytes.begin(), bytes.end());
+}
 
 // The entry after one booking of amount with sign.
 void addBooking(AccountListEntry& entry, double amount, std::string_view sign) {
@@ -87,54 +57,100 @@ void addBooking(AccountListEntry& entry, double amount, std::string_view sign) {
   if (entry.balance == 0) entry.sign = "+";
 }
 
+std::string listPath(std::string_view dataPath) { return std::string(dataPath) + std::string(kAccountListName); }
+
 }  // namespace
+
+bool updateAccountList(const Account& account, std::string_view dataPath) {
+  const AccountListEntry newEntry = accountListEntryOf(account);
+  std::array<std::uint8_t, AccountListEntry::kSize> entryBytes{};
+  newEntry.write(entryBytes);
+  const auto result = files::rewriteFile(listPath(dataPath), [&](const Content& old) {
+    std::vector<std::uint8_t> content;
+    bool found = false;
+    if (old) {
+      files::forEachRecord(*old, AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
+        AccountListEntry entry;
+        entry.read(record.first<AccountListEntry::kSize>());
+        const bool same = entry.accountNumber == newEntry.accountNumber;
+        found = found || same;
+        appendBytes(content, same ? std::span<const std::uint8_t>(entryBytes) : record);
+        return true;
+      });
+    }
+    if (!found) appendBytes(content, entryBytes);
+    return Content(std::move(content));
+  });
+  return result == files::RewriteResult::Written;
+}
+
+std::optional<std::vector<AccountListEntry>> readAccountListFile(std::string_view dataPath, std::size_t maxEntries) {
+  const std::string path = listPath(dataPath);
+  if (!files::fileExists(path, files::kAllAttributes)) return std::nullopt;
+  std::vector<AccountListEntry> entries;
+  files::readRecords(path, AccountListEntry::kSize, [&](std::span<const std::uint8_t> bytes) {
+    if (entries.size() >= maxEntries) return false;
+    entries.emplace_back().read(bytes.first<AccountListEntry::kSize>());
+    return true;
+  });
+  return entries;
+}
 
 ListBookingResult addBookingToAccountList(std::string_view dataPath, std::string_view number, double amount,
                                           std::string_view sign) {
-  const std::string path = std::string(dataPath) + std::string(kAccountListName);
-  if (!files::fileExists(path, files::kAllAttributes)) return ListBookingResult::ListMissing;
-  std::vector<std::uint8_t> content;
-  bool found = false;
-  const files::ReadEnd end = files::readRecords(path, AccountListEntry::kSize, [&](std::span<const std::uint8_t> bytes) {
-    const std::span<const std::uint8_t, AccountListEntry::kSize> record = bytes.first<AccountListEntry::kSize>();
-    AccountListEntry entry;
-    entry.read(record);
-    std::array<std::uint8_t, AccountListEntry::kSize> out;
-    std::copy(record.begin(), record.end(), out.begin());
-    if (entry.accountNumber == number) {
-      addBooking(entry, amount, sign);
-      entry.write(out);
+  bool missing = false, found = false;
+  const auto result = files::rewriteFile(listPath(dataPath), [&](const Content& old) {
+    missing = !old;
+    if (missing) return Content();
+    std::vector<std::uint8_t> content;
+    files::forEachRecord(*old, AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
+      AccountListEntry entry;
+      entry.read(record.first<AccountListEntry::kSize>());
+      if (entry.accountNumber != number) {
+        appendBytes(content, record);
+        return true;
+      }
       found = true;
-    }
-    content.insert(content.end(), out.begin(), out.end());
-    return true;
+      addBooking(entry, amount, sign);
+      std::array<std::uint8_t, AccountListEntry::kSize> out;
+      entry.write(out);
+      appendBytes(content, out);
+      return true;
+    });
+    return found ? Content(std::move(content)) : Content();
   });
-  if (end == files::ReadEnd::Failed) return ListBookingResult::Failed;
-  if (!found) return ListBookingResult::NoEntry;
-  return files::writeFileSafely(path, content) ? ListBookingResult::Updated : ListBookingResult::Failed;
+  if (result == files::RewriteResult::Written) return ListBookingResult::Updated;
+  if (result != files::RewriteResult::Unchanged) return ListBookingResult::Failed;
+  return missing ? ListBookingResult::ListMissing : ListBookingResult::NoEntry;
 }
 
 ListRemoval removeListRecord(std::string_view dataPath, std::string_view name, std::size_t recordSize,
                              std::string_view number) {
-  const std::string helpPath = std::string(dataPath) + "HELP.LST";
-  const std::string listPath = std::string(dataPath) + std::string(name);
-  files::RecordFile help(recordSize);
-  if (!help.create(helpPath)) return {ListRemoval::ScratchNotCreated};
-  ListRemoval result{ListRemoval::Failed};
-  const files::ReadEnd end = files::readRecords(listPath, recordSize, [&](std::span<const std::uint8_t> record) {
-    records::RecordReader in(record);
-    if (in.string(10) == number) {
-      ++result.removed;
+  ListRemoval removal;
+  bool missing = false;
+  const auto result = files::rewriteFile(std::string(dataPath) + std::string(name), [&](const Content& old) {
+    missing = !old;
+    if (missing) return Content();
+    std::vector<std::uint8_t> kept;
+    files::forEachRecord(*old, recordSize, [&](std::span<const std::uint8_t> record) {
+      records::RecordReader in(record);
+      if (in.string(10) == number) {
+        ++removal.removed;
+      } else {
+        appendBytes(kept, record);
+      }
       return true;
-    }
-    return help.write(record);
+    });
+    return Content(std::move(kept));
   });
-  if (end == files::ReadEnd::Failed || end == files::ReadEnd::Stopped || !help.sync() || !help.close() ||
-      !files::replaceFileWith(helpPath, listPath)) {
-    return {ListRemoval::Failed};
+  switch (result) {
+    case files::RewriteResult::Written: removal.status = ListRemoval::Done; break;
+    case files::RewriteResult::TemporaryNotCreated: removal.status = ListRemoval::ScratchNotCreated; break;
+    default: removal.status = ListRemoval::Failed; break;
   }
-  result.status = ListRemoval::Done;
-  return result;
+  if (missing) files::setLastDosError(files::dos::kFileNotFound);
+  if (removal.status != ListRemoval::Done) removal.removed = 0;
+  return removal;
 }
 
 ListRemoval removeAccountListEntry(std::string_view dataPath, std::string_view number) {

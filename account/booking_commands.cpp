@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "toolkit/colours.h"
 #include "toolkit/draw.h"
+#include "toolkit/icons.h"
 #include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
 
@@ -94,15 +95,13 @@ void changeAmount(Session& s) {
 }  // namespace
 
 void enterBooking(Session& s, Direction direction) {
-  mouseHide(s.ui);
+  PointerHidden hidden(s.ui);
   if (!s.account.hasCapacity()) {
     showStatus(s.ui, "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp);
-    mouseShow(s.ui);
     return;
   }
   const bool credit = direction == Direction::Credit;
-  const int iconX = credit ? 545 : 580;
-  drawFrame(s.ui, kPressed, iconX, 185, iconX + 31, 216);
+  IconPressed pressed(s.ui, credit ? 545 : 580, 185);
   setSteadySignalColour(s.ui);  // no blinking while the user types
   showStatus(s.ui, "BITTE GEBEN SIE DIE NEUE BUCHUNG EIN");
 
@@ -124,16 +123,13 @@ void enterBooking(Session& s, Direction direction) {
     showStatus(s.ui, "BUCHUNG ABGEBROCHEN..");
   }
   showBookingsOrClear(s);
-  drawFrame(s.ui, kRaised, iconX, 185, iconX + 31, 216);
-  mouseShow(s.ui);
 }
 
 void changeBooking(Session& s) {
   setSteadySignalColour(s.ui);
-  mouseHide(s.ui);
+  PointerHidden hidden(s.ui);
   if (!s.account.current()) {
     showStatus(s.ui, "FEHLER: KEINE DATEN ZUM EDITIEREN");
-    mouseShow(s.ui);
     return;
   }
   changeDate(s);
@@ -142,14 +138,13 @@ void changeBooking(Session& s) {
   showCurrentBooking(s, false);
   changeText(s);
   changeAmount(s);
-  mouseShow(s.ui);
 }
 
 void changeBookingByClick(Session& s) {
   setSteadySignalColour(s.ui);
   if (!s.account.current()) return;
   Ui& ui = s.ui;
-  mouseHide(ui);
+  PointerHidden hidden(ui);
   if (mouseInside(ui, kMarkField)) {
     s.account.toggleCurrentMark();
     drawMarkSquare(ui, isMarkedCode(s.account.current()->typeCode()));
@@ -164,15 +159,13 @@ void changeBookingByClick(Session& s) {
     changeDate(s);
   }
   showCurrentBooking(s, false);
-  mouseShow(ui);
 }
 
 void cancelBooking(Session& s) {
   if (s.account.count() == 0) return;
-  mouseHide(s.ui);
+  PointerHidden hidden(s.ui);
   if (askYesNo(s.ui, "BUCHUNG WIRKLICH STORNIEREN")) s.account.removeCurrentBooking();
   showBookingsOrClear(s);
-  mouseShow(s.ui);
 }
 
 }  // namespace account

@@ -23,11 +23,16 @@ using namespace toolkit;
 
 namespace {
 
+constexpr std::string_view kChangedOnDisk = "WARNUNG: KONTODATEI WURDE GEÄNDERT"_cp;
+constexpr std::string_view kSaveAnyway = "TROTZDEM SPEICHERN";
+constexpr std::string_view kListNotWritten = "FEHLER: KONTO.LST NICHT GESCHRIEBEN, KONTO GESPEICHERT";
+
 // Shows the outcome of reading the account file; a refused file leaves the
-// account empty and the title box cleared.
+// account empty and without a number, so that no save can replace it.
 void showLoadResult(Session& s, LoadResult result) {
   showStatus(s.ui, "BITTE WARTEN, LADE KONTO..");
   if (result == LoadResult::Loaded) return;
+  s.account.number.clear();
   showStatus(s.ui, result == LoadResult::TooLarge ? "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp
                                                   : "FEHLER: UNGÜLTIGES DATEIFORMAT"_cp);
   showAccountNumber(s.ui, "");
@@ -40,6 +45,8 @@ void offerNewAccount(Session& s, const std::string& number) {
   if (askYesNo(s.ui, "KONTO " + number + " NEU ANLEGEN")) {
     s.account.number = number;
     s.account.resetAccount();
+    // A file made under the number by another program from now on is not overwritten unasked.
+    s.account.origin = Account::FileOrigin{*accountFileName(s.settings.dataPath, number, false), {}};
     showAccountNumber(s.ui, number);
     showStatus(s.ui, "");
   }
@@ -70,51 +77,61 @@ void openChosenAccount(Session& s, const std::string& number) {
 }
 
 // Writes the account file with the backup rotation when backups are on;
-// failures of the rotation are shown and the save goes on.
-bool saveAccountFile(Session& s, const std::string& current, const std::string& backup) {
-  showAccountNumber(s.ui, s.account.number);
+// failures of the rotation are shown and the save goes on. An account file
+// changed on disk since it was loaded is replaced only after a question.
+SaveOutcome saveAccountFile(Session& s, const std::string& current, const std::string& backup) {
   showStatus(s.ui, "BITTE WARTEN: DAS KONTO WIRD GESPEICHERT..");
-  const auto report = [&s](int pauseAfterSuccess) {
-    return [&s, pauseAfterSuccess](bool ok) {
-      if (ok) {
-        pause(s.ui, pauseAfterSuccess);
-      } else {
-        showStatus(s.ui, files::dosErrorText());
-        pause(s.ui, 100);
-      }
-    };
+  const auto backupMade = [&s](bool made) {
+    if (made) {
+      pause(s.ui, 10);
+    } else {
+      showStatus(s.ui, files::dosErrorText());
+      pause(s.ui, 100);
+    }
   };
-  if (writeAccountFile(s.account, current, backup, s.settings.options[settings::kBackupFiles] != 0,
-                       {.oldBackupRemoved = report(5), .backupMade = report(10)})) {
-    return true;
+  const bool withBackup = s.settings.options[settings::kBackupFiles] != 0;
+  SaveResult result = writeAccountFile(s.account, current, backup, withBackup, backupMade, true);
+  if (result == SaveResult::Changed) {
+    showStatus(s.ui, kChangedOnDisk);
+    if (!askYesNo(s.ui, kSaveAnyway)) {
+      showStatus(s.ui, "FUNKTION SPEICHERN ABGEBROCHEN..");
+      return SaveOutcome::NotSaved;
+    }
+    showStatus(s.ui, "BITTE WARTEN: DAS KONTO WIRD GESPEICHERT..");
+    result = writeAccountFile(s.account, current, backup, withBackup, backupMade, false);
   }
-  showStatus(s.ui, files::dosErrorText());
-  return false;
+  if (result != SaveResult::Saved) {
+    showStatus(s.ui, files::dosErrorText());
+    return SaveOutcome::NotSaved;
+  }
+  showAccountNumber(s.ui, s.account.number);
+  return SaveOutcome::Saved;
 }
 
-void saveUnderNumber(Session& s, const std::string& number, bool emptyAfterwards) {
+SaveOutcome saveUnderNumber(Session& s, const std::string& number, bool emptyAfterwards) {
   if (number.empty() || number == fields::kAbortMarker) {
     showStatus(s.ui, "FUNKTION SPEICHERN ABGEBROCHEN..");
-    return;
+    return SaveOutcome::Cancelled;
   }
   if (!isSafeAccountNumber(number)) {
     showStatus(s.ui, kBadAccountNumberText);
-    return;
+    return SaveOutcome::NotSaved;
   }
   s.account.number = number;
-  if (!saveAccountFile(s, *accountFileName(s.settings.dataPath, number, false),
-                        *accountFileName(s.settings.dataPath, number, true))) {
-    return;
-  }
+  const SaveOutcome outcome = saveAccountFile(s, *accountFileName(s.settings.dataPath, number, false),
+                                              *accountFileName(s.settings.dataPath, number, true));
+  if (outcome != SaveOutcome::Saved) return outcome;
   showStatus(s.ui, "SCHREIBE DATEI: KONTO.LST");
-  if (!updateAccountList(s.account, s.settings.dataPath)) showStatus(s.ui, files::dosErrorText());
+  if (!updateAccountList(s.account, s.settings.dataPath)) showStatus(s.ui, kListNotWritten);
   if (emptyAfterwards) {
     s.account.resetAccount();
     clearBookingFields(s);
     s.account.number.clear();
+    s.account.origin.reset();
     showAccountNumber(s.ui, "");
   }
   s.account.setSaved(true);
+  return SaveOutcome::Saved;
 }
 
 }  // namespace
@@ -122,12 +139,13 @@ void saveUnderNumber(Session& s, const std::string& number, bool emptyAfterwards
 void showAccountNumber(Ui& ui, std::string_view number) { drawPanel(ui, kRaised, 0, 8, 500, 0, 639, 20, number); }
 
 void loadAccountCommand(Session& s) {
-  mouseHide(s.ui);
-  drawFrame(s.ui, kPressed, 545, 55, 576, 86);
+  PointerHidden hidden(s.ui);
+  IconPressed pressed(s.ui, 545, 55);
   if (s.account.count() > 0 && !s.account.saved() && askYesNo(s.ui, s.account.number + " SPEICHERN")) {
     mouseShow(s.ui);
-    saveAccountCommand(s, true);
+    const SaveOutcome outcome = saveAccountCommand(s, true);
     mouseHide(s.ui);
+    if (outcome == SaveOutcome::NotSaved) return;  // the account stays, the error on the status line
   }
   const std::string number = chooseAccount(s);
   if (number == fields::kAbortMarker) {
@@ -135,16 +153,17 @@ void loadAccountCommand(Session& s) {
   } else {
     openChosenAccount(s, number);
   }
-  drawFrame(s.ui, kRaised, 545, 55, 576, 86);
-  mouseShow(s.ui);
 }
 
 std::string askAccountNumber(Session& s) {
   Ui& ui = s.ui;
   std::string working = fields::leftText(s.account.number, 10);
-  Popup popup(ui, {.legend = "ES X", .saved = {180, 185, 455, 300}, .range = {180, 185, 455, 300}, .pointerAfter = false});
-  drawShadow(ui, 185, 185, 455, 295);
-  drawWindow(ui, 11, 12, 185, 185, 455, 295, "SPEICHERN");
+  Popup popup(ui, {.legend = "ES X",
+                   .window = {185, 185, 455, 295},
+                   .title = "SPEICHERN",
+                   .saved = {180, 185, 455, 300},
+                   .range = {180, 185, 455, 300},
+                   .pointerAfter = false});
   drawIcon(ui, "SAVE", 200, 220);
   auto drawField = [&] {
     drawPanel(ui, kPressed, 3, 0, 200, 270, 440, 285, "KONTONUMMER               ");
@@ -157,26 +176,25 @@ std::string askAccountNumber(Session& s) {
     if (code == evEnter || code == evSave || (code == evClick && mouseInside(ui, 200, 220, 230, 250))) return working;
     if (code == evEscape || (code == evClick && mouseInside(ui, 180, 185, 210, 205))) return {};
     if (code == evEdit || (code == evClick && mouseInside(ui, 200, 270, 440, 285))) {
-      mouseHide(ui);
+      PointerHidden hidden(ui);
       ui.pc.graphics.moveTo(325, 274);
       const std::string typed = fields::editLine(ui, 10, fields::FieldKind::Text, working);
       working = typed == fields::kAbortMarker ? fields::leftText(s.account.number, 10) : fields::leftText(typed, 10);
       drawField();
-      mouseShow(ui);
     }
   }
 }
 
-void saveAccountCommand(Session& s, bool emptyAfterwards) {
-  mouseHide(s.ui);
-  drawFrame(s.ui, kPressed, 580, 55, 611, 86);
+SaveOutcome saveAccountCommand(Session& s, bool emptyAfterwards) {
+  PointerHidden hidden(s.ui);
+  IconPressed pressed(s.ui, 580, 55);
+  SaveOutcome outcome = SaveOutcome::Cancelled;
   if (s.account.count() == 0) {
     showStatus(s.ui, "FEHLER: KONTO OHNE BUCHUNG");
   } else {
-    saveUnderNumber(s, fields::leftText(askAccountNumber(s), 10), emptyAfterwards);
+    outcome = saveUnderNumber(s, fields::leftText(askAccountNumber(s), 10), emptyAfterwards);
   }
-  drawFrame(s.ui, kRaised, 580, 55, 611, 86);
-  mouseShow(s.ui);
+  return outcome;
 }
 
 void reloadAccount(Session& s) {

@@ -9,9 +9,20 @@
 
 namespace account {
 
+// A load whose save question was answered yes stops when that save fails:
+// the account stays, the error on the status line.
 void loadAccountCommand(Session& s);
-// With emptyAfterwards the account is emptied after a successful save.
-void saveAccountCommand(Session& s, bool emptyAfterwards);
+
+enum class SaveOutcome {
+  Saved,
+  Cancelled,  // nothing to save, or the user cancelled the save window
+  NotSaved,   // the save failed or the user kept a file changed on disk: the account is still unsaved
+};
+
+// With emptyAfterwards the account is emptied after a successful save. A
+// caller that goes on to drop the account (exit, loading another) stops
+// when the outcome is NotSaved.
+SaveOutcome saveAccountCommand(Session& s, bool emptyAfterwards);
 // The save window: the number to save under, or the empty text.
 std::string askAccountNumber(Session& s);
 void reloadAccount(Session& s);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "files/fault_injection.h"
 #include "files/host_path.h"
 #include "platform/printer.h"
 
@@ -65,7 +66,9 @@ bool deleteFile(std::string_view path) {
   struct stat st;
   if (lstat(host->c_str(), &st) != 0) return failWithErrno(errno, FileOp::Delete, *host);
   if (S_ISDIR(st.st_mode) || isReadOnly(st)) return failWith(dos::kAccessDenied);
-  if (unlink(host->c_str()) != 0) return failWithErrno(errno, FileOp::Delete, *host);
+  if (!fault::allowStep(fault::Step::Delete) || unlink(host->c_str()) != 0) {
+    return failWithErrno(errno, FileOp::Delete, *host);
+  }
   return true;
 }
 
@@ -81,6 +84,7 @@ bool renameFile(std::string_view oldPath, std::string_view newPath) {
     if (fromStat.st_dev == toStat.st_dev && fromStat.st_ino == toStat.st_ino) return true;
     return failWith(dos::kAccessDenied);
   }
+  if (!fault::allowStep(fault::Step::Rename)) return failWithErrno(errno, FileOp::Rename, *to);
   int result = renameat2(AT_FDCWD, from->c_str(), AT_FDCWD, to->c_str(), RENAME_NOREPLACE);
   if (result != 0 && errno == EINVAL) result = std::rename(from->c_str(), to->c_str());  // no support on this file system
   if (result != 0) return failWithErrno(errno, FileOp::Rename, *to);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "files/fault_injection.h"
 #include "files/host_path.h"
 
 namespace files {
@@ -20,21 +21,32 @@ bool RecordFile::open(std::string_view path, int flags, FileOp op) {
   close();
   const auto host = resolveHostPath(path);
   if (!host) return false;
-  hostPath_ = *host;
+  return openHost(*host, flags, op);
+}
+
+bool RecordFile::openHost(const std::string& hostPath, int flags, FileOp op) {
+  close();
+  hostPath_ = hostPath;
   if ((flags & O_ACCMODE) != O_RDONLY) {
     struct stat st;
     if (stat(hostPath_.c_str(), &st) == 0 && isReadOnly(st)) return failWith(dos::kAccessDenied);
   }
-  fd_ = ::open(hostPath_.c_str(), flags | O_CLOEXEC, 0666);
+  if ((flags & O_CREAT) != 0 && !fault::allowStep(fault::Step::Create)) return fail(op);
+  fd_ = ::open(hostPath_.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd_ < 0) return fail(op);
   struct stat st;
-  if (fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd_);
     fd_ = -1;
     return failWith(dos::kAccessDenied);
   }
+  fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   return true;
 }
+
+bool RecordFile::openHostRead(const std::string& hostPath) { return openHost(hostPath, O_RDONLY, FileOp::Open); }
+
+bool RecordFile::openHostReadWrite(const std::string& hostPath) { return openHost(hostPath, O_RDWR, FileOp::Open); }
 
 bool RecordFile::create(std::string_view path) { return open(path, O_RDWR | O_CREAT | O_TRUNC, FileOp::Create); }
 
@@ -73,7 +85,7 @@ bool RecordFile::write(std::span<const std::uint8_t> bytes) {
   if (fd_ < 0) return failWith(dos::kInvalidHandle);
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = fault::allowStep(fault::Step::Write) ? ::write(fd_, bytes.data() + done, bytes.size() - done) : -1;
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return fail(FileOp::Write);
     if (n == 0) return failWith(dos::kWriteFault);
@@ -97,7 +109,7 @@ bool RecordFile::seek(long index) {
 bool RecordFile::truncate() {
   if (fd_ < 0) return failWith(dos::kInvalidHandle);
   const off_t position = lseek(fd_, 0, SEEK_CUR);
-  if (position < 0 || ftruncate(fd_, position) != 0) return fail(FileOp::Write);
+  if (position < 0 || !fault::allowStep(fault::Step::Write) || ftruncate(fd_, position) != 0) return fail(FileOp::Write);
   return true;
 }
 
@@ -119,6 +131,11 @@ long RecordFile::sizeInRecords() {
   return bytes < 0 ? -1 : bytes / static_cast<long>(recordSize_);
 }
 
+FileState RecordFile::state() const {
+  struct stat st;
+  return fd_ >= 0 && fstat(fd_, &st) == 0 ? fileStateOf(st) : FileState{};
+}
+
 bool RecordFile::atEnd() {
   const long bytes = sizeInBytes();
   const off_t position = fd_ < 0 ? -1 : lseek(fd_, 0, SEEK_CUR);
@@ -127,7 +144,7 @@ bool RecordFile::atEnd() {
 
 bool RecordFile::sync() {
   if (fd_ < 0) return failWith(dos::kInvalidHandle);
-  if (fsync(fd_) != 0) return fail(FileOp::Write);
+  if (!fault::allowStep(fault::Step::Sync) || fsync(fd_) != 0) return fail(FileOp::Write);
   return true;
 }
 
@@ -163,6 +180,17 @@ ReadEnd readRecords(RecordFile& file, std::size_t recordSize,
     }
     if (!each(record)) return ReadEnd::Stopped;
   }
+}
+
+ReadEnd forEachRecord(std::span<const std::uint8_t> bytes, std::size_t recordSize,
+                      const std::function<bool(std::span<const std::uint8_t>)>& each) {
+  std::size_t at = 0;
+  for (; at + recordSize <= bytes.size(); at += recordSize) {
+    if (!each(bytes.subspan(at, recordSize))) return ReadEnd::Stopped;
+  }
+  if (at == bytes.size()) return ReadEnd::Complete;
+  setLastDosError(dos::kReadFault);
+  return ReadEnd::ShortRecord;
 }
 
 }  // namespace files

@@ -1,6 +1,8 @@
 // A file of fixed-size records (a byte stream is a file of 1-byte records),
 // opened and closed within one operation. Every failure returns false and
 // leaves its DOS code for dosErrorText(), the same way for every call.
+// Only regular files are opened, and without waiting: a FIFO, a device or a
+// directory in the file's place is refused at once (code 5).
 #pragma once
 
 #include <cstddef>
@@ -11,6 +13,7 @@
 #include <string_view>
 
 #include "files/dos_error.h"
+#include "files/file_state.h"
 
 namespace files {
 
@@ -27,6 +30,9 @@ class RecordFile {
   bool openRead(std::string_view path);
   // A read-only file is refused (code 5).
   bool openReadWrite(std::string_view path);
+  // The same for a path of the host, used as it is.
+  bool openHostRead(const std::string& hostPath);
+  bool openHostReadWrite(const std::string& hostPath);
 
   // Reads the next record; span size is the record size. At the end of the
   // file, and for a short last record, false with code 30 (read fault).
@@ -53,11 +59,14 @@ class RecordFile {
   bool close();
 
   bool isOpen() const { return fd_ >= 0; }
+  // The state of the open file; not existing when it cannot be had.
+  FileState state() const;
   // The host path of the open file.
   const std::string& hostPath() const { return hostPath_; }
 
  private:
   bool open(std::string_view path, int flags, FileOp op);
+  bool openHost(const std::string& hostPath, int flags, FileOp op);
   bool fail(FileOp op);
 
   std::size_t recordSize_;
@@ -77,6 +86,9 @@ enum class ReadEnd {
 // record to each, which returns false to stop there.
 ReadEnd readRecords(std::string_view path, std::size_t recordSize,
                     const std::function<bool(std::span<const std::uint8_t>)>& each);
+// The same over the bytes of a whole file already read.
+ReadEnd forEachRecord(std::span<const std::uint8_t> bytes, std::size_t recordSize,
+                      const std::function<bool(std::span<const std::uint8_t>)>& each);
 // The same from the position of a file opened by the caller, which closes it.
 ReadEnd readRecords(RecordFile& file, std::size_t recordSize,
                     const std::function<bool(std::span<const std::uint8_t>)>& each);

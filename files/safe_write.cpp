@@ -1,14 +1,17 @@
 #include "files/safe_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <string>
+#include <random>
 
-#include "files/file_services.h"
+#include "files/dos_error.h"
+#include "files/fault_injection.h"
 #include "files/host_path.h"
 #include "files/record_file.h"
 
@@ -16,65 +19,243 @@ namespace files {
 
 namespace {
 
-// The temporary name beside path: the directory part (or the drive) of path
-// followed by "~<process id>.TMP".
-std::string temporaryPathBeside(std::string_view path) {
-  std::size_t end = path.find_last_of("\\/");
-  if (end != std::string_view::npos) {
-    ++end;
-  } else {
-    end = path.size() >= 2 && path[1] == ':' ? 2 : 0;
-  }
-  return std::string(path.substr(0, end)) + "~" + std::to_string(getpid()) + ".TMP";
+constexpr std::string_view kTemporaryEnd = ".TMP";
+
+std::string directoryOf(const std::string& hostPath) {
+  const std::size_t slash = hostPath.find_last_of('/');
+  return slash == std::string::npos ? "./" : hostPath.substr(0, slash + 1);
 }
 
-// Makes the rename itself durable; a failure here changes nothing that a
-// caller could act on, so it is not reported.
-void syncDirectoryOf(const std::string& hostPath) {
+std::string nameOf(const std::string& hostPath) {
   const std::size_t slash = hostPath.find_last_of('/');
-  const std::string dir = slash == std::string::npos ? "." : hostPath.substr(0, slash + 1);
+  return slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
+}
+
+FileState hostState(const std::string& hostPath) {
+  struct stat st;
+  return stat(hostPath.c_str(), &st) == 0 ? fileStateOf(st) : FileState{};
+}
+
+// "<name>~" and six random letters or digits and ".TMP".
+std::string temporaryName(const std::string& hostTarget) {
+  static std::mt19937 generator{std::random_device{}() ^ static_cast<unsigned>(getpid())};
+  static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string name = hostTarget + "~";
+  for (int i = 0; i < 6; ++i) name += kChars[generator() % (sizeof kChars - 1)];
+  return name + std::string(kTemporaryEnd);
+}
+
+bool isTemporaryOf(std::string_view entry, std::string_view targetName) {
+  return entry.size() == targetName.size() + 1 + 6 + kTemporaryEnd.size() && entry.starts_with(targetName) &&
+         entry[targetName.size()] == '~' && entry.ends_with(kTemporaryEnd);
+}
+
+bool unlinkStep(const std::string& hostPath) {
+  return fault::allowStep(fault::Step::Delete) && unlink(hostPath.c_str()) == 0;
+}
+
+// Removes what an earlier run left behind while it replaced the file: only
+// the holder of the lock writes temporary files of it, so every one found
+// now is a leftover.
+void removeLeftTemporaries(const std::string& hostTarget) {
+  const std::string dir = directoryOf(hostTarget);
+  const std::string name = nameOf(hostTarget);
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return;
+  std::vector<std::string> left;
+  while (const dirent* entry = readdir(d)) {
+    if (isTemporaryOf(entry->d_name, name)) left.push_back(dir + entry->d_name);
+  }
+  closedir(d);
+  for (const std::string& path : left) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlinkStep(path);
+  }
+}
+
+// Makes the renames in the directory durable. A failure here changes
+// nothing a caller could act on: the new file is in place.
+void syncDirectory(const std::string& dir) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  fsync(fd);
+  if (fault::allowStep(fault::Step::Sync)) fsync(fd);
   ::close(fd);
+}
+
+bool renameStep(const std::string& from, const std::string& to) {
+  if (!fault::allowStep(fault::Step::Rename) || std::rename(from.c_str(), to.c_str()) != 0) {
+    return failWithErrno(errno, FileOp::Rename, to);
+  }
+  return true;
+}
+
+// Writes bytes under a new temporary name beside hostTarget and flushes
+// them; its host path, or nothing with no file left behind.
+std::optional<std::string> writeTemporary(const std::string& hostTarget, std::span<const std::uint8_t> bytes,
+                                          bool& created) {
+  created = false;
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = temporaryName(hostTarget);
+    if (!fault::allowStep(fault::Step::Create)) break;
+    fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    failWithErrno(errno, FileOp::Create, temporary);
+    return std::nullopt;
+  }
+  created = true;
+  ::close(fd);
+  RecordFile file(1);
+  if (file.openHostReadWrite(temporary) && file.write(bytes) && file.sync() && file.close()) return temporary;
+  const int code = lastDosError();
+  file.close();
+  unlink(temporary.c_str());
+  setLastDosError(code);
+  return std::nullopt;
+}
+
+// The backup step: the current file stays where it is and gets the backup
+// name as a second link, which then replaces the old backup in one rename.
+bool makeBackup(const std::string& hostCurrent, const std::string& hostBackup) {
+  removeLeftTemporaries(hostBackup);
+  struct stat st;
+  if (stat(hostBackup.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || isReadOnly(st))) return failWith(dos::kAccessDenied);
+  const std::string link = temporaryName(hostBackup);
+  if (!fault::allowStep(fault::Step::Link) || ::link(hostCurrent.c_str(), link.c_str()) != 0) {
+    return failWithErrno(errno, FileOp::Create, link);
+  }
+  if (renameStep(link, hostBackup)) return true;
+  const int code = lastDosError();
+  unlink(link.c_str());
+  return failWith(code);
+}
+
+enum class Put { Done, NotCreated, Failed };
+
+// With the lock held: the new content under a temporary name, the backup
+// when asked for, the temporary name renamed over the file, the directory
+// flushed.
+Put putInPlace(const std::string& hostTarget, std::span<const std::uint8_t> bytes, const std::string& hostBackup,
+               const ReplaceOptions& options) {
+  struct stat st;
+  const bool exists = stat(hostTarget.c_str(), &st) == 0;
+  if (exists && (!S_ISREG(st.st_mode) || isReadOnly(st))) {
+    failWith(dos::kAccessDenied);
+    return Put::Failed;
+  }
+  bool created = false;
+  const auto temporary = writeTemporary(hostTarget, bytes, created);
+  if (!temporary) return created ? Put::Failed : Put::NotCreated;
+  if (exists) chmod(temporary->c_str(), st.st_mode & 07777);
+  if (!hostBackup.empty() && exists) {
+    const bool made = makeBackup(hostTarget, hostBackup);
+    if (options.backupMade) options.backupMade(made);
+  }
+  if (!renameStep(*temporary, hostTarget)) {
+    const int code = lastDosError();
+    unlink(temporary->c_str());
+    setLastDosError(code);
+    return Put::Failed;
+  }
+  syncDirectory(directoryOf(hostTarget));
+  if (options.written) *options.written = hostState(hostTarget);
+  return Put::Done;
+}
+
+std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, bool& failed) {
+  failed = false;
+  RecordFile file(1);
+  if (!file.openHostRead(path)) {
+    failed = true;
+    return std::nullopt;
+  }
+  const long size = file.sizeInBytes();
+  std::vector<std::uint8_t> bytes(size < 0 ? 0 : static_cast<std::size_t>(size));
+  const int before = lastDosError();
+  setLastDosError(0);
+  bytes.resize(file.readSome(bytes));
+  failed = size < 0 || lastDosError() != 0;
+  if (!failed) setLastDosError(before);
+  return bytes;
 }
 
 }  // namespace
 
-bool replaceFileWith(std::string_view temporaryPath, std::string_view targetPath) {
-  const auto from = resolveHostPath(temporaryPath);
-  if (!from) return false;
-  const auto to = resolveHostPath(targetPath);
-  if (!to) return false;
-  struct stat st;
-  if (stat(to->c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode) || isReadOnly(st)) return failWith(dos::kAccessDenied);
-    chmod(from->c_str(), st.st_mode & 07777);
-  }
-  if (std::rename(from->c_str(), to->c_str()) != 0) return failWithErrno(errno, FileOp::Rename, *to);
-  syncDirectoryOf(*to);
-  return true;
+std::optional<FileState> fileState(std::string_view path) {
+  const auto host = resolveHostPath(path);
+  if (!host) return std::nullopt;
+  return hostState(*host);
 }
 
-std::optional<std::string> writeTemporaryBeside(std::string_view path, std::span<const std::uint8_t> bytes) {
-  const std::string temporary = temporaryPathBeside(path);
-  RecordFile file(1);
-  if (!file.create(temporary)) return std::nullopt;
-  if (file.write(bytes) && file.sync() && file.close()) return temporary;
-  const std::string temporaryHost = file.hostPath();
-  file.close();
-  unlink(temporaryHost.c_str());
-  return std::nullopt;
+std::optional<FileLock> FileLock::acquire(std::string_view path) {
+  const auto host = resolveHostPath(path);
+  if (!host) return std::nullopt;
+  const std::string dir = directoryOf(*host);
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    failWith(errno == ENOENT || errno == ENOTDIR ? dos::kPathNotFound : dosErrorOfErrno(errno, FileOp::Open));
+    return std::nullopt;
+  }
+  int result;
+  while ((result = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  if (result != 0) {
+    const int error = errno;
+    ::close(fd);
+    failWith(dosErrorOfErrno(error, FileOp::Open));
+    return std::nullopt;
+  }
+  return FileLock(fd);
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the last descriptor releases the lock
+}
+
+ReplaceResult replaceFile(std::string_view path, std::span<const std::uint8_t> bytes, const ReplaceOptions& options) {
+  const auto host = resolveHostPath(path);
+  if (!host) return ReplaceResult::Failed;
+  std::string hostBackup;
+  if (!options.backupPath.empty()) {
+    const auto backup = resolveHostPath(options.backupPath);
+    if (!backup) return ReplaceResult::Failed;
+    hostBackup = *backup;
+  }
+  const auto lock = FileLock::acquire(path);
+  if (!lock) return ReplaceResult::Failed;
+  removeLeftTemporaries(*host);
+  if (options.expected && hostState(*host) != *options.expected) return ReplaceResult::Changed;
+  return putInPlace(*host, bytes, hostBackup, options) == Put::Done ? ReplaceResult::Replaced : ReplaceResult::Failed;
 }
 
 bool writeFileSafely(std::string_view path, std::span<const std::uint8_t> bytes) {
-  const auto temporary = writeTemporaryBeside(path, bytes);
-  if (!temporary) return false;
-  if (replaceFileWith(*temporary, path)) return true;
-  const int code = lastDosError();
-  deleteFile(*temporary);
-  setLastDosError(code);
-  return false;
+  return replaceFile(path, bytes) == ReplaceResult::Replaced;
+}
+
+RewriteResult rewriteFile(std::string_view path, const FileChange& change) {
+  const auto host = resolveHostPath(path);
+  if (!host) return RewriteResult::TemporaryNotCreated;
+  const auto lock = FileLock::acquire(path);
+  if (!lock) return RewriteResult::TemporaryNotCreated;
+  removeLeftTemporaries(*host);
+  std::optional<std::vector<std::uint8_t>> old;
+  struct stat st;
+  if (lstat(host->c_str(), &st) == 0) {
+    bool failed = false;
+    old = readAll(*host, failed);
+    if (failed) return RewriteResult::NotRead;
+  }
+  const auto content = change(old);
+  if (!content) return RewriteResult::Unchanged;
+  switch (putInPlace(*host, *content, {}, {})) {
+    case Put::Done: return RewriteResult::Written;
+    case Put::NotCreated: return RewriteResult::TemporaryNotCreated;
+    case Put::Failed: break;
+  }
+  return RewriteResult::NotWritten;
 }
 
 }  // namespace files

@@ -1,32 +1,80 @@
-// Replacing a whole file so that a crash or a full disk in the middle never
-// loses the previous file: the new content is written completely under a
-// temporary name in the same directory and flushed to the disk, and only
-// then renamed over the old file.
+// Replacing a whole file so that a crash, a full disk or a second program
+// in the middle never loses the previous file. Every program of the system
+// takes the same advisory lock (flock on the directory that holds the file)
+// for a read-modify-write or a replacement, so no update is lost between
+// them. The new content is written completely under a new, exclusively
+// created temporary name beside the file ("KONTO.LST~K3J9QZ.TMP": never
+// through an existing name or link), flushed to the disk, and then renamed
+// over the file, and the directory is flushed too. A temporary file left
+// behind by a crash is removed by the next replacement of the same file.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "files/file_state.h"
 
 namespace files {
 
-// Makes bytes the content of path. On failure (code kept for dosErrorText)
-// the old file is as it was and no temporary file stays behind. A read-only
-// file is refused (code 5).
+// The state of the file at path; nothing when the path is unusable (code kept).
+std::optional<FileState> fileState(std::string_view path);
+
+// The advisory lock of the directory that holds a file, held while the
+// object lives. Readers need none: they always see a whole old or a whole
+// new file.
+class FileLock {
+ public:
+  // Waits for the lock; nothing (code kept) when the directory cannot be
+  // opened (code 3 when it does not exist).
+  static std::optional<FileLock> acquire(std::string_view path);
+  FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  FileLock& operator=(FileLock&&) = delete;
+  ~FileLock();
+
+ private:
+  explicit FileLock(int fd) : fd_(fd) {}
+  int fd_;
+};
+
+struct ReplaceOptions {
+  // When set, the file must still be in this state; otherwise nothing is
+  // written and the result is Changed.
+  const FileState* expected = nullptr;
+  // When not empty, the file there now becomes this backup (replacing an
+  // older one) before the new content takes its place. backupMade hears
+  // whether that worked (false: code kept); the replacement goes on anyway.
+  std::string_view backupPath;
+  std::function<void(bool made)> backupMade;
+  // Receives the state of the new file.
+  FileState* written = nullptr;
+};
+
+enum class ReplaceResult { Replaced, Changed, Failed };
+
+// Makes bytes the content of path, under the lock. On failure (DOS code
+// kept for dosErrorText) the old file is as it was and no temporary file
+// stays behind. A read-only file or a directory is refused (code 5).
+ReplaceResult replaceFile(std::string_view path, std::span<const std::uint8_t> bytes,
+                          const ReplaceOptions& options = {});
 bool writeFileSafely(std::string_view path, std::span<const std::uint8_t> bytes);
 
-// The first half of writeFileSafely, for a caller with steps of its own
-// between writing and replacing (a backup rotation): writes the bytes
-// completely under a temporary name beside path and flushes them. Returns
-// that name, which replaceFileWith then puts in place; on failure nothing
-// stays behind.
-std::optional<std::string> writeTemporaryBeside(std::string_view path, std::span<const std::uint8_t> bytes);
+enum class RewriteResult {
+  Written,              // change gave new content and it is in place
+  Unchanged,            // change gave nothing: the file is as it was
+  NotRead,              // the file exists but could not be read (code kept)
+  TemporaryNotCreated,  // the lock or the temporary file could not be had (code kept)
+  NotWritten,           // the new content could not be put in place (code kept)
+};
 
-// Renames the complete, flushed file temporaryPath over targetPath (same
-// directory), replacing it. A read-only target is refused (code 5); the new
-// file keeps the permissions of the old one.
-bool replaceFileWith(std::string_view temporaryPath, std::string_view targetPath);
+// A read-modify-write of path under the lock: change gets the content (or
+// nothing when there is no file) and returns the new content, or nothing
+// to leave the file alone.
+using FileChange = std::function<std::optional<std::vector<std::uint8_t>>(const std::optional<std::vector<std::uint8_t>>&)>;
+RewriteResult rewriteFile(std::string_view path, const FileChange& change);
 
 }  // namespace files

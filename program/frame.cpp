@@ -78,7 +78,11 @@ void shutDown(Context& c, const ProgramSteps& steps) {
 
 void runFrame(Context& c, const ProgramSteps& steps) {
   if (!startUp(c, steps)) return;
-  while (!c.quitRequested) steps.dispatchEvent();
+  for (;;) {
+    while (!c.quitRequested) steps.dispatchEvent();
+    if (!steps.confirmQuit || steps.confirmQuit()) break;
+    c.quitRequested = false;
+  }
   shutDown(c, steps);
 }
 

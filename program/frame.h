@@ -27,6 +27,9 @@ struct ProgramSteps {
   std::function<void()> afterLegend;
   // One event of the main loop and its command.
   std::function<void()> dispatchEvent;
+  // When the main loop ends, before shutdown (may be empty): false goes
+  // back to the main loop, as when a save the exit started failed.
+  std::function<bool()> confirmQuit;
   // With the pointer hidden, before graphics close: the save question.
   std::function<void()> beforeClose;
 };

@@ -12,25 +12,22 @@ namespace program {
 using namespace toolkit;
 
 void showProgramInfo(Ui& ui, const ProgramInfo& info) {
-  // On the heap only the part above y 226 is kept; the rest is desktop.
-  const Rect covered{150, 145, 485, 320};
   Popup popup(ui, {.legend = info.legend,
                    .icon = info.icon,
-                   .saved = info.savedInVideo ? covered : Rect{150, 145, 485, 225},
+                   .window = {155, 145, 485, 315},
+                   .title = info.title,
                    .savedInVideo = info.savedInVideo,
-                   .filled = info.savedInVideo ? Rect{} : Rect{150, 226, 485, 320},
                    .range = {150, 145, 490, 300}});
-  drawShadow(ui, 155, 145, 485, 315);
-  drawWindow(ui, 11, 12, 155, 145, 485, 315, info.title);
   drawIcon(ui, "OK", 445, 270);
   popup.confine();
 
-  mouseHide(ui);
-  drawPanel(ui, kPressed, 3, 0, 165, 175, 475, 260);
-  writeText(ui, 3, 190, 190, info.programLine);
-  writeText(ui, 3, 190, 205, "VERSION ........");
-  writeText(ui, 3, 326, 205, kVersion);
-  mouseShow(ui);
+  {
+    PointerHidden hidden(ui);
+    drawPanel(ui, kPressed, kFieldText, kBlack, 165, 175, 475, 260);
+    writeText(ui, kFieldText, 190, 190, info.programLine);
+    writeText(ui, kFieldText, 190, 205, "VERSION ........");
+    writeText(ui, kFieldText, 326, 205, kVersion);
+  }
 
   for (;;) {
     const EventCode code = readEvent(ui);

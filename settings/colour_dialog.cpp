@@ -52,9 +52,8 @@ class ColourDialog {
   void run() {
     Popup popup(ui_, {.legend = "XS  ",
                       .icon = Rect{580, 90, 611, 121},
-                      .saved = {95, 150, 480, 225},
-                      .filled = {95, 226, 480, 345},
-                      .range = {100, 150, 480, 340},
+                      .window = {100, 150, 480, 340},
+                      .title = "FARBEN",
                       .rangeAfter = {0, 0, 640, 480}});
     drawLayout();
     popup.confine();
@@ -71,16 +70,13 @@ class ColourDialog {
   // Draws with the pointer hidden.
   template <typename Draw>
   void hidden(Draw draw) {
-    mouseHide(ui_);
+    PointerHidden pointer(ui_);
     draw();
-    mouseShow(ui_);
   }
 
-  std::uint8_t& component(int c) { return settings_.palette[static_cast<std::size_t>(3 * (n_ - 1) + c)]; }
+  std::uint8_t& component(int c) { return settings_.palette[paletteOffset(n_) + static_cast<std::size_t>(c)]; }
 
   void drawLayout() {
-    drawShadow(ui_, 100, 150, 480, 340);
-    drawWindow(ui_, 11, 12, 100, 150, 480, 340, "FARBEN");
     drawPanel(ui_, kPressed, 0, 6, 120, 180, 460, 220);
     for (int k = 1; k <= 15; ++k) drawSwatch(k);
     constexpr const char* kLabels[] = {"ROT", "GRUEN", "BLAU"};

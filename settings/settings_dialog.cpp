@@ -67,8 +67,6 @@ void toggleOption(Ui& ui, Settings& s, int k) {
 }
 
 void drawLayout(Ui& ui, const Settings& s) {
-  drawShadow(ui, 155, 105, 485, 350);
-  drawWindow(ui, 11, 12, 155, 105, 485, 350, "EINSTELLUNGEN");
   drawPanel(ui, kPressed, 0, 8, 165, 135, 475, 270);
   for (int k = 1; k <= kLines; ++k) {
     writeText(ui, 0, 260, 130 + 20 * k, kOptionLabels[k - 1]);
@@ -87,9 +85,8 @@ int lineAt(int y) {
 }
 
 void saveHidden(Ui& ui, const Settings& s, std::string_view programDirectory) {
-  mouseHide(ui);
+  PointerHidden hidden(ui);
   saveSettings(ui, s, programDirectory);
-  mouseShow(ui);
 }
 
 }  // namespace
@@ -104,7 +101,7 @@ void saveSettings(Ui& ui, const Settings& settings, std::string_view programDire
 }
 
 void editDataPath(Ui& ui, Settings& settings, std::string_view programDirectory) {
-  mouseHide(ui);
+  PointerHidden hidden(ui);
   const Rect& f = kPathField;
   const std::string initial = settings.dataPath.size() <= kPathWidth ? settings.dataPath : std::string();
   const std::string typed = fields::editTextField(ui, f.x1, f.y1, f.x2, f.y2, kPathWidth, initial);
@@ -122,13 +119,15 @@ void editDataPath(Ui& ui, Settings& settings, std::string_view programDirectory)
     }
   }
   drawPathField(ui, settings);
-  mouseShow(ui);
 }
 
 void settingsDialog(Ui& ui, Settings& settings, std::string_view programDirectory,
                     const std::function<void()>& showBalance) {
+  // The desktop comes back 5 pixels further right than the window reaches.
   Popup popup(ui, {.legend = "ES  ",
                    .icon = Rect{545, 90, 576, 121},
+                   .window = {155, 105, 485, 350},
+                   .title = "EINSTELLUNGEN",
                    .saved = {150, 105, 485, 225},
                    .filled = {150, 226, 490, 355},
                    .range = {150, 105, 490, 360}});
@@ -136,21 +135,20 @@ void settingsDialog(Ui& ui, Settings& settings, std::string_view programDirector
   drawLayout(ui, settings);
   popup.confine();
   int k = 1;
-  mouseHide(ui);
-  drawLineCursor(ui, k, true);
-  mouseShow(ui);
+  {
+    PointerHidden hidden(ui);
+    drawLineCursor(ui, k, true);
+  }
 
   auto moveCursor = [&](int to) {
-    mouseHide(ui);
+    PointerHidden hidden(ui);
     drawLineCursor(ui, k, false);
     k = to;
     drawLineCursor(ui, k, true);
-    mouseShow(ui);
   };
   auto toggle = [&] {
-    mouseHide(ui);
+    PointerHidden hidden(ui);
     toggleOption(ui, settings, k);
-    mouseShow(ui);
   };
 
   for (bool leave = false; !leave;) {

@@ -117,18 +117,16 @@ class CalculatorWindow {
   void frame(char key, int state) {
     for (const Button& b : kButtons) {
       if (b.key == key && b.framed) {
-        mouseHide(ui_);
+        PointerHidden hidden(ui_);
         drawFrame(ui_, state, x_ + b.at.x1, y_ + b.at.y1, x_ + b.at.x2, y_ + b.at.y2);
-        mouseShow(ui_);
       }
     }
   }
 
   void show(std::string_view text) {
-    mouseHide(ui_);
+    PointerHidden hidden(ui_);
     fillRect(ui_, 0, x_ + 26, y_ + 36, x_ + 149, y_ + 54);
     writeText(ui_, kDisplayColour, x_ + 45, y_ + 41, text);
-    mouseShow(ui_);
   }
 
   Ui& ui_;
@@ -140,7 +138,7 @@ class CalculatorWindow {
 
 void openCalculator(Ui& ui, const settings::Settings& settings, int x, int y) {
   mouseHide(ui);
-  setColourRegister(ui, 13, 60, 30, 20);
+  setSteadySignalColour(ui);
   drawFrame(ui, kPressed, kTrechIcon.x1, kTrechIcon.y1, kTrechIcon.x2, kTrechIcon.y2);
   showStatus(ui, "[ESC]   UM TASCHENRECHNER ZU BEENDEN");
   const bool numLock = settings.options[settings::kNumLockAutomatic] != 0;

@@ -1,16 +1,25 @@
 #include "shell/commands.h"
 
+#include "account/booking_commands.h"
 #include "account/booking_window.h"
+#include "account/load_save.h"
 #include "program/program_info.h"
 #include "reports/booking_printout.h"
 #include "reports/statement.h"
 #include "settings/colour_dialog.h"
 #include "settings/settings_dialog.h"
 #include "shell/calculator.h"
+#include "shell/calendar.h"
 
 namespace shell {
 
 void quit(Talobuch& t) { t.quitRequested = true; }
+void loadAccount(Talobuch& t) { account::loadAccountCommand(t.session); }
+void saveAccount(Talobuch& t) { account::saveAccountCommand(t.session, false); }
+void enterCredit(Talobuch& t) { account::enterBooking(t.session, account::Direction::Credit); }
+void enterDebit(Talobuch& t) { account::enterBooking(t.session, account::Direction::Debit); }
+void cancelBooking(Talobuch& t) { account::cancelBooking(t.session); }
+void changeBooking(Talobuch& t) { account::changeBooking(t.session); }
 
 void openSettings(Talobuch& t) {
   settings::settingsDialog(t.ui, t.settings, t.programDirectory, [&t] { account::showBalance(t.session); });
@@ -19,6 +28,7 @@ void openSettings(Talobuch& t) {
 void openColours(Talobuch& t) { settings::colourDialog(t.ui, t.settings, t.startPalette, t.programDirectory); }
 
 void calculator(Talobuch& t) { openCalculator(t.ui, t.settings, 330, 190); }
+void calendar(Talobuch& t) { openCalendar(t.ui); }
 
 void openStatement(Talobuch& t) {
   reports::statementWindow(t.session, [&t](int x, int y) { openCalculator(t.ui, t.settings, x, y); });

@@ -7,9 +7,16 @@
 namespace shell {
 
 void quit(Talobuch& t);
+void loadAccount(Talobuch& t);
+void saveAccount(Talobuch& t);
+void enterCredit(Talobuch& t);
+void enterDebit(Talobuch& t);
+void cancelBooking(Talobuch& t);
+void changeBooking(Talobuch& t);
 void openSettings(Talobuch& t);
 void openColours(Talobuch& t);
 void calculator(Talobuch& t);
+void calendar(Talobuch& t);
 void showTalobuchInfo(Talobuch& t);
 void openStatement(Talobuch& t);
 void printBooking(Talobuch& t);

@@ -2,15 +2,14 @@
 
 #include "account/booking_commands.h"
 #include "account/booking_window.h"
-#include "account/load_save.h"
 #include "program/legend_labels.h"
 #include "program/version.h"
 #include "shell/commands.h"
+#include "shell/main_menu.h"
 
 namespace shell {
 
 using namespace toolkit;
-using account::Direction;
 
 namespace {
 
@@ -18,16 +17,12 @@ namespace {
 // pointer acts. Help areas and icons do not overlap, so their order is free.
 const Control kControls[] = {
     {.area = {600, 0, 640, 20}, .command = openColours},
-    {.area = {545, 55, 575, 85}, .icon = "LOAD", .help = "KONTO LADEN",
-     .command = [](Talobuch& t) { account::loadAccountCommand(t.session); }},
-    {.area = {580, 55, 610, 85}, .icon = "SAVE", .help = "KONTO SPEICHERN",
-     .command = [](Talobuch& t) { account::saveAccountCommand(t.session, false); }},
+    {.area = {545, 55, 575, 85}, .icon = "LOAD", .help = "KONTO LADEN", .command = loadAccount},
+    {.area = {580, 55, 610, 85}, .icon = "SAVE", .help = "KONTO SPEICHERN", .command = saveAccount},
     {.area = {545, 90, 575, 120}, .icon = "EINSTELL", .help = "EINSTELLUNGEN", .command = openSettings},
     {.area = {580, 90, 610, 120}, .icon = "PALETTE", .help = "FARBEINSTELLUNG", .command = openColours},
-    {.area = {545, 185, 575, 215}, .icon = "EINGABE", .help = "EINGABE: HABEN-BUCHUNG",
-     .command = [](Talobuch& t) { account::enterBooking(t.session, Direction::Credit); }},
-    {.area = {580, 185, 610, 215}, .icon = "EINGABE", .help = "EINGABE: SOLL-BUCHUNG",
-     .command = [](Talobuch& t) { account::enterBooking(t.session, Direction::Debit); }},
+    {.area = {545, 185, 575, 215}, .icon = "EINGABE", .help = "EINGABE: HABEN-BUCHUNG", .command = enterCredit},
+    {.area = {580, 185, 610, 215}, .icon = "EINGABE", .help = "EINGABE: SOLL-BUCHUNG", .command = enterDebit},
     {.area = {580, 255, 610, 285}, .icon = "TOOL", .help = "WERKZEUGKISTE"},
     {.area = {545, 220, 575, 250}, .icon = "GRAFIK", .help = "KONTOSTAND: GRAFIK"},
     {.area = {580, 220, 610, 250}, .icon = "AUSZUG", .help = "KONTOSTAND: AUSZUG", .command = openStatement},
@@ -36,12 +31,12 @@ const Control kControls[] = {
     {.area = {545, 325, 575, 355}, .icon = "FILTER", .help = "FILTER: EINSTELLEN"},
     {.area = {580, 290, 610, 320}, .icon = "LISTE", .help = "FILTER: SUCHLISTE ZEIGEN"},
     {.area = {580, 360, 610, 390}, .icon = "TRECH", .help = "TASCHENRECHNER", .command = calculator},
-    {.area = {545, 360, 575, 390}, .icon = "KALENDER", .help = "KALENDER ANZEIGEN"},
+    {.area = {545, 360, 575, 390}, .icon = "KALENDER", .help = "KALENDER ANZEIGEN", .command = calendar},
     {.area = {545, 395, 575, 425}, .icon = "INFO", .help = program::kRevision, .command = showTalobuchInfo},
     {.area = {580, 395, 610, 425}, .icon = "END", .help = "PROGRAMM BEENDEN", .command = quit},
     {.area = {5, 0, 30, 20}, .command = quit},
     {.area = {40, 170, 70, 200}, .command = printBooking},
-    {.area = {80, 170, 110, 200}, .command = [](Talobuch& t) { account::cancelBooking(t.session); }},
+    {.area = {80, 170, 110, 200}, .command = cancelBooking},
     {.area = {465, 60, 495, 90}, .command = [](Talobuch& t) { account::goFirstBooking(t.session); }},
     {.area = {425, 81, 455, 189},
      .command = [](Talobuch& t) { account::goScrollBarPosition(t.session, mouseY(t.ui)); }},
@@ -49,7 +44,8 @@ const Control kControls[] = {
     {.area = {140, 70, 410, 145}, .command = [](Talobuch& t) { account::changeBookingByClick(t.session); }},
     {.area = {465, 100, 495, 130}, .command = [](Talobuch& t) { account::goPreviousBooking(t.session); }},
     {.area = {465, 140, 495, 170}, .command = [](Talobuch& t) { account::goNextBooking(t.session); }},
-    // the scroll bar's arrows repeat while the button is held
+    // the menu bar opens the menu and the scroll bar's arrows repeat while the button is held
+    {.area = {1, 20, 639, 36}, .command = [](Talobuch& t) { runMenuCommand(t, mouseX(t.ui)); }, .whileHeld = true},
     {.area = {425, 60, 455, 80}, .command = [](Talobuch& t) { account::goPreviousBooking(t.session); },
      .whileHeld = true},
     {.area = {425, 190, 455, 210}, .command = [](Talobuch& t) { account::goNextBooking(t.session); },

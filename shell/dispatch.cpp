@@ -4,6 +4,7 @@
 #include "account/booking_window.h"
 #include "shell/commands.h"
 #include "shell/controls.h"
+#include "shell/main_menu.h"
 #include "toolkit/events.h"
 
 namespace shell {
@@ -20,7 +21,9 @@ void dispatchEvent(Talobuch& t) {
     case evEnd: account::goLastBooking(s); break;
     case evPrint: printBooking(t); break;
     case evCalculator: calculator(t); break;
-    case evEdit: account::changeBooking(s); break;
+    case evCalendar: calendar(t); break;
+    case evEdit: changeBooking(t); break;
+    case evMenu: runMenuCommand(t, 1); break;
     case evQuit: quit(t); break;
     case evClick: program::runClickedControl(t, talobuchControls()); break;
     case evButtonHeld: program::runHeldControls(t, talobuchControls()); break;

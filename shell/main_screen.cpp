@@ -5,8 +5,8 @@
 #include "program/logo.h"
 #include "program/version.h"
 #include "shell/controls.h"
+#include "shell/main_menu.h"
 #include "toolkit/draw.h"
-#include "toolkit/menu_bar.h"
 
 namespace shell {
 
@@ -16,7 +16,7 @@ void drawMainScreen(Ui& ui) {
   fillRect(ui, 6, 0, 0, 639, 470);
   drawWindow(ui, 11, 12, 0, 0, 640, 22, "TALOBUCH " + std::string(program::kVersion));
   program::drawLogo(ui, 40, 2);
-  drawMenuBar(ui);
+  drawMenuBar(ui, mainMenu());
   drawPanel(ui, kPressed, 0, 8, 540, 50, 615, 430);
   program::drawControlIcons(ui, talobuchControls());
   drawPanel(ui, kRaised, 0, 8, 545, 125, 610, 180);

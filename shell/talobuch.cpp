@@ -7,6 +7,7 @@
 #include "shell/controls.h"
 #include "shell/dispatch.h"
 #include "shell/main_screen.h"
+#include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
 
 namespace shell {
@@ -39,15 +40,16 @@ void runProgram(Talobuch& t) {
             fields::drawDatePanel(t.ui);
           },
       .dispatchEvent = [&t] { dispatchEvent(t); },
-      .beforeClose =
+      .confirmQuit =
           [&t] {
-            if (t.account.saved() || t.account.count() == 0) return;
-            program::askToSaveAtExit(t.ui, t.account.number + " SPEICHERN", [&t] {
-              mouseShow(t.ui);
-              account::saveAccountCommand(t.session, true);
-              mouseHide(t.ui);
-              return true;
-            });
+            if (t.account.saved() || t.account.count() == 0) return true;
+            mouseHide(t.ui);
+            if (!askYesNo(t.ui, t.account.number + " SPEICHERN")) return true;
+            mouseShow(t.ui);
+            // A failed save never ends the program: the bookings stay, the error on the status line.
+            if (account::saveAccountCommand(t.session, true) == account::SaveOutcome::NotSaved) return false;
+            mouseHide(t.ui);
+            return true;
           },
   });
 }

@@ -27,13 +27,12 @@ EventCode codeOfKey(const Ui& ui, std::uint8_t ch, std::uint8_t scan) {
 void showHelpText(Ui& ui) {
   const int cellX = mouseX(ui) / 10, cellY = mouseY(ui) / 10;
   if (cellX == ui.reader.lastCellX && cellY == ui.reader.lastCellY) return;
-  mouseHide(ui);
+  PointerHidden hidden(ui);
   for (const HelpArea& h : ui.tables.helpAreas) {
     if (mouseInside(ui, h.area)) showStatus(ui, h.text);
   }
   ui.reader.lastCellX = cellX;
   ui.reader.lastCellY = cellY;
-  mouseShow(ui);
 }
 
 void blinkSignalColour(Ui& ui) {

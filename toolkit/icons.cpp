@@ -31,4 +31,10 @@ void drawIcon(Ui& ui, std::string_view name, int x, int y) {
   }
 }
 
+IconPressed::IconPressed(Ui& ui, int x, int y) : ui_(ui), x_(x), y_(y) {
+  drawFrame(ui_, kPressed, x_, y_, x_ + IconRecord::kSide + 1, y_ + IconRecord::kSide + 1);
+}
+
+IconPressed::~IconPressed() { drawFrame(ui_, kRaised, x_, y_, x_ + IconRecord::kSide + 1, y_ + IconRecord::kSide + 1); }
+
 }  // namespace toolkit

@@ -16,4 +16,18 @@ bool loadIcons(Ui& ui, const std::string& path);
 // that exact name, or of the last icon when no name is equal.
 void drawIcon(Ui& ui, std::string_view name, int x, int y);
 
+// The icon at (x, y) shown pressed for as long as the object lives (while
+// its command runs), raised again at the end.
+class IconPressed {
+ public:
+  IconPressed(Ui& ui, int x, int y);
+  ~IconPressed();
+  IconPressed(const IconPressed&) = delete;
+  IconPressed& operator=(const IconPressed&) = delete;
+
+ private:
+  Ui& ui_;
+  int x_, y_;
+};
+
 }  // namespace toolkit

@@ -20,4 +20,16 @@ void mouseSetRange(Ui& ui, int x1, int y1, int x2, int y2);
 // Releases of the button (0 left, 1 right) since the last call.
 int mouseReleases(Ui& ui, int button);
 
+// The pointer hidden for as long as the object lives (while drawing).
+class PointerHidden {
+ public:
+  explicit PointerHidden(Ui& ui) : ui_(ui) { mouseHide(ui_); }
+  ~PointerHidden() { mouseShow(ui_); }
+  PointerHidden(const PointerHidden&) = delete;
+  PointerHidden& operator=(const PointerHidden&) = delete;
+
+ private:
+  Ui& ui_;
+};
+
 }  // namespace toolkit

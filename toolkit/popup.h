@@ -1,10 +1,10 @@
 // The frame of every modal pop-up window. Opening it sets the key legend,
-// hides the pointer, shows the icon that opened it pressed and saves the
-// screen under the window's upper part; the dialog then draws itself and
-// calls confine(). Closing it (the destructor) puts back the saved part,
-// fills the rest of the window's area with the desktop colour, raises the
-// icon, releases the pointer and sets the legend of the program's main
-// screen again.
+// hides the pointer, shows the icon that opened it pressed, saves the screen
+// under the window and draws the window's shadow (and the window, when it
+// has a title); the dialog then draws its contents and calls confine().
+// Closing it (the destructor) puts back the saved part, fills the rest of
+// the window's area with the desktop colour, raises the icon, releases the
+// pointer and sets the legend of the program's main screen again.
 #pragma once
 
 #include <functional>
@@ -20,15 +20,21 @@ namespace toolkit {
 inline constexpr Rect kWholeScreen{0, 0, 639, 479};
 
 struct PopupLayout {
-  std::string_view legend;
+  std::optional<std::string_view> legend;  // none: the legend is left as it is, also on closing
   std::optional<Rect> icon;   // the frame (x, y)-(x + 31, y + 31) of the icon that opened it
-  Rect saved;                 // kept as a heap image while open
-  bool savedInVideo = false;  // kept in video memory instead
-  Rect filled;                // filled with colour 6 on closing
-  Rect range;                 // the pointer stays inside while open
+  // The window without its shadow. Of the area it covers with the shadow
+  // (5 pixels to the left and below), the part above y 226 is kept on the
+  // heap and the rest is desktop again on closing, unless saved is given.
+  Rect window;
+  std::string_view title;     // the window is drawn with this title; empty: the dialog draws it
+  Rect saved;                 // kept while open
+  bool savedInVideo = false;  // in video memory instead of the heap; the whole covered area by default
+  Rect filled;                // filled with the desktop colour on closing
+  Rect range;                 // the pointer stays inside while open; empty: the window
   Rect rangeAfter = kWholeScreen;
   std::optional<std::string_view> legendAfter;  // unset: the legend of the program's main screen
-  bool pointerAfter = true;  // shown again on closing
+  bool hidePointer = true;    // hidden on opening; false when the caller has hidden it
+  bool pointerAfter = true;   // shown again on closing
 };
 
 class Popup {

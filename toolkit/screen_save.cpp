@@ -3,22 +3,24 @@
 namespace toolkit {
 
 HeapImage saveRectToHeap(Ui& ui, int x1, int y1, int x2, int y2) {
-  return {ui.pc.graphics.getImage(x1, y1, x2, y2)};
+  return {x1, y1, ui.pc.graphics.getImage(x1, y1, x2, y2)};
 }
 
-void restoreRectFromHeap(Ui& ui, int x1, int y1, int, int, HeapImage& saved) {
-  ui.pc.graphics.putImage(x1, y1, saved.image);
+void restoreRectFromHeap(Ui& ui, HeapImage& saved) {
+  ui.pc.graphics.putImage(saved.x1, saved.y1, saved.image);
   saved.image = {};
 }
 
 namespace {
 
-constexpr std::uint16_t kSaveAreaBase = 39000;  // the first plane offset after the visible screen
+// The save area begins a little after the visible screen in each plane.
+constexpr std::uint16_t kSaveAreaBase = 39000;
+static_assert(kSaveAreaBase >= platform::kVisiblePlaneBytes);
 
 // Copies the rectangle's byte columns between the screen and the save area.
 void copyRect(Ui& ui, int x1, int y1, int x2, int y2, bool save) {
   if (y2 < y1) return;
-  const int r = platform::VideoBios::textColumns();  // bytes per row of a plane
+  const int r = platform::kPlaneBytesPerRow;
   const int b1 = x1 / 8;
   const int w = x2 / 8 - b1 + 1;
   const int h = y2 - y1 + 1;

@@ -10,13 +10,15 @@
 
 namespace toolkit {
 
+// A saved rectangle and its top-left corner.
 struct HeapImage {
+  int x1 = 0, y1 = 0;
   std::vector<std::uint8_t> image;
 };
 
 HeapImage saveRectToHeap(Ui& ui, int x1, int y1, int x2, int y2);
-// Puts the image back with its top-left corner at (x1, y1) and releases it.
-void restoreRectFromHeap(Ui& ui, int x1, int y1, int x2, int y2, HeapImage& saved);
+// Puts the image back where it was taken and releases it.
+void restoreRectFromHeap(Ui& ui, HeapImage& saved);
 
 void saveRectToVideo(Ui& ui, int x1, int y1, int x2, int y2);
 void restoreRectFromVideo(Ui& ui, int x1, int y1, int x2, int y2);

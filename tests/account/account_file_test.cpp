@@ -83,7 +83,7 @@ TEST_F(AccountFile, AnAppendedBookingGoesAfterTheLastWholeRecord) {
 }
 
 TEST_F(AccountFile, AFailedAppendLeavesTheFileAsItWas) {
-  EXPECT_EQ(appendBookingToFile(path(), kWage), AppendResult::Failed);
+  EXPECT_EQ(appendBookingToFile(path(), kWage), AppendResult::Missing);
   EXPECT_EQ(files::lastDosError(), 2);
   writeBytes(path(), bytesOf({kRent}));
   chmod(path().c_str(), 0444);

@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "account/account_chooser.h"
 #include "account/account_list.h"
 #include "account/load_save.h"
 #include "account/booking_window.h"
+#include "files/fault_injection.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
 #include "tests/support/record_bytes.h"
@@ -169,9 +171,9 @@ TEST_F(LoadSaveTest, SaveRefusesEmptyAccountsCancelsAndBadNumbers) {
 
 TEST_F(LoadSaveTest, AFullDiskIsReportedAndLosesNothing) {
   writeBytes(data("Y0000012.345"), {9, 9});
-  // The new file goes to a temporary name first; make that name the full device.
-  std::filesystem::create_symlink("/dev/full", data("~" + std::to_string(getpid()) + ".TMP"));
+  // The new file goes to a temporary name first; its write finds the disk full.
   preload("12345", two_);
+  script().check([](Machine&) { files::fault::arm(1, files::fault::Effect::Fail, files::fault::Step::Write, ENOSPC); });
   save();
   look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: SCHREIBFEHLER");
@@ -179,6 +181,7 @@ TEST_F(LoadSaveTest, AFullDiskIsReportedAndLosesNothing) {
   });
   script().key("Alt-X").key("N");
   ASSERT_TRUE(t.run());
+  files::fault::disarm();
   EXPECT_EQ(readBytes(data("Y0000012.345")), (Bytes{9, 9}));
   EXPECT_FALSE(std::filesystem::exists(data("KONTO.LST")));
 }

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 
 #include "account/account_list.h"
+#include "files/fault_injection.h"
 #include "settings/master_data.h"
 #include "settings/settings.h"
 #include "tests/support/record_bytes.h"
@@ -190,14 +192,15 @@ TEST_F(DeleteTool, AListThatCannotBeReplacedStaysAsItWas) {
   EXPECT_EQ(readBytes(data + "KONTO.LST"), list);
 }
 
-TEST_F(DeleteTool, WhenHelpLstCannotBeMadeTheToolStops) {
-  std::filesystem::create_directory(data + "HELP.LST");
+TEST_F(DeleteTool, WhenTheScratchFileCannotBeMadeTheToolStops) {
   const Bytes list = records(listEntry, {"123"});
   writeBytes(data + "KONTO.LST", list);
   addAccount("0000000.123");
+  files::fault::arm(1, files::fault::Effect::Fail, files::fault::Step::Create, EACCES);
   EXPECT_EQ(run({"123"}), Lines{"FEHLER: ZUGRIFF VERWEIGERT"});
+  files::fault::disarm();
   EXPECT_EQ(readBytes(data + "KONTO.LST"), list);
-  EXPECT_EQ(listDirectory(data), (Lines{"HELP.LST", "KONTO.LST", "Y0000000.123", "Z0000000.123"}));
+  EXPECT_EQ(listDirectory(data), (Lines{"KONTO.LST", "Y0000000.123", "Z0000000.123"}));
 }
 
 }  // namespace

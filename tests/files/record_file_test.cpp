@@ -179,14 +179,11 @@ TEST_F(RecordFiles, AFullDiskDuringASafeWriteLeavesTheOldFile) {
   EXPECT_EQ(listDirectory(dir.path()), std::vector<std::string>{"B.CFG"});
 }
 
-TEST_F(RecordFiles, ReplaceFileWithAFinishedFile) {
+TEST_F(RecordFiles, ASafeWriteKeepsTheExistingNameIgnoringCase) {
   writeBytes(dir / "konto.lst", {1, 2, 3});
-  writeBytes(dir / "HELP.LST", {4});
-  ASSERT_TRUE(replaceFileWith(dir / "HELP.LST", dir / "KONTO.LST"));
+  ASSERT_TRUE(writeFileSafely(dir / "KONTO.LST", Bytes{4}));
   EXPECT_EQ(listDirectory(dir.path()), std::vector<std::string>{"konto.lst"});
   EXPECT_EQ(readBytes(dir / "konto.lst"), Bytes{4});
-  EXPECT_FALSE(replaceFileWith(dir / "HELP.LST", dir / "KONTO.LST"));
-  EXPECT_EQ(lastDosError(), 2);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
+#include "files/fault_injection.h"
 #include "files/file_services.h"
 #include "files/host_path.h"
 #include "platform/cp437.h"
@@ -177,7 +179,7 @@ TEST_F(SettingsDialogTest, SavingWritesTheSettingsFile) {
 }
 
 TEST_F(SettingsDialogTest, ASettingsFileThatCannotBeReplacedStaysAsItWas) {
-  // The file read-only, and the place of the new file taken by a directory.
+  // The file read-only, and the new file refused by the directory.
   for (const bool readOnly : {true, false}) {
     TalobuchRun run;
     const std::string file = run.programDir / "TALOBUCH.CFG";
@@ -186,16 +188,17 @@ TEST_F(SettingsDialogTest, ASettingsFileThatCannotBeReplacedStaysAsItWas) {
     if (readOnly) {
       chmod(file.c_str(), 0444);
     } else {
-      std::filesystem::create_directory(run.programDir / ("~" + std::to_string(getpid()) + ".TMP"));
+      files::fault::arm(1, files::fault::Effect::Fail, files::fault::Step::Create, EACCES);
     }
     run.script().click(560, 105).key("Enter").key("Ctrl-S").check([&](Machine&) {
       EXPECT_EQ(run.statusText(), "FEHLER: ZUGRIFF VERWEIGERT") << readOnly;
     });
     run.script().key("Esc").key("Alt-X");
     ASSERT_TRUE(run.run());
+    files::fault::disarm();
     EXPECT_EQ(readBytes(file), old);
     EXPECT_EQ(run.talobuch.settings.options[0], 1);  // still in memory
-    EXPECT_EQ(testing_support::listDirectory(run.programDir.path()).size(), readOnly ? 2u : 3u);
+    EXPECT_EQ(testing_support::listDirectory(run.programDir.path()).size(), 2u);
   }
 }
 

@@ -1,44 +1,124 @@
-// The main screen's keys, icons and menu items that open the calculator,
-// the calendar and the other commands.
+// The main screen's keys, icons, menu bar and menu items reach their
+// commands.
+#include <gmock/gmock.h>
+
+#include "account/booking_window.h"
 #include "platform/cp437.h"
+#include "records/real48.h"
 #include "tests/support/talobuch_run.h"
 
-using platform::scripted::textAt;
+using platform::scripted::findText;
+using platform::scripted::Script;
 
 namespace {
 
-// Something that tells the open command apart from the others.
-struct Opened {
-  const char* what;
-  int x, y, count;  // where its text stands, in colour c
+// A text of one colour that the command shows while it runs; colour 0
+// stands for the status line.
+struct Shows {
+  std::string_view text;
   int colour;
-  const char* text;
 };
+constexpr int kStatusLine = 0;
 
-const Opened kCalculator{"calculator", 402, 196, 7, 11, "RECHNER"};
+const Shows kCalculator{"RECHNER", 11};
+const Shows kCalendar{"M Ä R 1995"_cp, 11};
 
 class CommandsTest : public ::testing::Test {
  protected:
-  // The input opens the command; Esc must then close it again.
-  void expectOpens(const std::function<void(platform::scripted::Script&)>& input, const Opened& o) {
+  // The input starts the command, which shows its text; close ends it again
+  // and Alt-X ends the program.
+  void expectShows(const std::function<void(Script&)>& input, const Shows& shows, const char* close = "Esc",
+                   bool withBooking = false) {
     TalobuchRun t;
-    std::vector<std::uint8_t> before;
-    t.script().check([&](platform::Machine&) { before = t.screenCopy(); });
+    if (withBooking) {
+      t.script().check([&](platform::Machine&) {
+        ASSERT_TRUE(t.talobuch.account.appendBooking({"01.03.1995", "T", records::roundToReal48(5), "-", "1"}));
+        t.talobuch.account.selectLast();
+        account::showCurrentBooking(t.talobuch.session, true);
+      });
+    }
     input(t.script());
-    t.script()
-        .check([&](platform::Machine& m) { EXPECT_EQ(textAt(m.screen, o.x, o.y, o.count, o.colour), o.text) << o.what; })
-        .key("Esc")
-        .check([&](platform::Machine&) { const auto now = t.screenCopy();  // above the status line, which the command clears
-          EXPECT_TRUE(std::equal(before.begin(), before.begin() + 640 * 460, now.begin())) << o.what;
-        })
-        .key("Alt-X");
-    EXPECT_TRUE(t.run());
+    t.script().check([&](platform::Machine& m) {
+      const std::string seen = shows.colour == kStatusLine
+                                   ? t.statusText()
+                                   : findText(m.screen, 0, 36, 639, 459, static_cast<std::uint8_t>(shows.colour));
+      EXPECT_THAT(seen, ::testing::HasSubstr(std::string(shows.text)));
+    });
+    t.script().key(close).key("Alt-X");
+    if (withBooking) t.script().key("N");  // the save question
+    EXPECT_TRUE(t.run()) << shows.text;
   }
 };
 
 }  // namespace
 
-TEST_F(CommandsTest, KeysAndIconsOpenTheirCommand) {
-  expectOpens([](auto& s) { s.key("Ctrl-R"); }, kCalculator);
-  expectOpens([](auto& s) { s.click(590, 370); }, kCalculator);
+TEST_F(CommandsTest, KeysAndIconsOpenTheCalculatorAndTheCalendar) {
+  expectShows([](Script& s) { s.key("Ctrl-R"); }, kCalculator);
+  expectShows([](Script& s) { s.click(590, 370); }, kCalculator);
+  expectShows([](Script& s) { s.key("Ctrl-K"); }, kCalendar);
+  expectShows([](Script& s) { s.click(555, 370); }, kCalendar);
+}
+
+TEST_F(CommandsTest, F10OpensTheFirstMenuAndTheBarOpensTheMenuUnderThePointer) {
+  TalobuchRun t;
+  std::vector<std::uint8_t> before;
+  auto highlighted = [&](int m, int i) { return t.px(127 * m + 9, 15 * i + 58) == 7 && t.px(127 * m + 120, 15 * i + 70) == 7; };
+  t.script()
+      .check([&](platform::Machine&) { before = t.screenCopy(); })
+      .key("F10")
+      .check([&](platform::Machine&) {
+        EXPECT_EQ(t.px(5, 21), 0);  // DATEI pressed
+        EXPECT_TRUE(highlighted(0, 0));
+      })
+      .key("Esc")
+      .check([&](platform::Machine&) { EXPECT_TRUE(t.screenEquals(before)); })
+      .move(400, 28)
+      .press()
+      .check([&](platform::Machine&) {
+        EXPECT_EQ(t.px(385, 21), 0);  // FILTER pressed
+        EXPECT_TRUE(highlighted(3, 0));
+      })
+      .move(20, 28)
+      .move(20, 105)
+      .release()  // below ENDE: an empty slot
+      .check([&](platform::Machine&) { EXPECT_TRUE(t.screenEquals(before)); })
+      .key("Alt-X");
+  EXPECT_TRUE(t.run());
+}
+
+TEST_F(CommandsTest, EveryMenuItemReachesItsCommand) {
+  struct Case {
+    std::vector<const char*> keys;  // after F10
+    Shows shows;
+    const char* close = "Esc";
+    bool withBooking = false;
+  } cases[] = {
+      {{"Enter"}, {"LADEN", 11}},
+      {{"Down", "Enter"}, {"FEHLER: KONTO OHNE BUCHUNG", kStatusLine}},
+      {{"Right", "Enter"}, {"SOLL", 3}},
+      {{"Right", "Down", "Enter"}, {"HABEN", 3}},
+      {{"Right", "Down", "Down", "Enter"}, {"BUCHUNG WIRKLICH STORNIEREN", 13}, "N", true},
+      {{"Right", "Down", "Down", "Down", "Enter"}, {"FEHLER: KEINE DATEN ZUM EDITIEREN", kStatusLine}},
+      {{"Left", "Enter"}, {"EINSTELLUNGEN", 11}},
+      {{"Left", "Down", "Enter"}, {"FARBEN", 11}},
+      {{"Left", "Down", "Down", "Enter"}, kCalendar},
+      {{"Left", "Down", "Down", "Down", "Enter"}, kCalculator},
+      {{"Left", "Down", "Down", "Down", "Down", "Enter"}, {"PROGRAMM INFO", 11}},
+  };
+  for (const Case& c : cases) {
+    expectShows(
+        [&](Script& s) {
+          s.key("F10");
+          for (const char* k : c.keys) s.key(k);
+        },
+        c.shows, c.close, c.withBooking);
+  }
+  // A mouse user drags from the bar down to the item.
+  expectShows([](Script& s) { s.move(150, 28).press().move(150, 75).release(); }, {"HABEN", 3});
+}
+
+TEST_F(CommandsTest, MenuItemEndQuits) {
+  TalobuchRun t;
+  t.script().key("F10").key("Down").key("Down").key("Enter");
+  EXPECT_TRUE(t.run());
 }

@@ -128,7 +128,7 @@ TEST_F(DrawTest, HeapSaveRestoresExactly) {
   const auto before = std::vector<std::uint8_t>(machine.screen.pixels(), machine.screen.pixels() + 640 * 480);
   HeapImage saved = saveRectToHeap(ui, 165, 200, 470, 265);
   fillRect(ui, 14, 165, 200, 470, 265);
-  restoreRectFromHeap(ui, 165, 200, 470, 265, saved);
+  restoreRectFromHeap(ui, saved);
   EXPECT_TRUE(std::equal(before.begin(), before.end(), machine.screen.pixels()));
   EXPECT_TRUE(saved.image.empty());
 }
