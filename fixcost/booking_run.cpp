@@ -14,8 +14,8 @@
 #include "fixcost/card_screen.h"
 #include "fixcost/due_date.h"
 #include "platform/cp437.h"
-#include "toolkit/draw.h"
 #include "toolkit/events.h"
+#include "toolkit/icons.h"
 #include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
 
@@ -76,8 +76,8 @@ void bookIntoAccountList(CardSession& s, const FixedCostCard& card, std::string_
 }
 
 void bookDueCards(CardSession& s) {
-  drawFrame(s.ui, kPressed, 520, 40, 551, 71);
-  mouseHide(s.ui);
+  IconPressed icon(s.ui, 520, 40);
+  PointerHidden hidden(s.ui);
   if (s.cards.count() == 0) {
     showStatus(s.ui, "FEHLER: KEINE KARTEN IM SPEICHER");
   } else {
@@ -108,8 +108,6 @@ void bookDueCards(CardSession& s) {
     s.cards.selectLast();
     showCurrentCard(s.ui, s.cards, false);
   }
-  mouseShow(s.ui);
-  drawFrame(s.ui, kRaised, 520, 40, 551, 71);
 }
 
 }  // namespace fixcost

@@ -18,18 +18,6 @@ using fields::kAbortMarker;
 
 namespace {
 
-// Hides the pointer for the time of a dialog.
-class PointerHidden {
- public:
-  explicit PointerHidden(Ui& ui) : ui_(ui) { mouseHide(ui_); }
-  ~PointerHidden() { mouseShow(ui_); }
-  PointerHidden(const PointerHidden&) = delete;
-  PointerHidden& operator=(const PointerHidden&) = delete;
-
- private:
-  Ui& ui_;
-};
-
 bool isPaymentsPerYear(int n) { return n == 1 || n == 2 || n == 4 || n == 12; }
 
 std::string editAt(Ui& ui, const CardField& f, std::string_view initial) {

@@ -1,17 +1,41 @@
 #include "fixcost/card_menu.h"
 
-#include "toolkit/draw.h"
+#include "fixcost/commands.h"
+#include "program/menu_commands.h"
 
 namespace fixcost {
 
 using namespace toolkit;
 
-void drawCardMenuBar(Ui& ui) {
-  drawPanel(ui, kRaised, 0, 8, 300, 21, 639, 35);
-  drawPanel(ui, kRaised, 0, 8, 0, 21, 149, 35, "PROGRAMM");
-  drawPanel(ui, kRaised, 0, 8, 150, 21, 299, 35, "KARTE");
+namespace {
+
+using MenuCommand = program::MenuCommand<Talozyk>;
+
+constexpr MenuCommand kMenuCommands[] = {
+    {"NEU", newCard},
+    {"AENDERN", changeAllFields},
+    {"LOESCHEN", deleteCurrentCard},
+    {"DRUCKEN", printCard},
+    {"VERSION", showTalozykInfo},
+    {"BEENDEN", quit},
+};
+
+const MenuDescription& cardMenu() {
+  static const MenuDescription menu{
+      .menus = {{"PROGRAMM", {"VERSION", "BEENDEN"}}, {"KARTE", {"NEU", "AENDERN", "LOESCHEN", "DRUCKEN"}}},
+      .columnWidth = 150,
+      .fillColour = 8,
+      .lastTitleToEdge = false,
+  };
+  return menu;
 }
 
-void runMenuCommand(Talozyk&, int) {}
+}  // namespace
+
+void drawCardMenuBar(Ui& ui) { drawMenuBar(ui, cardMenu()); }
+
+void runMenuCommand(Talozyk& t, int x) {
+  program::runMenuWithCommands<Talozyk>(t, cardMenu(), kMenuCommands, x, 50);
+}
 
 }  // namespace fixcost

@@ -44,14 +44,13 @@ void deleteCurrentCard(Talozyk& t) { deleteCard(t.session); }
 void bookCards(Talozyk& t) { bookDueCards(t.session); }
 
 void printCard(Talozyk& t) {
-  mouseHide(t.ui);
+  PointerHidden hidden(t.ui);
   if (t.cards.count() == 0) {
     showStatus(t.ui, "FEHLER: KEINE KARTEN IM SPEICHER");
   } else if (askYesNo(t.ui, "KARTE DRUCKEN")) {
     reports::printReport(t.ui, cardSheetLines(*t.cards.current(), t.cards.currentIndex()),
                          t.settings.options[settings::kFormFeed] != 0, "DRUCKER NICHT BEREIT..");
   }
-  mouseShow(t.ui);
 }
 
 }  // namespace fixcost

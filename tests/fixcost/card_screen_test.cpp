@@ -164,6 +164,42 @@ TEST_F(CardScreenTest, MissingOrUnreadableCardFile) {
   }
 }
 
+TEST_F(CardScreenTest, MenuAndProgramInformation) {
+  writeCards(2);
+  auto& s = t.script();
+  s.key("F10");
+  t.look([this] {
+    const auto& sc = t.machine.screen;
+    EXPECT_EQ(rowText(sc, 60, 10, 149, 0), "VERSION");
+    EXPECT_EQ(rowText(sc, 75, 10, 149, 0), "BEENDEN");
+    EXPECT_EQ(t.px(8, 100), 8);  // the item area in the panel colour
+  });
+  s.key("Enter");
+  t.look([this] {
+    const auto& sc = t.machine.screen;
+    EXPECT_EQ(rowText(sc, 151, 190, 480, 11), "PROGRAMMINFO");
+    EXPECT_EQ(rowText(sc, 190, 170, 470, 3), "PROGRAMM .......   T A L O Z Y K");
+    EXPECT_EQ(rowText(sc, 205, 170, 470, 3), "VERSION ........ 5.30");
+    EXPECT_EQ(rowText(sc, 449, 0, 639, 0), "");
+    EXPECT_EQ(t.px(570, 40), 0);  // the INFO icon pressed: dark top edge
+  });
+  s.key("Esc");
+  t.look([this] {
+    EXPECT_EQ(rowText(t.machine.screen, 449, 0, 639, 0), "CTRL-E EDIT CTRL-D DRUCKEN CTRL-B BUCHEN F10 MENUE");
+    EXPECT_EQ(t.px(570, 40), 7);
+    EXPECT_EQ(shown(), "2/2/KARTE 2");
+  });
+  // A click on the bar at x = 400 opens KARTE; LOESCHEN is its third item.
+  s.click(400, 28);
+  t.look([this] { EXPECT_EQ(rowText(t.machine.screen, 60, 160, 299, 0), "NEU"); });
+  s.key("Down").key("Down").key("Enter");
+  t.look([this] { EXPECT_EQ(t.question(), "KARTE WIRKLICH LOESCHEN"); });
+  s.key("J");
+  expectShown("1/1/KARTE 1", "deleted from the menu");
+  s.key("F10").key("Down").key("Enter").key("N");  // BEENDEN, then no save
+  ASSERT_TRUE(t.run());
+}
+
 // The sheet of card 2 of 3 as the printer gets it.
 std::string expectedSheet() {
   const std::string m = "       ";
