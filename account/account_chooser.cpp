@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "fields/amount_text.h"
 #include "fields/line_editor.h"
 #include "platform/cp437.h"
+#include "records/amount_text.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
 #include "toolkit/icons.h"
@@ -176,7 +176,7 @@ std::string chooserLine(const AccountListEntry& entry) {
   insertAt(line, 1, entry.accountNumber);
   std::snprintf(number, sizeof number, "%4d", entry.count);
   insertAt(line, 13, number);
-  insertAt(line, 18, fields::amountText(entry.balance, 10));
+  insertAt(line, 18, records::amountText(entry.balance, 10));
   insertAt(line, 29, entry.sign);
   return line;
 }

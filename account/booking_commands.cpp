@@ -3,12 +3,12 @@
 #include <string>
 
 #include "account/booking_window.h"
-#include "fields/amount_text.h"
 #include "fields/booking_type_words.h"
 #include "fields/date.h"
 #include "fields/line_editor.h"
 #include "fields/text.h"
 #include "platform/cp437.h"
+#include "records/amount_text.h"
 #include "toolkit/colours.h"
 #include "toolkit/draw.h"
 #include "toolkit/icons.h"
@@ -113,7 +113,7 @@ void enterBooking(Session& s, Direction direction) {
   Booking b;
   b.sign = credit ? "+" : "-";
   if (askNewBooking(s, b)) {
-    drawValueField(s.ui, kAmountField, fields::amountText(b.amount));
+    drawValueField(s.ui, kAmountField, records::amountText(b.amount));
     if (askYesNo(s.ui, "BUCHUNG IN KONTO ÜBERNEHMEN"_cp)) {
       showStatus(s.ui, s.account.insertBooking(b) ? "BUCHUNG ÜBERNOMMEN"_cp : "FEHLER: SALDOGRENZE ERREICHT");
     } else {

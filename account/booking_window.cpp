@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "fields/amount_text.h"
 #include "fields/booking_type_words.h"
+#include "records/amount_text.h"
 #include "toolkit/dot_display.h"
 #include "toolkit/draw.h"
 #include "toolkit/icons.h"
@@ -81,7 +81,7 @@ void showCurrentBooking(Session& s, bool hideMouse) {
   drawValueField(s.ui, kDateField, b->date);
   drawValueField(s.ui, kKindField, fields::typeNameOfCode(b->typeCode()));
   drawValueField(s.ui, kTextField, b->text);
-  drawValueField(s.ui, kAmountField, fields::amountText(b->amount));
+  drawValueField(s.ui, kAmountField, records::amountText(b->amount));
   drawValueField(s.ui, kDirectionField, b->isDebit() ? "SOLL" : "HABEN");
   drawThumb(s.ui, thumbPercent(s.account.currentPosition(), s.account.count()));
   if (hideMouse) mouseShow(s.ui);

@@ -89,7 +89,7 @@ SaveOutcome saveAccountFile(Session& s, const std::string& current, const std::s
       pause(s.ui, 100);
     }
   };
-  const bool withBackup = s.settings.options[settings::kBackupFiles] != 0;
+  const bool withBackup = s.settings.backupFiles != 0;
   SaveResult result = writeAccountFile(s.account, current, backup, withBackup, backupMade, true);
   if (result == SaveResult::Changed) {
     showStatus(s.ui, kChangedOnDisk);

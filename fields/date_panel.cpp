@@ -11,6 +11,4 @@ void drawDatePanel(toolkit::Ui& ui) {
   toolkit::drawPanel(ui, toolkit::kRaised, 0, 8, 500, 460, 639, 479, "DATUM " + todayText(ui.pc.today()));
 }
 
-void biosPutChar(toolkit::Ui& ui, std::uint8_t ch, std::uint8_t colour) { ui.pc.videoBios.teletype(ch, colour); }
-
 }  // namespace fields

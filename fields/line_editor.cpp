@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "fields/amount_text.h"
 #include "fields/booking_type_words.h"
 #include "fields/date.h"
 #include "fields/date_panel.h"
 #include "fields/text.h"
+#include "records/amount_text.h"
 #include "records/real48.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
@@ -124,7 +124,7 @@ double editAmountField(Ui& ui, int left, int top, int right, int bottom, int wid
   drawEditField(ui, left, top, right, bottom);
   std::string start;
   if (initial > 0) {
-    start = amountText(initial);
+    start = records::amountText(initial);
     start.erase(0, start.find_first_not_of(' '));
   }
   const std::string text = editLine(ui, width, FieldKind::Amount, start);

@@ -1,6 +1,6 @@
 #include "fixcost/card_form.h"
 
-#include "fields/amount_text.h"
+#include "records/amount_text.h"
 
 namespace fixcost {
 
@@ -35,7 +35,7 @@ std::span<const CardField> cardFields() { return kFields; }
 const CardField& amountField() { return kFields[15]; }
 
 std::string fieldText(const FixedCostCard& card, const CardField& field) {
-  return field.text ? card.*field.text : fields::amountText(card.amount, 9);
+  return field.text ? card.*field.text : records::amountText(card.amount, 9);
 }
 
 }  // namespace fixcost

@@ -1,7 +1,7 @@
 #include "fixcost/card_sheet.h"
 
-#include "fields/amount_text.h"
 #include "platform/cp437.h"
+#include "records/amount_text.h"
 #include "reports/report_lines.h"
 
 namespace fixcost {
@@ -37,7 +37,7 @@ std::vector<std::string> cardSheetLines(const FixedCostCard& c, int number) {
       line({m, "KONTO....: ", reports::rightAligned(c.payeeAccount, 26), m, reports::rightAligned(c.payerAccount, 26)}),
       "",
       "",
-      line({m, "VERTRAGSBEGINN: ", reports::rightAligned(c.firstPaymentDate, 12), m, " BETRAG..: ", fields::amountText(c.amount, 9)}),
+      line({m, "VERTRAGSBEGINN: ", reports::rightAligned(c.firstPaymentDate, 12), m, " BETRAG..: ", records::amountText(c.amount, 9)}),
       line({m, "AUTOBUCHUNG...: ", reports::rightAligned(c.autoBooking, 12), m, " ZAHLBAR.: ", c.paymentsPerYear, " pro JAHR"}),
       "",
   };

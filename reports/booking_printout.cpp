@@ -13,7 +13,7 @@ void printCurrentBooking(account::Session& s) {
   toolkit::setColourRegister(s.ui, 13, 60, 30, 20);
   toolkit::mouseHide(s.ui);
   if (s.account.current() != nullptr)
-    printReport(s.ui, bookingLines(s.account), s.settings.options[settings::kFormFeed] != 0);
+    printReport(s.ui, bookingLines(s.account), s.settings.formFeed != 0);
   toolkit::pause(s.ui, 50);
   toolkit::mouseShow(s.ui);
 }

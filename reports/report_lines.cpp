@@ -3,9 +3,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "fields/amount_text.h"
 #include "fields/booking_type_words.h"
 #include "platform/cp437.h"
+#include "records/amount_text.h"
 
 namespace reports {
 
@@ -16,7 +16,7 @@ const std::string kRule46(46, '-');
 
 // |balance| in columns of 10 and its sign.
 std::string balanceColumns(double balance) {
-  return fields::amountText(std::fabs(balance), 10) + balanceSignText(balance);
+  return records::amountText(std::fabs(balance), 10) + balanceSignText(balance);
 }
 
 std::string balanceLine(std::string_view date, int position, double balance) {
@@ -79,7 +79,7 @@ std::vector<std::string> statementLines(const account::Account& account, int fir
     sums.addRow(b);
     ++position;
     lastDate = b.date;
-    const std::string amount = fields::amountText(b.amount, 10);
+    const std::string amount = records::amountText(b.amount, 10);
     const std::string blank(10, ' ');
     lines.push_back(std::string(kMargin) + b.date + " " + rightAligned(b.text, 30) +
                     (BalanceSums::isRowCredit(b) ? blank + amount : amount + blank) + balanceColumns(sums.balance()));
@@ -101,7 +101,7 @@ std::vector<std::string> bookingLines(const account::Account& account) {
       m + "DATUM  : " + b->date,
       m + "TEXT   : " + b->text,
       m + "ART    : " + fields::typeNameOfCode(b->typeCode()),
-      m + "WERT   : " + fields::amountText(b->amount, 9) + (b->isDebit() ? " SOLL" : " HABEN"),
+      m + "WERT   : " + records::amountText(b->amount, 9) + (b->isDebit() ? " SOLL" : " HABEN"),
       m + kRule46,
   };
 }

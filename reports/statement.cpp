@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "fields/amount_text.h"
 #include "fields/date.h"
 #include "platform/cp437.h"
+#include "records/amount_text.h"
 #include "reports/print_job.h"
 #include "reports/report_lines.h"
 #include "toolkit/draw.h"
@@ -36,7 +36,7 @@ void clearLineValues(Ui& ui, int y) {
 int balanceColour(double balance) { return isBelowZero(balance) ? 4 : 0; }
 
 void drawBalance(Ui& ui, double balance, int y) {
-  writeText(ui, balanceColour(balance), 436, y, fields::amountText(std::fabs(balance), 9));
+  writeText(ui, balanceColour(balance), 436, y, records::amountText(std::fabs(balance), 9));
 }
 
 void drawLayout(Ui& ui, const account::Account& account) {
@@ -96,7 +96,7 @@ void drawStatementPage(Ui& ui, const account::Account& account, int first) {
     const int y = 175 + 10 * shown;
     writeText(ui, 0, 20, y, b.date);
     writeText(ui, 0, 108, y, b.text);
-    writeText(ui, BalanceSums::isRowCredit(b) ? 0 : 4, 348, y, fields::amountText(b.amount, 10));
+    writeText(ui, BalanceSums::isRowCredit(b) ? 0 : 4, 348, y, records::amountText(b.amount, 10));
     sums.addRow(b);
     drawBalance(ui, sums.balance(), y);
     lastDate = b.date;
@@ -111,7 +111,7 @@ void printStatement(account::Session& s, int first) {
   mouseHide(s.ui);
   if (askYesNo(s.ui, "KONTOAUSZUG DRUCKEN") && s.account.count() > 0) {
     printReport(s.ui, statementLines(s.account, first, fields::todayText(s.ui.pc.today())),
-                s.settings.options[settings::kFormFeed] != 0);
+                s.settings.formFeed != 0);
   }
   mouseSetRange(s.ui, kWindowRange.x1, kWindowRange.y1, kWindowRange.x2, kWindowRange.y2);
   mouseShow(s.ui);

@@ -4,6 +4,7 @@
 #include "account/booking_window.h"
 #include "account/load_save.h"
 #include "program/program_info.h"
+#include "reports/balance_graph.h"
 #include "reports/booking_printout.h"
 #include "reports/statement.h"
 #include "settings/colour_dialog.h"
@@ -33,6 +34,8 @@ void calendar(Talobuch& t) { openCalendar(t.ui); }
 void openStatement(Talobuch& t) {
   reports::statementWindow(t.session, [&t](int x, int y) { openCalculator(t.ui, t.settings, x, y); });
 }
+
+void openGraph(Talobuch& t) { reports::balanceGraph(t.session); }
 
 void printBooking(Talobuch& t) { reports::printCurrentBooking(t.session); }
 

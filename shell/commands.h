@@ -19,6 +19,7 @@ void calculator(Talobuch& t);
 void calendar(Talobuch& t);
 void showTalobuchInfo(Talobuch& t);
 void openStatement(Talobuch& t);
+void openGraph(Talobuch& t);
 void printBooking(Talobuch& t);
 
 }  // namespace shell

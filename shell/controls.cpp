@@ -24,7 +24,7 @@ const Control kControls[] = {
     {.area = {545, 185, 575, 215}, .icon = "EINGABE", .help = "EINGABE: HABEN-BUCHUNG", .command = enterCredit},
     {.area = {580, 185, 610, 215}, .icon = "EINGABE", .help = "EINGABE: SOLL-BUCHUNG", .command = enterDebit},
     {.area = {580, 255, 610, 285}, .icon = "TOOL", .help = "WERKZEUGKISTE"},
-    {.area = {545, 220, 575, 250}, .icon = "GRAFIK", .help = "KONTOSTAND: GRAFIK"},
+    {.area = {545, 220, 575, 250}, .icon = "GRAFIK", .help = "KONTOSTAND: GRAFIK", .command = openGraph},
     {.area = {580, 220, 610, 250}, .icon = "AUSZUG", .help = "KONTOSTAND: AUSZUG", .command = openStatement},
     {.area = {545, 290, 575, 320}, .icon = "STAMM", .help = "STAMMDATEN"},
     {.area = {580, 325, 610, 355}, .icon = "SWITCH", .help = "FILTER: EIN/AUS"},

@@ -45,7 +45,7 @@ const MenuDescription& mainMenu() {
 }
 
 void runMenuCommand(Talobuch& t, int x) {
-  setColourRegister(t.ui, 13, 60, 30, 20);
+  setSteadySignalColour(t.ui);
   program::runMenuWithCommands<Talobuch>(t, mainMenu(), kMenuCommands, x, 100);
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fields/amount_text.h"
+#include "records/amount_text.h"
 #include "toolkit/draw.h"
 
 namespace toolkit {
@@ -37,7 +37,7 @@ int glyphOf(char c) {
 }  // namespace
 
 void drawDotNumber(Ui& ui, double value, int x0, int y0, int offColour, int onColour) {
-  std::string text = fields::amountText(std::fabs(value), 10);
+  std::string text = records::amountText(std::fabs(value), 10);
   text[0] = value < 0 ? '-' : '+';
   for (int i = 1; i <= 10; ++i) {
     const std::uint8_t* glyph = kDotFont[glyphOf(text[i - 1]) - 1];

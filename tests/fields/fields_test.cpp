@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "fields/amount_text.h"
 #include "fields/booking_type_words.h"
 #include "fields/date.h"
 #include "fields/text.h"
 #include "platform/cp437.h"
+#include "records/amount_text.h"
 
 namespace {
 
 using namespace fields;
+using records::amountText;
 
 struct TextCase {
   std::string_view input;

@@ -86,4 +86,16 @@ TEST_F(ReportCommands, StatementFromItsIcon) {
   ASSERT_TRUE(t.run());
 }
 
+TEST_F(ReportCommands, GraphFromItsIcon) {
+  preloadTwelve();
+  script().click(560, 235);
+  script().check([](Machine& m) {
+    EXPECT_EQ(platform::scripted::findText(m.screen, 40, 110, 500, 130, 11), "GRAFIK");
+    EXPECT_EQ(platform::scripted::findText(m.screen, 116, 391, 214, 404, 3), "12.05.1995");
+  });
+  script().key("Esc");
+  quit();
+  ASSERT_TRUE(t.run());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "account/session.h"
 #include "records/real48.h"
+#include "settings/settings.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_dir.h"
 
@@ -39,5 +40,8 @@ struct ReportFixture : ::testing::Test, ScriptedUi {
 
   account::Account account;
   settings::Settings settings;
-  account::Session session{ui, account, settings};
+  account::Session session{ui,
+                           account,
+                           {settings.dataPath, settings.options[settings::kBackupFiles],
+                            settings.options[settings::kShowBalance], settings.options[settings::kFormFeed]}};
 };

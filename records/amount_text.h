@@ -3,11 +3,11 @@
 
 #include <string>
 
-namespace fields {
+namespace records {
 
 // Fixed point with two decimals, right-aligned in width characters with
 // leading blanks; wider when the number needs it. 1234.5 gives "  1234.50".
 // A value that rounds to zero shows as "0.00", never "-0.00".
 std::string amountText(double amount, int width = 9);
 
-}  // namespace fields
+}  // namespace records

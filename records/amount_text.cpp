@@ -1,8 +1,8 @@
-#include "fields/amount_text.h"
+#include "records/amount_text.h"
 
 #include <cstdio>
 
-namespace fields {
+namespace records {
 
 std::string amountText(double amount, int width) {
   const int length = std::snprintf(nullptr, 0, "%.2f", amount);
@@ -13,4 +13,4 @@ std::string amountText(double amount, int width) {
   return text;
 }
 
-}  // namespace fields
+}  // namespace records

@@ -1,0 +1,52 @@
+# Fails when a source file includes a header of a higher layer, or when one
+# program entry includes another. Run as: cmake -DSOURCE_DIR=<root> -P check_layers.cmake
+# Layers, bottom up; the program entries share the top. tests/ and tools/
+# may include anything.
+set(layers platform records files toolkit fields account settings reports program)
+set(entries shell fixcost install deltool)
+
+function(layer_rank folder out)
+  list(FIND layers "${folder}" rank)
+  if(rank EQUAL -1)
+    list(FIND entries "${folder}" entry)
+    if(NOT entry EQUAL -1)
+      list(LENGTH layers rank)
+    endif()
+  endif()
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+set(failures "")
+foreach(folder IN LISTS layers entries)
+  file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
+       "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  layer_rank(${folder} own)
+  foreach(source IN LISTS sources)
+    file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" included "${line}")
+      string(REGEX MATCH "^[^/]+" target "${included}")
+      if(target STREQUAL folder OR NOT included MATCHES "/")
+        continue()
+      endif()
+      layer_rank(${target} theirs)
+      if(theirs EQUAL -1)
+        continue()  # not a layer: a generated header or a library's own
+      endif()
+      if(theirs GREATER own)
+        list(APPEND failures "${source}: ${folder} includes ${included} of the higher layer ${target}")
+      elseif(theirs EQUAL own AND NOT own LESS 0)
+        list(FIND layers "${folder}" inLayers)
+        if(inLayers EQUAL -1)
+          list(APPEND failures "${source}: the program ${folder} includes ${included} of the program ${target}")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "Includes against the layer order:\n${text}")
+endif()
+message(STATUS "Every include follows the layer order.")
