@@ -74,6 +74,15 @@ void Account::toggleCurrentMark() {
   saved_ = false;
 }
 
+void Account::setMarks(const std::vector<const Booking*>& which, bool marked) {
+  for (const Booking* b : which) {
+    // The bookings belong to this account's own list, which is not const.
+    Booking& booking = const_cast<Booking&>(*b);
+    if (isMarkedCode(booking.typeCode()) != marked) booking.type = std::string(1, toggledMarkCode(booking.typeCode()));
+  }
+  saved_ = false;
+}
+
 void Account::redateCurrentBooking(const std::string& date) {
   assert(position_ != 0);
   Booking moved = *current_;

@@ -7,6 +7,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "account/booking.h"
 #include "files/safe_write.h"
@@ -74,6 +75,9 @@ class Account {
   // The balance follows the new amount; no limit applies to a change.
   void setCurrentAmount(double amount);
   void toggleCurrentMark();
+  // Sets or clears the mark of each of these bookings of this account (a
+  // mark already as asked stays as it is); clears saved.
+  void setMarks(const std::vector<const Booking*>& which, bool marked);
   // Takes the current booking out and puts it in again at the place of the
   // new date, then finds it as findBooking does. Its effect on the balance
   // stays the same, so the limit does not apply and the booking is never

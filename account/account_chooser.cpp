@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "fields/line_editor.h"
+#include "fields/text.h"
 #include "platform/cp437.h"
 #include "records/amount_text.h"
 #include "toolkit/draw.h"
@@ -20,13 +21,6 @@ using namespace toolkit;
 namespace {
 
 constexpr int kVisibleLines = 7;
-
-// Inserts text at column (1-based) of a line of 30 characters, pushing the
-// rest right; the line stays 30 characters.
-void insertAt(std::string& line, int column, std::string_view text) {
-  line.insert(static_cast<std::size_t>(column - 1), text);
-  line.resize(30);
-}
 
 class Chooser {
  public:
@@ -173,11 +167,11 @@ void sortAccountList(std::vector<AccountListEntry>& e) {
 std::string chooserLine(const AccountListEntry& entry) {
   std::string line(30, ' ');
   char number[16];
-  insertAt(line, 1, entry.accountNumber);
+  fields::insertIntoLine(line, 1, entry.accountNumber);
   std::snprintf(number, sizeof number, "%4d", entry.count);
-  insertAt(line, 13, number);
-  insertAt(line, 18, records::amountText(entry.balance, 10));
-  insertAt(line, 29, entry.sign);
+  fields::insertIntoLine(line, 13, number);
+  fields::insertIntoLine(line, 18, records::amountTextWithin(entry.balance, 10));
+  fields::insertIntoLine(line, 29, entry.sign);
   return line;
 }
 

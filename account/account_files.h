@@ -13,6 +13,11 @@ namespace account {
 // The name always starts with "Y" or "Z", so it is never "." or "..".
 bool isSafeAccountNumber(std::string_view number);
 
+// The account number a command-line argument (UTF-8) names, in upper case;
+// nothing when it is not one: longer than 10 characters, not representable
+// in code page 437, or a name that would leave the data directory.
+std::optional<std::string> accountNumberOfArgument(std::string_view argument);
+
 // "Y" (or "Z" for the backup), the number padded on the left with "0" to ten
 // characters, "." between the 7th and 8th: 12345 gives Y0000012.345. The
 // data directory is put in front unchanged. Nothing for a number that is not

@@ -71,6 +71,8 @@ int thumbPercent(int position, int count) {
   return static_cast<int>((100.0 / (count - 1)) * (position - 1));
 }
 
+void showBookingThumb(Session& s) { drawThumb(s.ui, thumbPercent(s.account.currentPosition(), s.account.count())); }
+
 void showCurrentBooking(Session& s, bool hideMouse) {
   const Booking* b = s.account.current();
   if (!b) return;
@@ -81,9 +83,9 @@ void showCurrentBooking(Session& s, bool hideMouse) {
   drawValueField(s.ui, kDateField, b->date);
   drawValueField(s.ui, kKindField, fields::typeNameOfCode(b->typeCode()));
   drawValueField(s.ui, kTextField, b->text);
-  drawValueField(s.ui, kAmountField, records::amountText(b->amount));
+  drawValueField(s.ui, kAmountField, records::amountTextWithin(b->amount));
   drawValueField(s.ui, kDirectionField, b->isDebit() ? "SOLL" : "HABEN");
-  drawThumb(s.ui, thumbPercent(s.account.currentPosition(), s.account.count()));
+  showBookingThumb(s);
   if (hideMouse) mouseShow(s.ui);
 }
 

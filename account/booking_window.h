@@ -26,6 +26,8 @@ void showBookingsOrClear(Session& s);
 
 // The percentage of the scroll bar thumb for a position in the list.
 int thumbPercent(int position, int count);
+// The scroll bar thumb at the current booking's place.
+void showBookingThumb(Session& s);
 
 void goFirstBooking(Session& s);
 void goLastBooking(Session& s);

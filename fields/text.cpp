@@ -24,6 +24,12 @@ std::string reverseText(std::string_view text) { return std::string(text.rbegin(
 
 std::string leftText(std::string_view text, std::size_t n) { return std::string(text.substr(0, n)); }
 
+void insertIntoLine(std::string& line, std::size_t column, std::string_view text) {
+  const std::size_t width = line.size();
+  line.insert(std::min(column - 1, width), text);
+  line.resize(width);
+}
+
 TextClass classifyText(std::string_view text) {
   const bool digit = std::any_of(text.begin(), text.end(), isDigit);
   const auto points = std::count(text.begin(), text.end(), '.');

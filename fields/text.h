@@ -14,6 +14,9 @@ std::string toLowerText(std::string_view text);
 std::string reverseText(std::string_view text);
 // The first n characters (all of a shorter text).
 std::string leftText(std::string_view text, std::size_t n);
+// Inserts text at column (1-based) of a fixed-width line, pushing the rest
+// right; the line keeps its length.
+void insertIntoLine(std::string& line, std::size_t column, std::string_view text);
 
 enum class TextClass {
   Empty = 0,          // no characters

@@ -6,8 +6,10 @@
 #include "program/program_info.h"
 #include "reports/balance_graph.h"
 #include "reports/booking_printout.h"
+#include "reports/list_output.h"
 #include "reports/statement.h"
 #include "settings/colour_dialog.h"
+#include "settings/filter_dialog.h"
 #include "settings/settings_dialog.h"
 #include "shell/calculator.h"
 #include "shell/calendar.h"
@@ -38,6 +40,13 @@ void openStatement(Talobuch& t) {
 void openGraph(Talobuch& t) { reports::balanceGraph(t.session); }
 
 void printBooking(Talobuch& t) { reports::printCurrentBooking(t.session); }
+
+void openFilter(Talobuch& t) { settings::filterDialog(t.ui, t.filter, t.programDirectory); }
+void turnFilterOver(Talobuch& t) { settings::setFilterSwitch(t.ui, t.filterActive, settings::FilterSwitchMode::Toggle); }
+void filterOn(Talobuch& t) { settings::setFilterSwitch(t.ui, t.filterActive, settings::FilterSwitchMode::On); }
+void filterOff(Talobuch& t) { settings::setFilterSwitch(t.ui, t.filterActive, settings::FilterSwitchMode::Off); }
+void resetFilter(Talobuch& t) { settings::resetFilter(t.filter); }
+void openList(Talobuch& t) { reports::listOutputWindow(t.session, t.filter, t.filterActive); }
 
 void showTalobuchInfo(Talobuch& t) {
   program::showProgramInfo(t.ui, {.title = "PROGRAMM INFO",

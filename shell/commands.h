@@ -21,5 +21,11 @@ void showTalobuchInfo(Talobuch& t);
 void openStatement(Talobuch& t);
 void openGraph(Talobuch& t);
 void printBooking(Talobuch& t);
+void openFilter(Talobuch& t);
+void turnFilterOver(Talobuch& t);
+void filterOn(Talobuch& t);
+void filterOff(Talobuch& t);
+void resetFilter(Talobuch& t);
+void openList(Talobuch& t);
 
 }  // namespace shell

@@ -28,6 +28,13 @@ constexpr MenuCommand kMenuCommands[] = {
     {"HABEN", enterCredit},
     {"STORNO", cancelBooking},
     {"AENDERN", changeBooking},
+    {"AUSZUG", openStatement},
+    {"LISTE", openList},
+    {"GRAFIK", openGraph},
+    {"AN", filterOn},
+    {"AUS", filterOff},
+    {"RESET", resetFilter},
+    {"ZEIGEN", openFilter},
     {"RECHNER", calculator},
     {"KALENDER", calendar},
     {"EINSTELLUNG", openSettings},
@@ -52,7 +59,7 @@ const MenuDescription& mainMenu() {
 }
 
 void runMenuCommand(Talobuch& t, int x) {
-  setColourRegister(t.ui, 13, 60, 30, 20);
+  setSteadySignalColour(t.ui);
   const std::string chosen = runMenu(t.ui, mainMenu(), x);
   for (const MenuCommand& c : kMenuCommands) {
     if (c.item == chosen) {

@@ -80,14 +80,12 @@ class CalculatorWindowTest : public ToolkitTest {
  protected:
   CalculatorWindowTest() {
     toolkit::mouseReset(ui);
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) machine.screen.setPixel(x, y, static_cast<std::uint8_t>((x / 3 + y) % 16));
+    paintPattern();
     toolkit::drawFrame(ui, toolkit::kRaised, 580, 360, 611, 391);
     toolkit::showStatus(ui, "");
     toolkit::mouseShow(ui);
-    before_.assign(machine.screen.pixels(), machine.screen.pixels() + 640 * 480);
+    keepScreen();
   }
-  bool screenRestored() const { return std::equal(before_.begin(), before_.end(), machine.screen.pixels()); }
   // The display's text without the blanks after it.
   std::string display(int x, int y) const {
     std::string s = textAt(machine.screen, x + 45, y + 41, 12, 3);
@@ -96,12 +94,11 @@ class CalculatorWindowTest : public ToolkitTest {
   // Runs the calculator at (x, y) and expects the window closed as it was opened.
   void run(int x, int y) {
     openCalculator(ui, settings, x, y);
-    EXPECT_TRUE(screenRestored());
+    EXPECT_TRUE(screenAsKept());
     EXPECT_TRUE(machine.mouse.pointerVisible());
   }
 
   settings::Settings settings;
-  std::vector<std::uint8_t> before_;
 };
 
 TEST_F(CalculatorWindowTest, FaceAndKeys) {

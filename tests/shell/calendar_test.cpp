@@ -29,15 +29,13 @@ class CalendarTest : public ToolkitTest {
  protected:
   CalendarTest() {
     toolkit::mouseReset(ui);
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) machine.screen.setPixel(x, y, static_cast<std::uint8_t>((x / 3 + y) % 16));
+    paintPattern();
     toolkit::fillRect(ui, 6, 115, 226, 375, 400);  // the desktop under the window's lower part
     toolkit::drawFrame(ui, toolkit::kRaised, 545, 360, 576, 391);
     toolkit::showKeyLegend(ui, "EPKM");
     toolkit::mouseShow(ui);
-    before_.assign(machine.screen.pixels(), machine.screen.pixels() + 640 * 480);
+    keepScreen();
   }
-  bool screenRestored() const { return std::equal(before_.begin(), before_.end(), machine.screen.pixels()); }
 
   std::string title() const { return textAt(machine.screen, 205, 167, 10, 11); }
   // The day in week column w (1-6) and weekday row e (1-7), "" for an empty cell.
@@ -53,7 +51,6 @@ class CalendarTest : public ToolkitTest {
     return last;
   }
 
-  std::vector<std::uint8_t> before_;
 };
 
 }  // namespace
@@ -94,7 +91,7 @@ TEST_F(CalendarTest, WindowAndKeys) {
       })
       .key("Esc");
   shell::openCalendar(ui);
-  EXPECT_TRUE(screenRestored());
+  EXPECT_TRUE(screenAsKept());
   EXPECT_TRUE(machine.mouse.pointerVisible());
 }
 
@@ -126,7 +123,7 @@ TEST_F(CalendarTest, Paging) {
     c.input(script());
     script().check([&](platform::Machine&) { EXPECT_EQ(title(), c.title); }).key("Esc");
     shell::openCalendar(ui);
-    EXPECT_TRUE(screenRestored()) << c.title;
+    EXPECT_TRUE(screenAsKept()) << c.title;
   }
 }
 
@@ -141,7 +138,7 @@ TEST_F(CalendarTest, ClosesByOkTheCloseBoxEscAndTheRightButton) {
   for (const auto& end : ends) {
     end(script());
     shell::openCalendar(ui);
-    EXPECT_TRUE(screenRestored());
+    EXPECT_TRUE(screenAsKept());
     EXPECT_TRUE(machine.mouse.pointerVisible());
   }
 }

@@ -14,13 +14,11 @@ class MenuTest : public ToolkitTest {
  protected:
   MenuTest() {
     toolkit::mouseReset(ui);
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) machine.screen.setPixel(x, y, static_cast<std::uint8_t>((x / 3 + y) % 16));
+    paintPattern();
     toolkit::drawMenuBar(ui, shell::mainMenu());
     toolkit::mouseShow(ui);
-    before_.assign(machine.screen.pixels(), machine.screen.pixels() + 640 * 480);
+    keepScreen();
   }
-  bool screenRestored() const { return std::equal(before_.begin(), before_.end(), machine.screen.pixels()); }
 
   // The title drawn pressed, and the item whose bar is light.
   std::string pressedTitle() const {
@@ -37,7 +35,7 @@ class MenuTest : public ToolkitTest {
   // The script's end: runs the menu from column x and checks the screen afterwards.
   std::string run(int x) {
     const std::string chosen = runMenu(ui, shell::mainMenu(), x);
-    EXPECT_TRUE(screenRestored()) << chosen;
+    EXPECT_TRUE(screenAsKept()) << chosen;
     EXPECT_TRUE(machine.mouse.pointerVisible());
     return chosen;
   }
@@ -48,7 +46,6 @@ class MenuTest : public ToolkitTest {
     });
   }
 
-  std::vector<std::uint8_t> before_;
 };
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/machine.h"
 #include "platform/scripted/screen_text.h"
@@ -25,6 +28,15 @@ struct ScriptedUi {
   // The text on the status line.
   std::string statusText() const { return platform::scripted::rowText(machine.screen, 466, 0, 499, 0); }
 
+  // Paints every colour over the screen in stripes, so that a window that
+  // does not put back what it covered shows, and keeps that picture.
+  void paintPattern() {
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) machine.screen.setPixel(x, y, static_cast<std::uint8_t>((x / 3 + y) % 16));
+  }
+  void keepScreen() { kept_.assign(machine.screen.pixels(), machine.screen.pixels() + 640 * 480); }
+  bool screenAsKept() const { return std::equal(kept_.begin(), kept_.end(), machine.screen.pixels()); }
+
   // Every pixel of the line (or rectangle) has the colour.
   ::testing::AssertionResult lineIs(int colour, int x1, int y1, int x2, int y2) const {
     for (int y = y1; y <= y2; ++y)
@@ -38,6 +50,9 @@ struct ScriptedUi {
   platform::scripted::ScriptedBackend backend;
   platform::Machine machine;
   toolkit::Ui ui;
+
+ private:
+  std::vector<std::uint8_t> kept_;
 };
 
 class ToolkitTest : public ::testing::Test, public ScriptedUi {};

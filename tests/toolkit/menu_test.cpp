@@ -21,13 +21,12 @@ class WideMenuTest : public ToolkitTest {
  protected:
   WideMenuTest() {
     mouseReset(ui);
+    paintPattern();
     drawMenuBar(ui, kCards);
     mouseShow(ui);
-    before_.assign(machine.screen.pixels(), machine.screen.pixels() + 640 * 480);
+    keepScreen();
   }
-  bool screenRestored() const { return std::equal(before_.begin(), before_.end(), machine.screen.pixels()); }
 
-  std::vector<std::uint8_t> before_;
 };
 
 }  // namespace
@@ -54,7 +53,7 @@ TEST_F(WideMenuTest, BarAndDropDown) {
       })
       .key("Esc");
   EXPECT_EQ(runMenu(ui, kCards, 1), "EXIT");
-  EXPECT_TRUE(screenRestored());
+  EXPECT_TRUE(screenAsKept());
 }
 
 TEST_F(WideMenuTest, MenuNumbersFollowTheColumnWidth) {
@@ -75,6 +74,6 @@ TEST_F(WideMenuTest, MenuNumbersFollowTheColumnWidth) {
   for (const Case& c : cases) {
     c.input(script());
     EXPECT_EQ(runMenu(ui, kCards, c.x), c.result) << c.x;
-    EXPECT_TRUE(screenRestored());
+    EXPECT_TRUE(screenAsKept());
   }
 }
