@@ -111,9 +111,10 @@ std::string editLine(Ui& ui, int width, FieldKind kind, std::string_view initial
   return LineEditor(ui, width, kind, initial).run();
 }
 
-std::string editTextField(Ui& ui, int left, int top, int right, int bottom, int width, std::string_view initial) {
+std::string editTextField(Ui& ui, int left, int top, int right, int bottom, int width, std::string_view initial,
+                          FieldKind kind) {
   drawEditField(ui, left, top, right, bottom);
-  return editLine(ui, width, FieldKind::Text, initial);
+  return editLine(ui, width, kind, initial);
 }
 
 std::string editTypeField(Ui& ui, int left, int top, int right, int bottom, std::string_view initial) {

@@ -18,7 +18,7 @@ std::string editLine(toolkit::Ui& ui, int width, FieldKind kind, std::string_vie
 // The field editors: each draws a sunken black field on the rectangle and
 // edits at (left + 5, top + 5).
 std::string editTextField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width,
-                          std::string_view initial);
+                          std::string_view initial, FieldKind kind = FieldKind::Text);
 // A booking-type word, returned as its one-character code.
 std::string editTypeField(toolkit::Ui& ui, int left, int top, int right, int bottom, std::string_view initial);
 // An amount: -1 on Esc, 0 for an empty text, otherwise the value typed.

@@ -10,7 +10,8 @@
 
 namespace fields {
 
-enum class FieldKind { Digits, Amount, Date, Text };
+// Path is a free text that also takes "/", the directory separator of the host.
+enum class FieldKind { Digits, Amount, Date, Text, Path };
 
 // What a field returns when the user leaves it with Esc.
 inline constexpr std::string_view kAbortMarker = "\xC8";
