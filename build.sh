@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev
-          libgtest-dev libgmock-dev console-data)
+          libncurses-dev libgtest-dev libgmock-dev console-data)
 
 missing=()
 for p in "${packages[@]}"; do

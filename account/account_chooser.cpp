@@ -170,7 +170,7 @@ std::string chooserLine(const AccountListEntry& entry) {
   fields::insertIntoLine(line, 1, entry.accountNumber);
   std::snprintf(number, sizeof number, "%4d", entry.count);
   fields::insertIntoLine(line, 13, number);
-  fields::insertIntoLine(line, 18, records::amountText(entry.balance, 10));
+  fields::insertIntoLine(line, 18, records::amountTextWithin(entry.balance, 10));
   fields::insertIntoLine(line, 29, entry.sign);
   return line;
 }

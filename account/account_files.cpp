@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fields/text.h"
+#include "platform/cp437.h"
 
 namespace account {
 
@@ -10,6 +11,12 @@ bool isSafeAccountNumber(std::string_view number) {
   return number.size() <= 10 && std::none_of(number.begin(), number.end(), [](char c) {
            return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
          });
+}
+
+std::optional<std::string> accountNumberOfArgument(std::string_view argument) {
+  const std::string text = cp437::fromUtf8(argument);
+  if (cp437::toUtf8(text) != argument || !isSafeAccountNumber(text)) return std::nullopt;
+  return fields::toUpperText(text);
 }
 
 std::optional<std::string> accountFileName(std::string_view dataPath, std::string_view number, bool backup) {

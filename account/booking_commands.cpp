@@ -113,7 +113,7 @@ void enterBooking(Session& s, Direction direction) {
   Booking b;
   b.sign = credit ? "+" : "-";
   if (askNewBooking(s, b)) {
-    drawValueField(s.ui, kAmountField, records::amountText(b.amount));
+    drawValueField(s.ui, kAmountField, records::amountTextWithin(b.amount));
     if (askYesNo(s.ui, "BUCHUNG IN KONTO ÜBERNEHMEN"_cp)) {
       showStatus(s.ui, s.account.insertBooking(b) ? "BUCHUNG ÜBERNOMMEN"_cp : "FEHLER: SALDOGRENZE ERREICHT");
     } else {

@@ -83,7 +83,7 @@ void showCurrentBooking(Session& s, bool hideMouse) {
   drawValueField(s.ui, kDateField, b->date);
   drawValueField(s.ui, kKindField, fields::typeNameOfCode(b->typeCode()));
   drawValueField(s.ui, kTextField, b->text);
-  drawValueField(s.ui, kAmountField, records::amountText(b->amount));
+  drawValueField(s.ui, kAmountField, records::amountTextWithin(b->amount));
   drawValueField(s.ui, kDirectionField, b->isDebit() ? "SOLL" : "HABEN");
   showBookingThumb(s);
   if (hideMouse) mouseShow(s.ui);

@@ -1,10 +1,7 @@
 #include "deltool/delete_tool.h"
 
-#include <optional>
-
 #include "account/account_files.h"
 #include "account/account_list.h"
-#include "fields/text.h"
 #include "files/dos_error.h"
 #include "files/file_services.h"
 #include "platform/cp437.h"
@@ -29,20 +26,11 @@ bool reportRemoval(const account::ListRemoval& removal, std::string_view listNam
   return true;
 }
 
-// The account number of the argument, or nothing when it is not one: longer
-// than 10 characters, not representable in code page 437, or a name that
-// would leave the data directory.
-std::optional<std::string> accountNumberOf(const std::string& argument) {
-  const std::string text = cp437::fromUtf8(argument);
-  if (cp437::toUtf8(text) != argument || !account::isSafeAccountNumber(text)) return std::nullopt;
-  return fields::toUpperText(text);
-}
-
 }  // namespace
 
 int runDeleteTool(const std::vector<std::string>& arguments, std::string_view programDirectory,
                   platform::Terminal& terminal) {
-  const auto number = accountNumberOf(arguments.empty() ? std::string() : arguments[0]);
+  const auto number = account::accountNumberOfArgument(arguments.empty() ? std::string() : arguments[0]);
   if (!number) {
     terminal.writeLine("FEHLER: Ungültige Kontonummer.."_cp);
     terminal.writeLine("FEHLER: Ungültiger Parameter.."_cp);

@@ -6,7 +6,7 @@
 namespace fields {
 
 char producedChar(std::uint8_t c, FieldKind kind) {
-  const bool free = kind == FieldKind::Date || kind == FieldKind::Text;
+  const bool free = kind == FieldKind::Date || kind == FieldKind::Text || kind == FieldKind::Path;
   switch (c) {
     case 0x84: case 0x8E: return '\x8E';  // Ä
     case 0x94: case 0x99: return '\x99';  // Ö
@@ -14,7 +14,7 @@ char producedChar(std::uint8_t c, FieldKind kind) {
     case 0xE1: return '\xE1';             // ß
     case ',': return kind == FieldKind::Amount || kind == FieldKind::Date ? '.' : ',';
     case '.': return kind == FieldKind::Digits ? 0 : '.';
-    case '/': return 0;
+    case '/': return kind == FieldKind::Path ? '/' : 0;
     default: break;
   }
   if (c >= '0' && c <= '9') return static_cast<char>(c);
@@ -37,6 +37,7 @@ bool acceptText(std::string& text, FieldKind kind) {
       text = parseDate(text);
       return text != kNoDate;
     case FieldKind::Text:
+    case FieldKind::Path:
       return true;
   }
   return true;
@@ -62,7 +63,11 @@ bool LineEdit::key(std::uint8_t ch, std::uint8_t scan) {
     case 0x00: extended(scan); return false;
     default: break;
   }
-  if (const char c = producedChar(ch, rules_.kind)) place(c);
+  if (ch == '/' && rules_.pathField) {
+    place('/');
+  } else if (const char c = producedChar(ch, rules_.kind)) {
+    place(c);
+  }
   return false;
 }
 

@@ -10,7 +10,8 @@
 
 namespace fields {
 
-enum class FieldKind { Digits, Amount, Date, Text };
+// Path is a free text that also takes "/", the directory separator of the host.
+enum class FieldKind { Digits, Amount, Date, Text, Path };
 
 // What a field returns when the user leaves it with Esc.
 inline constexpr std::string_view kAbortMarker = "\xC8";
@@ -29,6 +30,7 @@ struct EditRules {
   bool endOnLastChar = true;        // End: on the last character, else after it
   bool fullFieldOverwrites = true;  // a full field in overwrite mode takes characters
   bool cursorStaysInField = true;   // a placed character moves it only within the width
+  bool pathField = false;           // "/", this platform's separator, is typed as it is
 };
 
 // One line being edited: the text, the cursor (0 ... length) and the insert

@@ -69,6 +69,9 @@ constexpr char32_t decodeUtf8(std::string_view s, std::size_t& i) {
   return c;
 }
 
+// Appends the UTF-8 form of one character.
+void appendUtf8(std::string& out, char32_t c);
+
 // Runtime conversions. Characters without a code page 437 form are dropped.
 std::string fromUtf8(std::string_view utf8);
 std::string toUtf8(std::string_view text);

@@ -48,6 +48,10 @@ void VideoBios::teletype(std::uint8_t ch, std::uint8_t attribute) {
     case 0x0D: column_ = 0; return;
     default: break;
   }
+  putGlyph(ch, attribute);
+}
+
+void VideoBios::putGlyph(std::uint8_t ch, std::uint8_t attribute) {
   drawCell(ch, attribute);
   if (++column_ == kColumns) {
     column_ = 0;
@@ -57,7 +61,7 @@ void VideoBios::teletype(std::uint8_t ch, std::uint8_t attribute) {
 
 void VideoBios::writeString(int column, int row, std::string_view text, std::uint8_t attribute) {
   setCursor(column, row);
-  for (const char ch : text) teletype(static_cast<std::uint8_t>(ch), attribute);
+  for (const char ch : text) putGlyph(static_cast<std::uint8_t>(ch), attribute);
 }
 
 }  // namespace platform

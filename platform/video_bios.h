@@ -27,7 +27,8 @@ class VideoBios {
   // feed and carriage return act as on a terminal, the last row scrolls.
   void teletype(std::uint8_t ch, std::uint8_t attribute);
   // Writes the text with one attribute from (column, row) on; the cursor
-  // ends after it.
+  // ends after it. Control characters are drawn as their glyphs: a stored
+  // text never moves the cursor or scrolls the screen.
   void writeString(int column, int row, std::string_view text, std::uint8_t attribute);
 
   // The text-columns word of the BIOS data area (40h:4Ah): in this mode also
@@ -36,6 +37,8 @@ class VideoBios {
 
  private:
   void drawCell(std::uint8_t ch, std::uint8_t attribute);
+  // The glyph at the cursor, which moves on (to the next row after column 79).
+  void putGlyph(std::uint8_t ch, std::uint8_t attribute);
   void newLine();
 
   Screen& screen_;

@@ -23,6 +23,10 @@ void run(const std::function<void()>& step) {
 
 void readSettings(Context& c, const ProgramSteps& steps) {
   c.programDirectory = files::withDirectorySeparator(cp437::fromUtf8(c.ui.pc.programDirectory()));
+  // What a short file does not cover keeps these defaults.
+  c.settings.options = steps.defaultOptions;
+  c.settings.palette = settings::defaultPalette(c.startPalette);
+  c.settings.dataPath = c.programDirectory;
   if (settings::loadSettings(c.settings, c.programDirectory)) return;
   c.settings.options = steps.defaultOptions;
   c.settings.dataPath = c.programDirectory;

@@ -37,8 +37,6 @@ void drawGrid(Ui& ui) {
 }
 
 void drawLayout(Ui& ui) {
-  drawShadow(ui, 40, 110, 500, 430);
-  drawWindow(ui, 11, 12, 40, 110, 500, 430, "GRAFIK");
   drawPanel(ui, kPressed, 3, 0, 50, 140, 490, 330);
   drawPanel(ui, kPressed, 3, 6, 115, 335, 490, 345);
   drawHScrollBar(ui, 0, 17, 6, 115, 350, 490, 380);
@@ -71,7 +69,7 @@ class Graph {
 
   // The commands; each draws with the pointer hidden.
   void left() {
-    Hidden hidden(ui_);
+    PointerHidden hidden(ui_);
     if (cursor_ > 0) {
       moveCursor(cursor_ - 1);
     } else if (first_ > 1) {
@@ -79,7 +77,7 @@ class Graph {
     }
   }
   void right() {
-    Hidden hidden(ui_);
+    PointerHidden hidden(ui_);
     if (cursor_ < account_.count() - 1 && cursor_ < kGraphWindow - 1) {
       moveCursor(cursor_ + 1);
     } else if (first_ < account_.count() - (kGraphWindow - 1)) {
@@ -89,7 +87,7 @@ class Graph {
   void rescale(int by) {
     const int scale = scale_ + by;
     if (scale < kMinScale || scale > kMaxScale) return;
-    Hidden hidden(ui_);
+    PointerHidden hidden(ui_);
     plot(0);
     scale_ = scale;
     drawScaleLabels(ui_, scale_);
@@ -97,7 +95,7 @@ class Graph {
     drawSunken(ui_, kScaleValue, std::to_string(scale_ / kScaleStep));
   }
   void jump(int first, int cursor) {
-    Hidden hidden(ui_);
+    PointerHidden hidden(ui_);
     plot(0);
     drawGraphCursor(ui_, cursor_, false);
     first_ = first;
@@ -110,17 +108,11 @@ class Graph {
   void toStart() { jump(1, 0); }
   void toEnd() { jump(lastGraphWindow(account_.count()), lastGraphCursor(account_.count())); }
   void pick(int x) {
-    Hidden hidden(ui_);
+    PointerHidden hidden(ui_);
     moveCursor(pickedCursor(x, account_.count()));
   }
 
  private:
-  struct Hidden {
-    explicit Hidden(Ui& ui) : ui_(ui) { mouseHide(ui_); }
-    ~Hidden() { mouseShow(ui_); }
-    Ui& ui_;
-  };
-
   void plot(int colour) { plotBalances(ui_, colour, samples_, first_, account_.count(), scale_); }
   void moveCursor(int cursor) {
     drawGraphCursor(ui_, cursor_, false);
@@ -195,19 +187,20 @@ void balanceGraph(account::Session& s) {
   Ui& ui = s.ui;
   if (s.account.count() == 0) {
     showKeyLegend(ui, "X   ");
-    mouseHide(ui);
-    drawFrame(ui, kPressed, kGraphIcon.x1, kGraphIcon.y1, kGraphIcon.x2, kGraphIcon.y2);
-    showStatus(ui, "FEHLER: KEINE DATEN..");
-    drawFrame(ui, kRaised, kGraphIcon.x1, kGraphIcon.y1, kGraphIcon.x2, kGraphIcon.y2);
-    mouseShow(ui);
+    {
+      PointerHidden hidden(ui);
+      IconPressed pressed(ui, kGraphIcon.x1, kGraphIcon.y1);
+      showStatus(ui, "FEHLER: KEINE DATEN..");
+    }
     showKeyLegend(ui, ui.tables.mainLegend);
     return;
   }
   Popup popup(ui, {.legend = "X   ",
                    .icon = kGraphIcon,
+                   .window = {40, 110, 500, 430},
+                   .title = "GRAFIK",
                    .saved = {35, 110, 510, 225},
                    .filled = {35, 226, 510, 435},
-                   .range = {40, 110, 500, 430},
                    .rangeAfter = {1, 1, 639, 479}});
   drawLayout(ui);
   Graph graph(s);

@@ -52,41 +52,58 @@ bool isBelowZero(double balance) { return std::round(balance * 100) < 0; }
 
 std::string balanceSignText(double balance) { return isBelowZero(balance) ? " -" : " +"; }
 
+std::vector<std::string> statementHeadLines(std::string_view number, std::string_view today,
+                                            std::string_view openingDate, int openingPosition, double openingBalance) {
+  return {
+      "",
+      "",
+      std::string(kMargin) + std::string("KONTOAUSZUG FÜR KONTO "_cp) + std::string(number) + "  -  AUSDRUCK VOM " +
+          std::string(today),
+      "",
+      balanceLine(openingDate, openingPosition, openingBalance),
+      std::string(kMargin) + std::string(41, '-') + "      SOLL     HABEN            ",
+      std::string(kMargin) + kRule73,
+      "",
+  };
+}
+
+std::string statementBookingLine(const account::Booking& booking, double balance) {
+  const std::string amount = records::amountText(booking.amount, 10);
+  const std::string blank(10, ' ');
+  return std::string(kMargin) + booking.date + " " + rightAligned(booking.text, 30) +
+         (BalanceSums::isRowCredit(booking) ? blank + amount : amount + blank) + balanceColumns(balance);
+}
+
+std::vector<std::string> statementTailLines(std::string_view lastDate, int lastPosition, double balance) {
+  return {
+      std::string(kMargin) + kRule73,
+      balanceLine(lastDate, lastPosition, balance),
+      std::string(kMargin) + kRule73,
+  };
+}
+
 std::vector<std::string> statementLines(const account::Account& account, int first,
                                         std::string_view today) {
   const auto& bookings = account.bookings();
   if (bookings.empty()) return {};
   BalanceSums sums;
   auto it = bookings.begin();
-  std::string openingDate(std::string_view("Eröffnung"_cp));
+  std::string openingDate(kOpeningDate);
   for (int i = 1; i < first && it != bookings.end(); ++i, ++it) {
     sums.addBefore(*it);
     openingDate = it->date;
   }
 
-  std::vector<std::string> lines = {"", ""};
-  lines.push_back(std::string(kMargin) + std::string("KONTOAUSZUG FÜR KONTO "_cp) + account.number +
-                  "  -  AUSDRUCK VOM " + std::string(today));
-  lines.push_back("");
-  lines.push_back(balanceLine(openingDate, first - 1, sums.balance()));
-  lines.push_back(std::string(kMargin) + std::string(41, '-') + "      SOLL     HABEN            ");
-  lines.push_back(std::string(kMargin) + kRule73);
-  lines.push_back("");
+  std::vector<std::string> lines = statementHeadLines(account.number, today, openingDate, first - 1, sums.balance());
   int position = first - 1;
   std::string lastDate;
   for (int row = 0; row < 10 && it != bookings.end(); ++row, ++it) {
-    const account::Booking& b = *it;
-    sums.addRow(b);
+    sums.addRow(*it);
     ++position;
-    lastDate = b.date;
-    const std::string amount = records::amountText(b.amount, 10);
-    const std::string blank(10, ' ');
-    lines.push_back(std::string(kMargin) + b.date + " " + rightAligned(b.text, 30) +
-                    (BalanceSums::isRowCredit(b) ? blank + amount : amount + blank) + balanceColumns(sums.balance()));
+    lastDate = it->date;
+    lines.push_back(statementBookingLine(*it, sums.balance()));
   }
-  lines.push_back(std::string(kMargin) + kRule73);
-  lines.push_back(balanceLine(lastDate, position, sums.balance()));
-  lines.push_back(std::string(kMargin) + kRule73);
+  for (std::string& line : statementTailLines(lastDate, position, sums.balance())) lines.push_back(std::move(line));
   return lines;
 }
 

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "account/account.h"
+#include "platform/cp437.h"
 
 namespace reports {
 
 // Every printed line starts with this margin.
 inline constexpr std::string_view kMargin = "       ";
+// The opening date of a statement that starts with the first booking.
+inline constexpr std::string_view kOpeningDate = "Eröffnung"_cp;
 
 // The text right-aligned in width characters (a longer text stays whole).
 std::string rightAligned(std::string_view text, std::size_t width);
@@ -37,6 +40,15 @@ struct BalanceSums {
 bool isBelowZero(double balance);
 // " -" for a balance below zero, " +" otherwise.
 std::string balanceSignText(double balance);
+
+// The pieces of a statement: the heading up to the first booking, with the
+// balance of the bookings before it (kOpeningDate on the first page); one
+// line per booking with the running balance after it; and the closing lines
+// after the last booking shown.
+std::vector<std::string> statementHeadLines(std::string_view number, std::string_view today,
+                                            std::string_view openingDate, int openingPosition, double openingBalance);
+std::string statementBookingLine(const account::Booking& booking, double balance);
+std::vector<std::string> statementTailLines(std::string_view lastDate, int lastPosition, double balance);
 
 // The statement page that starts at booking first (1-based): the lines of
 // one print job, without line ends. Empty for an empty account.

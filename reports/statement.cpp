@@ -22,7 +22,7 @@ using namespace toolkit;
 
 namespace {
 
-constexpr Rect kWindowRange{10, 90, 520, 350};
+constexpr Rect kWindow{10, 90, 520, 350};
 constexpr std::string_view kLineTemplate = "KONTOSTAND VOM              BUCHUNG NR           DM 000000.00";
 constexpr int kRowsPerPage = 10;
 
@@ -40,8 +40,6 @@ void drawBalance(Ui& ui, double balance, int y) {
 }
 
 void drawLayout(Ui& ui, const account::Account& account) {
-  drawShadow(ui, 10, 90, 520, 350);
-  drawWindow(ui, 11, 12, 10, 90, 520, 350, "AUSZUG");
   fillRect(ui, 7, 15, 135, 515, 345);
   fillRect(ui, 8, 15, 120, 515, 135);
   fillRect(ui, 8, 15, 280, 515, 295);
@@ -73,7 +71,7 @@ int lastPageStart(int count) { return std::max(1, count - (kRowsPerPage - 1)); }
 void drawStatementPage(Ui& ui, const account::Account& account, int first) {
   const auto& bookings = account.bookings();
   if (bookings.empty()) return;
-  mouseHide(ui);
+  PointerHidden hidden(ui);
   fillRect(ui, 7, 19, 174, 506, 272);
   clearLineValues(ui, 124);
   clearLineValues(ui, 284);
@@ -104,7 +102,6 @@ void drawStatementPage(Ui& ui, const account::Account& account, int first) {
   drawBalance(ui, sums.balance(), 284);
   writeText(ui, 0, 146, 284, lastDate);
   writeText(ui, 0, 340, 284, positionText(first + shown - 1));
-  mouseShow(ui);
 }
 
 void printStatement(account::Session& s, int first) {
@@ -113,7 +110,7 @@ void printStatement(account::Session& s, int first) {
     printReport(s.ui, statementLines(s.account, first, fields::todayText(s.ui.pc.today())),
                 s.settings.formFeed != 0);
   }
-  mouseSetRange(s.ui, kWindowRange.x1, kWindowRange.y1, kWindowRange.x2, kWindowRange.y2);
+  mouseSetRange(s.ui, kWindow.x1, kWindow.y1, kWindow.x2, kWindow.y2);
   mouseShow(s.ui);
   pause(s.ui, 50);
 }
@@ -123,9 +120,8 @@ void statementWindow(account::Session& s, const CalculatorStep& openCalculator) 
   const account::Account& account = s.account;
   Popup popup(ui, {.legend = "PR  ",
                    .icon = Rect{580, 220, 611, 251},
-                   .saved = {5, 90, 520, 225},
-                   .filled = {5, 226, 520, 355},
-                   .range = kWindowRange,
+                   .window = kWindow,
+                   .title = "AUSZUG",
                    .rangeAfter = {1, 1, 639, 479}});
   drawLayout(ui, account);
   int first = lastPageStart(account.count());
@@ -145,7 +141,7 @@ void statementWindow(account::Session& s, const CalculatorStep& openCalculator) 
   };
   const auto calculator = [&] {
     openCalculator(20, 220);
-    mouseSetRange(ui, kWindowRange.x1, kWindowRange.y1, kWindowRange.x2, kWindowRange.y2);
+    mouseSetRange(ui, kWindow.x1, kWindow.y1, kWindow.x2, kWindow.y2);
   };
 
   for (bool leave = false; !leave;) {

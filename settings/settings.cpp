@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/file_services.h"
+#include "files/host_path.h"
 #include "files/record_file.h"
 #include "files/safe_write.h"
 
@@ -32,12 +33,14 @@ bool loadSettings(Settings& settings, std::string_view programDirectory) {
 
   std::array<std::uint8_t, 1> length{};
   if (complete && file.readSome(length) == 1) {
+    // A data path cut short by the end of the file, or an empty one, names
+    // no directory: the path the settings had stays.
     std::array<std::uint8_t, Settings::kDataPathCapacity + 1> dataPath{};
-    const std::size_t oldLength = std::min(settings.dataPath.size(), Settings::kDataPathCapacity);
-    dataPath[0] = static_cast<std::uint8_t>(oldLength);
-    std::copy_n(settings.dataPath.begin(), oldLength, dataPath.begin() + 1);
-    file.readSome(std::span(dataPath).first(length[0] + 1u));
-    settings.dataPath.assign(reinterpret_cast<const char*>(dataPath.data() + 1), dataPath[0]);
+    const std::span<std::uint8_t> field = std::span(dataPath).first(length[0] + 1u);
+    if (file.readSome(field) == field.size() && dataPath[0] > 0) {
+      settings.dataPath = files::withDirectorySeparator(
+          std::string(reinterpret_cast<const char*>(dataPath.data() + 1), dataPath[0]));
+    }
   }
   file.close();
   return true;

@@ -36,7 +36,9 @@ struct Settings {
 
 // Reads TALOBUCH.CFG of the program directory into settings. False when the
 // file is missing or cannot be opened. A short file fills what it covers and
-// leaves the rest of the fields as they were, and still gives true.
+// leaves the rest of the fields as they were (the caller puts the defaults
+// there first), and still gives true; a data path counts only when the file
+// holds all of it, and gets a separator at its end when it has none.
 bool loadSettings(Settings& settings, std::string_view programDirectory);
 
 // Writes TALOBUCH.CFG (the data directory cut to 255 characters), replacing

@@ -2,6 +2,7 @@
 
 #include "account/booking_commands.h"
 #include "account/booking_window.h"
+#include "program/legend_labels.h"
 #include "program/version.h"
 #include "shell/commands.h"
 #include "shell/main_menu.h"
@@ -65,20 +66,15 @@ constexpr KeyEvent kScanKeys[] = {
     {0x3D, evF3},   {0x44, evMenu},  {0x2D, evQuit},
 };
 
-constexpr LegendLabel kLegendLabels[] = {
-    {'1', "TASTE F1"},        {'2', "TASTE F2"},       {'3', "TASTE F3"},       {'4', "TASTE F4"},
-    {'E', "CTRL-E EDIT"},     {'K', "CTRL-K KALENDER"}, {'L', "CTRL-L LADEN"},  {'M', "F10 MENUE"},
-    {'P', "CTRL-D DRUCKEN"},  {'R', "CTRL-R RECHNER"},  {'S', "CTRL-S SPEICHERN"}, {'X', "ESC EXIT"},
-};
-
 }  // namespace
 
 std::span<const Control> talobuchControls() { return kControls; }
 
 void useTalobuchTables(Ui& ui) {
+  static const std::vector<LegendLabel> labels = program::legendLabelsWith({{'K', "CTRL-K KALENDER"}});
   ui.tables = {.characterKeys = kCharacterKeys,
                .scanKeys = kScanKeys,
-               .legendLabels = kLegendLabels,
+               .legendLabels = labels,
                .helpAreas = program::helpAreasOf(talobuchControls()),
                .mainLegend = "EPKM",
                .dimmedSignal = {20, 20, 20}};

@@ -37,7 +37,9 @@ int glyphOf(char c) {
 }  // namespace
 
 void drawDotNumber(Ui& ui, double value, int x0, int y0, int offColour, int onColour) {
-  std::string text = records::amountText(std::fabs(value), 10);
+  // Nine places after the sign; a value that does not fit shows dashes in them.
+  std::string text = " " + records::amountTextWithin(std::fabs(value), 9);
+  if (text[1] == '*') text = " ------.--";
   text[0] = value < 0 ? '-' : '+';
   for (int i = 1; i <= 10; ++i) {
     const std::uint8_t* glyph = kDotFont[glyphOf(text[i - 1]) - 1];

@@ -3,7 +3,7 @@
 # Layers, bottom up; the program entries share the top. tests/ and tools/
 # may include anything.
 set(layers platform records files toolkit fields account settings reports program)
-set(entries shell fixcost install deltool)
+set(entries shell fixcost install deltool export)
 
 function(layer_rank folder out)
   list(FIND layers "${folder}" rank)

@@ -67,13 +67,29 @@ TEST_F(SettingsFile, AShortFileFillsWhatItCovers) {
   EXPECT_EQ(s.dataPath, sample().dataPath);
 }
 
-TEST_F(SettingsFile, AShortDataPathKeepsTheOldCharactersBeyondTheFile) {
-  const std::string bytes = std::string(51, '\0') + "\x0A\x0AWXYZ";  // L = 10, but 4 characters
-  writeBytes(cfg(), Bytes(bytes.begin(), bytes.end()));
-  Settings s;
-  s.dataPath = "ABCDEFGHIJ/";
-  ASSERT_TRUE(loadSettings(s, dir.path()));
-  EXPECT_EQ(s.dataPath, "WXYZEFGHIJ");
+TEST_F(SettingsFile, AShortOrEmptyDataPathKeepsTheOldPath) {
+  // L = 10 but 4 characters, and L = 0.
+  for (const std::string& path : {std::string("\x0A\x0AWXYZ"), std::string("\x00\x00", 2)}) {
+    const std::string bytes = std::string(51, '\0') + path;
+    writeBytes(cfg(), Bytes(bytes.begin(), bytes.end()));
+    Settings s;
+    s.dataPath = "ABCDEFGHIJ/";
+    ASSERT_TRUE(loadSettings(s, dir.path()));
+    EXPECT_EQ(s.dataPath, "ABCDEFGHIJ/");
+  }
+}
+
+TEST_F(SettingsFile, ADataPathGetsASeparatorAtItsEnd) {
+  const struct {
+    std::string stored, read;
+  } cases[] = {{"C:\\KONTO", "C:\\KONTO\\"}, {"/home/k", "/home/k/"}, {"D:\\K\\", "D:\\K\\"}, {"/k/", "/k/"}};
+  for (const auto& c : cases) {
+    const std::string bytes = std::string(51, '\0') + char(c.stored.size()) + char(c.stored.size()) + c.stored;
+    writeBytes(cfg(), Bytes(bytes.begin(), bytes.end()));
+    Settings s;
+    ASSERT_TRUE(loadSettings(s, dir.path()));
+    EXPECT_EQ(s.dataPath, c.read);
+  }
 }
 
 TEST_F(SettingsFile, AWriteFailureKeepsTheOldFile) {

@@ -1,0 +1,129 @@
+#include "export/account_export.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+
+#include "account/account_files.h"
+#include "account/account_list.h"
+#include "export/export_text.h"
+#include "records/amount_text.h"
+#include "files/file_services.h"
+#include "files/host_path.h"
+#include "files/record_file.h"
+#include "reports/report_lines.h"
+
+namespace exporter {
+
+namespace {
+
+// Opens the file for reading after making sure it is a regular file (a pipe
+// would block the open) of whole records.
+FileRead openRecords(files::RecordFile& file, std::string_view path, std::size_t recordSize) {
+  const auto host = files::resolveHostPath(path);
+  if (!host) return {FileRead::NotFound};
+  struct stat st;
+  if (::stat(host->c_str(), &st) != 0) {
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    files::failWithErrno(errno, files::FileOp::Open, *host);
+    return {missing ? FileRead::NotFound : FileRead::Unreadable};
+  }
+  if (!S_ISREG(st.st_mode)) return {FileRead::NotAFile};
+  if (!file.openRead(path)) return {FileRead::Unreadable};
+  const long size = file.sizeInBytes();
+  if (size < 0) return {FileRead::Unreadable};
+  if (size % static_cast<long>(recordSize) != 0) return {FileRead::Malformed, size};
+  return {FileRead::Done, size};
+}
+
+FileRead readAll(files::RecordFile& file, FileRead opened, std::size_t recordSize,
+                 const std::function<void(std::span<const std::uint8_t>)>& each) {
+  const files::ReadEnd end = files::readRecords(file, recordSize, [&](std::span<const std::uint8_t> record) {
+    each(record);
+    return true;
+  });
+  // A file that grew by a part of a record while it was read.
+  if (end == files::ReadEnd::ShortRecord) opened.status = FileRead::Malformed;
+  if (end == files::ReadEnd::Failed) opened.status = FileRead::Unreadable;
+  return opened;
+}
+
+void writeLine(std::ostream& out, std::string_view cp437Line) { out << exportText(cp437Line) << '\n'; }
+
+}  // namespace
+
+FileRead readBookings(std::string_view path, const std::function<void(const account::Booking&)>& each) {
+  files::RecordFile file(account::Booking::kSize);
+  const FileRead opened = openRecords(file, path, account::Booking::kSize);
+  if (opened.status != FileRead::Done) return opened;
+  account::Booking booking;
+  return readAll(file, opened, account::Booking::kSize, [&](std::span<const std::uint8_t> record) {
+    booking.read(record.first<account::Booking::kSize>());
+    each(booking);
+  });
+}
+
+FileRead writeCsv(std::string_view path, const CsvStyle& style, std::ostream& out) {
+  bool headWritten = false;
+  reports::BalanceSums sums;
+  int position = 0;
+  const FileRead read = readBookings(path, [&](const account::Booking& booking) {
+    if (!headWritten) out << csvHead(style);
+    headWritten = true;
+    sums.addRow(booking);
+    out << csvRow(style, ++position, booking, sums.balance());
+  });
+  if (read.status == FileRead::Done && !headWritten) out << csvHead(style);
+  return read;
+}
+
+FileRead writeStatement(std::string_view path, std::string_view number, std::string_view today, std::ostream& out) {
+  reports::BalanceSums sums;
+  int position = 0;
+  std::string lastDate(reports::kOpeningDate);
+  const auto head = [&] {
+    for (const std::string& line : reports::statementHeadLines(number, today, reports::kOpeningDate, 0, 0)) {
+      writeLine(out, line);
+    }
+  };
+  const FileRead read = readBookings(path, [&](const account::Booking& booking) {
+    if (position == 0) head();
+    sums.addRow(booking);
+    ++position;
+    lastDate = booking.date;
+    writeLine(out, reports::statementBookingLine(booking, sums.balance()));
+  });
+  if (read.status != FileRead::Done) return read;
+  if (position == 0) head();
+  for (const std::string& line : reports::statementTailLines(lastDate, position, sums.balance())) writeLine(out, line);
+  return read;
+}
+
+FileRead writeAccountList(std::string_view dataPath, std::ostream& out) {
+  files::RecordFile file(account::AccountListEntry::kSize);
+  const FileRead opened =
+      openRecords(file, std::string(dataPath) + std::string(account::kAccountListName), account::AccountListEntry::kSize);
+  if (opened.status != FileRead::Done) return opened;
+  out << "KONTO       BUCHUNGEN          SALDO\n";
+  return readAll(file, opened, account::AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
+    account::AccountListEntry entry;
+    entry.read(record.first<account::AccountListEntry::kSize>());
+    std::array<char, 48> columns;
+    std::snprintf(columns.data(), columns.size(), "  %9d  %13s %s", entry.count,
+                  records::amountText(entry.balance, 0).c_str(), entry.sign == "-" ? "-" : "+");
+    std::string line = exportText(entry.accountNumber);
+    line.append(entry.accountNumber.size() < 10 ? 10 - entry.accountNumber.size() : 0, ' ');
+    line += columns.data();
+    const auto fileName = account::accountFileName(dataPath, entry.accountNumber, false);
+    if (!fileName) {
+      line += "  (unzulässige Kontonummer)";
+    } else if (!files::fileExists(*fileName, files::kAllAttributes)) {
+      line += "  (keine Kontodatei)";
+    }
+    out << line << '\n';
+  });
+}
+
+}  // namespace exporter

@@ -1,0 +1,37 @@
+// The rows of an account as comma-separated values (RFC 4180: CR LF after
+// every row, a field quoted when it holds the separator, a quote or a line
+// end, quotes doubled), UTF-8, with a header row. The spreadsheet form for
+// German spreadsheets separates with ";", writes decimal commas and dates
+// as stored, starts with a byte order mark (so the spreadsheet takes the
+// file as UTF-8) and puts a "'" before a text that would start a formula.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "account/booking.h"
+
+namespace exporter {
+
+struct CsvStyle {
+  char separator = ',';
+  bool decimalComma = false;
+  bool isoDates = true;       // 03.05.1995 as 1995-05-03
+  bool byteOrderMark = false;
+  bool guardFormulas = false;  // "'" before a text starting with = + - @
+};
+
+inline constexpr CsvStyle kPlainCsv{};
+inline constexpr CsvStyle kSpreadsheetCsv{';', true, false, true, true};
+
+// One field, quoted when it must be.
+std::string csvField(std::string_view utf8, char separator);
+
+// What the output starts with: the byte order mark if any and the header row.
+std::string csvHead(const CsvStyle& style);
+
+// The row of the booking at position (1-based) with the running balance
+// after it.
+std::string csvRow(const CsvStyle& style, int position, const account::Booking& booking, double balance);
+
+}  // namespace exporter

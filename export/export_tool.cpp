@@ -1,0 +1,161 @@
+#include "export/export_tool.h"
+
+#include <optional>
+
+#include "account/account_files.h"
+#include "account/account_list.h"
+#include "export/account_export.h"
+#include "files/dos_error.h"
+#include "files/file_services.h"
+#include "files/host_path.h"
+#include "platform/cp437.h"
+#include "settings/settings.h"
+
+namespace exporter {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Aufruf:\n"
+    "  TALO [--data VERZEICHNIS] list\n"
+    "      Konten des Datenverzeichnisses aus KONTO.LST mit Zahl der Buchungen\n"
+    "      und Saldo beim letzten Speichern\n"
+    "  TALO [--data VERZEICHNIS] csv [--excel] KONTONUMMER\n"
+    "      das Konto als CSV (RFC 4180, UTF-8, Kopfzeile, laufender Saldo);\n"
+    "      --excel: mit \";\" und Dezimalkomma für deutsche Tabellenkalkulationen\n"
+    "  TALO [--data VERZEICHNIS] statement KONTONUMMER\n"
+    "      das Konto als Kontoauszug in Textform (UTF-8)\n"
+    "  TALO --help\n"
+    "\n"
+    "Die Ausgabe geht auf die Standardausgabe. Ohne --data gilt das\n"
+    "Datenverzeichnis aus TALOBUCH.CFG. Die Dateien werden nur gelesen.\n"
+    "Rückgabewert: 0 in Ordnung, 1 Fehler in den Daten, 2 falscher Aufruf.\n";
+
+struct Request {
+  enum Command { List, Csv, Statement, Help } command = Help;
+  bool excel = false;
+  std::optional<std::string> dataDirectory;  // as given (UTF-8)
+  std::string account;                       // as given (UTF-8)
+};
+
+// The request of the command line, or nothing when it is not one.
+std::optional<Request> parse(const std::vector<std::string>& arguments) {
+  Request request;
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (a == "--help" || a == "-h") return Request{};
+    if (a == "--excel") {
+      request.excel = true;
+    } else if (a == "--data" && i + 1 < arguments.size()) {
+      request.dataDirectory = arguments[++i];
+    } else if (a.starts_with("--data=")) {
+      request.dataDirectory = a.substr(7);
+    } else if (a.starts_with("-") && a != "-") {
+      return std::nullopt;
+    } else {
+      words.push_back(a);
+    }
+  }
+  if (words.empty()) return std::nullopt;
+  if (words[0] == "list" && words.size() == 1 && !request.excel) {
+    request.command = Request::List;
+  } else if ((words[0] == "csv" || words[0] == "statement") && words.size() == 2) {
+    request.command = words[0] == "csv" ? Request::Csv : Request::Statement;
+    if (request.command == Request::Statement && request.excel) return std::nullopt;
+    request.account = words[1];
+  } else {
+    return std::nullopt;
+  }
+  if (request.dataDirectory && request.dataDirectory->empty()) return std::nullopt;
+  return request;
+}
+
+void writeMessage(platform::Terminal& messages, std::string_view utf8) { messages.writeLine(cp437::fromUtf8(utf8)); }
+
+std::string dataDirectoryOf(const Request& request, const ToolPlaces& places) {
+  if (request.dataDirectory) return files::withDirectorySeparator(cp437::fromUtf8(*request.dataDirectory));
+  settings::Settings s;
+  s.dataPath = places.defaultDataDirectory;
+  settings::loadSettings(s, places.settingsDirectory);
+  return s.dataPath;
+}
+
+// The message for a file that could not be read; name is the file's name in
+// the data directory.
+int reportFileFailure(const FileRead& read, std::string_view name, platform::Terminal& messages) {
+  const std::string file(name);
+  switch (read.status) {
+    case FileRead::Done:
+      return kExitOk;
+    case FileRead::NotFound:
+      writeMessage(messages, "FEHLER: " + file + " nicht gefunden..");
+      break;
+    case FileRead::NotAFile:
+      writeMessage(messages, "FEHLER: " + file + " ist keine Datei..");
+      break;
+    case FileRead::Malformed:
+      writeMessage(messages, "FEHLER: " + file + " ist beschädigt: " + std::to_string(read.size) +
+                                 " Bytes sind keine ganze Zahl von Einträgen..");
+      break;
+    case FileRead::Unreadable:
+      messages.writeLine(cp437::fromUtf8("FEHLER: " + file + " nicht lesbar: ") + files::dosErrorText());
+      break;
+  }
+  return kExitDataError;
+}
+
+}  // namespace
+
+int runExportTool(const std::vector<std::string>& arguments, const ToolPlaces& places, std::string_view today,
+                  std::ostream& out, platform::Terminal& messages) {
+  const auto request = parse(arguments);
+  if (!request) {
+    writeMessage(messages, "FEHLER: Ungültiger Aufruf..");
+    writeMessage(messages, kUsage);
+    return kExitUsage;
+  }
+  if (request->command == Request::Help) {
+    out << kUsage;
+    return out.flush() ? kExitOk : kExitDataError;
+  }
+
+  const std::string dataPath = dataDirectoryOf(*request, places);
+  if (!files::directoryExists(dataPath)) {
+    messages.writeLine(cp437::fromUtf8("FEHLER: Datenverzeichnis ") + dataPath + " nicht gefunden..");
+    return kExitDataError;
+  }
+
+  FileRead read;
+  std::string fileName;
+  std::string number;
+  if (request->command == Request::List) {
+    fileName = cp437::toUtf8(account::kAccountListName);
+    read = writeAccountList(dataPath, out);
+  } else {
+    const auto valid = account::accountNumberOfArgument(request->account);
+    if (!valid || valid->empty()) {
+      writeMessage(messages, "FEHLER: Ungültige Kontonummer..");
+      return kExitUsage;
+    }
+    number = *valid;
+    const std::string path = *account::accountFileName(dataPath, number, false);
+    fileName = cp437::toUtf8(path.substr(dataPath.size()));
+    read = request->command == Request::Csv
+               ? writeCsv(path, request->excel ? kSpreadsheetCsv : kPlainCsv, out)
+               : writeStatement(path, number, today, out);
+  }
+  if (read.status == FileRead::NotFound && request->command != Request::List) {
+    messages.writeLine("FEHLER: Konto " + number + " nicht gefunden (keine Kontodatei " + cp437::fromUtf8(fileName) +
+                       ")..");
+    return kExitDataError;
+  }
+  if (const int code = reportFileFailure(read, fileName, messages); code != kExitOk) return code;
+  if (!out.flush()) {
+    writeMessage(messages, "FEHLER: Die Ausgabe konnte nicht geschrieben werden..");
+    return kExitDataError;
+  }
+  return kExitOk;
+}
+
+}  // namespace exporter

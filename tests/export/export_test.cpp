@@ -1,0 +1,243 @@
+// TALO: the CSV of a known account byte for byte, read back by Python's csv
+// module, the statement and the account list, and the bad command lines and
+// damaged files with their messages and exit codes.
+#include "export/export_tool.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "account/account.h"
+#include "account/account_list.h"
+#include "platform/cp437.h"
+#include "records/real48.h"
+#include "reports/report_lines.h"
+#include "settings/settings.h"
+#include "tests/support/record_bytes.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using account::Booking;
+using testing_support::Bytes;
+using testing_support::readBytes;
+using testing_support::TempDir;
+using testing_support::writeBytes;
+
+Booking booking(const std::string& date, std::string_view text, double amount, const char* sign, const char* type) {
+  return {date, std::string(text), records::roundToReal48(amount), sign, type};
+}
+
+// Bookings whose texts need quoting, umlauts, a mark and a formula-like text.
+const std::vector<Booking> kBookings = {
+    booking("03.05.1995", "LOHN MAI", 2500.00, "+", "5"),
+    booking("04.05.1995", "MIETE, NEBENKOSTEN", 812.50, "-", "6"),
+    booking("05.05.1995", "MÜLLER \"GÄRTNER\""_cp, 0.5, "-", "C"),
+    booking("06.05.1995", "=1+2", 1700.00, "-", "9"),
+};
+
+Bytes fileBytes(const std::vector<Booking>& bookings) {
+  Bytes out;
+  for (const Booking& b : bookings) {
+    std::array<std::uint8_t, Booking::kSize> record{};
+    b.write(record);
+    testing_support::append(out, Bytes(record.begin(), record.end()));
+  }
+  return out;
+}
+
+Bytes listEntry(const std::string& number, std::int16_t count, double balance, const char* sign) {
+  std::array<std::uint8_t, account::AccountListEntry::kSize> bytes{};
+  account::AccountListEntry{number, count, balance, sign}.write(bytes);
+  return {bytes.begin(), bytes.end()};
+}
+
+struct Outcome {
+  int exitCode;
+  std::string out;
+  std::string messages;
+};
+
+// A program directory whose TALOBUCH.CFG points to a data directory with
+// account 12345 (read-only files) and a KONTO.LST.
+class ExportTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program = root / "PROGRAMM/";
+    data = root / "DATEN/";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(data);
+    settings::Settings s;
+    s.dataPath = data;
+    ASSERT_TRUE(settings::writeSettingsFile(s, program));
+    writeBytes(data + "Y0000012.345", fileBytes(kBookings));
+    Bytes list = listEntry("12345", 4, 12.0, "-");
+    testing_support::append(list, listEntry("777", 2, 0.5, "+"));
+    writeBytes(data + "KONTO.LST", list);
+    for (const char* name : {"Y0000012.345", "KONTO.LST"}) ::chmod((data + name).c_str(), 0444);
+  }
+
+  Outcome run(const std::vector<std::string>& arguments) {
+    Outcome r{};
+    std::ostringstream out;
+    platform::Terminal messages([&](std::string_view bytes) { r.messages += bytes; }, false, "UTF-8");
+    r.exitCode = exporter::runExportTool(arguments, {program, program}, "24.12.2026", out, messages);
+    r.out = out.str();
+    return r;
+  }
+
+  TempDir root;
+  std::string program, data;
+};
+
+const std::string kPlainCsv =
+    "Nr,Datum,Buchungstext,Buchungsart,Markiert,Betrag,Saldo\r\n"
+    "1,1995-05-03,LOHN MAI,ÜBERWEISUNG,nein,2500.00,2500.00\r\n"
+    "2,1995-05-04,\"MIETE, NEBENKOSTEN\",DAUERAUFTRAG,nein,-812.50,1687.50\r\n"
+    "3,1995-05-05,\"MÜLLER \"\"GÄRTNER\"\"\",SCHECK,ja,-0.50,1687.00\r\n"
+    "4,1995-05-06,=1+2,UNBEKANNT,nein,-1700.00,-13.00\r\n";
+
+const std::string kSpreadsheetCsv =
+    "\xEF\xBB\xBFNr;Datum;Buchungstext;Buchungsart;Markiert;Betrag;Saldo\r\n"
+    "1;03.05.1995;LOHN MAI;ÜBERWEISUNG;nein;2500,00;2500,00\r\n"
+    "2;04.05.1995;MIETE, NEBENKOSTEN;DAUERAUFTRAG;nein;-812,50;1687,50\r\n"
+    "3;05.05.1995;\"MÜLLER \"\"GÄRTNER\"\"\";SCHECK;ja;-0,50;1687,00\r\n"
+    "4;06.05.1995;'=1+2;UNBEKANNT;nein;-1700,00;-13,00\r\n";
+
+TEST_F(ExportTool, CsvOfAKnownAccountByteForByte) {
+  const Bytes before = readBytes(data + "Y0000012.345");
+  const Outcome plain = run({"csv", "12345"});
+  EXPECT_EQ(plain.exitCode, 0);
+  EXPECT_EQ(plain.out, kPlainCsv);
+  EXPECT_EQ(plain.messages, "");
+  const Outcome spreadsheet = run({"--data", data, "csv", "--excel", "12345"});
+  EXPECT_EQ(spreadsheet.exitCode, 0);
+  EXPECT_EQ(spreadsheet.out, kSpreadsheetCsv);
+  EXPECT_EQ(readBytes(data + "Y0000012.345"), before);
+}
+
+// The fields Python's csv module reads from the output, US between fields
+// and RS after each row.
+std::string readWithPython(const TempDir& dir, const std::string& csv, const char* delimiter) {
+  writeBytes(dir / "out.csv", Bytes(csv.begin(), csv.end()));
+  const std::string command = std::string("python3 ") + TALO_CSV_READER + " " + (dir / "out.csv") + " '" + delimiter + "'";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return "";
+  std::string fields;
+  std::array<char, 4096> buffer;
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) fields.append(buffer.data(), n);
+  return ::pclose(pipe) == 0 ? fields : "python3 failed";
+}
+
+TEST_F(ExportTool, PythonsCsvModuleReadsBackTheFields) {
+  if (std::system("python3 -c 'import csv' 2>/dev/null") != 0) GTEST_SKIP() << "python3 is not installed";
+  const std::string texts[] = {"LOHN MAI", "MIETE, NEBENKOSTEN", "MÜLLER \"GÄRTNER\"", "=1+2"};
+  std::string expectedPlain = "Nr\x1f" "Datum\x1f" "Buchungstext\x1f" "Buchungsart\x1f" "Markiert\x1f" "Betrag\x1f" "Saldo\x1e";
+  std::string expectedSpreadsheet = expectedPlain;
+  const char* types[] = {"ÜBERWEISUNG", "DAUERAUFTRAG", "SCHECK", "UNBEKANNT"};
+  const char* amounts[] = {"2500.00", "-812.50", "-0.50", "-1700.00"};
+  const char* balances[] = {"2500.00", "1687.50", "1687.00", "-13.00"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Booking& b = kBookings[i];
+    const std::string iso = b.date.substr(6, 4) + "-" + b.date.substr(3, 2) + "-" + b.date.substr(0, 2);
+    const std::string marked = i == 2 ? "ja" : "nein";
+    const auto comma = [](std::string s) { return s.replace(s.find('.'), 1, ","); };
+    expectedPlain += std::to_string(i + 1) + "\x1f" + iso + "\x1f" + texts[i] + "\x1f" + types[i] + "\x1f" + marked +
+                     "\x1f" + amounts[i] + "\x1f" + balances[i] + "\x1e";
+    expectedSpreadsheet += std::to_string(i + 1) + "\x1f" + b.date + "\x1f" + (i == 3 ? "'" : "") + texts[i] + "\x1f" +
+                           types[i] + "\x1f" + marked + "\x1f" + comma(amounts[i]) + "\x1f" + comma(balances[i]) +
+                           "\x1e";
+  }
+  EXPECT_EQ(readWithPython(root, run({"csv", "12345"}).out, ","), expectedPlain);
+  EXPECT_EQ(readWithPython(root, run({"csv", "--excel", "12345"}).out, ";"), expectedSpreadsheet);
+}
+
+TEST_F(ExportTool, StatementOfAllBookingsInUtf8) {
+  // Twelve bookings: more than one printed page, all in one statement.
+  std::vector<Booking> bookings;
+  account::Account a;
+  a.number = "12345";
+  for (int i = 1; i <= 12; ++i) {
+    bookings.push_back(booking((i < 10 ? "0" : "") + std::to_string(i) + ".06.1995", "ÄNDERUNG"_cp, 10.0 * i,
+                               i % 3 == 0 ? "-" : "+", "1"));
+    ASSERT_TRUE(a.appendBooking(bookings.back()));
+  }
+  ::chmod((data + "Y0000012.345").c_str(), 0644);
+  writeBytes(data + "Y0000012.345", fileBytes(bookings));
+
+  std::vector<std::string> lines = reports::statementLines(a, 1, "24.12.2026");
+  std::string expected;
+  for (const std::string& line : lines) expected += cp437::toUtf8(line) + "\n";
+  const Outcome r = run({"statement", "12345"});
+  // The first page's lines up to its tenth booking are the statement's own.
+  EXPECT_EQ(r.exitCode, 0);
+  const std::size_t tenth = expected.find("10.06.1995");
+  ASSERT_NE(tenth, std::string::npos);
+  const std::size_t pageEnd = expected.find('\n', tenth) + 1;
+  EXPECT_EQ(r.out.substr(0, pageEnd), expected.substr(0, pageEnd));
+  const std::string M = "       ";
+  const std::string rule(73, '-');
+  EXPECT_EQ(r.out.substr(pageEnd), M + "11.06.1995                       ÄNDERUNG              110.00    300.00 +\n" +
+                                     M + "12.06.1995                       ÄNDERUNG    120.00              180.00 +\n" +
+                                     M + rule + "\n" +
+                                     M + "KONTOSTAND VOM 12.06.1995 BUCHUNG NR   12                        180.00 +\n" +
+                                     M + rule + "\n");
+}
+
+TEST_F(ExportTool, ListShowsCountsBalancesAndMissingFiles) {
+  const Outcome r = run({"list"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out,
+            "KONTO       BUCHUNGEN          SALDO\n"
+            "12345               4          12.00 -\n"
+            "777                 2           0.50 +  (keine Kontodatei)\n");
+}
+
+TEST_F(ExportTool, BadInputGetsAMessageAndAnExitCode) {
+  std::filesystem::create_directories(data + "Y0000000.DIR");
+  writeBytes(data + "Y0000000.053", Bytes(53, 1));
+  const std::string usage = "FEHLER: Ungültiger Aufruf..\nAufruf:";
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string messageStart;
+  } cases[] = {
+      {{}, 2, usage},
+      {{"export", "12345"}, 2, usage},
+      {{"csv"}, 2, usage},
+      {{"csv", "12345", "777"}, 2, usage},
+      {{"statement", "--excel", "12345"}, 2, usage},
+      {{"--verbose", "list"}, 2, usage},
+      {{"csv", "../../etc"}, 2, "FEHLER: Ungültige Kontonummer.."},
+      {{"csv", "12345678901"}, 2, "FEHLER: Ungültige Kontonummer.."},
+      {{"csv", "€"}, 2, "FEHLER: Ungültige Kontonummer.."},
+      {{"csv", "999"}, 1, "FEHLER: Konto 999 nicht gefunden (keine Kontodatei Y0000000.999).."},
+      {{"statement", "777"}, 1, "FEHLER: Konto 777 nicht gefunden (keine Kontodatei Y0000000.777).."},
+      {{"csv", "53"}, 1, "FEHLER: Y0000000.053 ist beschädigt: 53 Bytes sind keine ganze Zahl von Einträgen.."},
+      {{"csv", "dir"}, 1, "FEHLER: Y0000000.DIR ist keine Datei.."},
+      {{"--data", root / "FEHLT", "list"}, 1, "FEHLER: Datenverzeichnis " + (root / "FEHLT/") + " nicht gefunden.."},
+      {{"--data", program, "list"}, 1, "FEHLER: KONTO.LST nicht gefunden.."},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = run(c.arguments);
+    std::string line;
+    for (const std::string& a : c.arguments) line += a + " ";
+    EXPECT_EQ(r.exitCode, c.exitCode) << line;
+    EXPECT_EQ(r.messages.substr(0, c.messageStart.size()), c.messageStart) << line;
+    EXPECT_EQ(r.out, "") << line;
+  }
+}
+
+TEST_F(ExportTool, ADamagedAccountListIsReported) {
+  ::chmod((data + "KONTO.LST").c_str(), 0644);
+  writeBytes(data + "KONTO.LST", Bytes(30, 0));
+  const Outcome r = run({"list"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.messages, "FEHLER: KONTO.LST ist beschädigt: 30 Bytes sind keine ganze Zahl von Einträgen..\n");
+}
+
+}  // namespace
