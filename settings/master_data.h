@@ -32,6 +32,22 @@ struct MasterData {
   void write(std::span<std::uint8_t, kSize> bytes) const;
 };
 
+enum class MasterDataLoad {
+  Found,      // the record of the number, all 188 bytes
+  NotFound,   // no record of the number: the record is empty but for the number
+  NotOpened,  // STAMM.DAT could not be opened (DOS code kept); the record as for NotFound
+};
+
+// Fills record (accountNumber set) from STAMM.DAT in the data directory:
+// the first record with the same number.
+MasterDataLoad loadMasterData(std::string_view dataPath, MasterData& record);
+
+// Writes record into STAMM.DAT: over the first record of its number, or
+// appended; a missing file is created. The file is replaced as a whole
+// under the lock every program takes, so a failure (false, DOS code kept)
+// leaves it as it was.
+bool saveMasterData(std::string_view dataPath, const MasterData& record);
+
 // Takes every master-data record of number out of STAMM.DAT in the data
 // directory.
 account::ListRemoval removeMasterData(std::string_view dataPath, std::string_view number);
