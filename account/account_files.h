@@ -6,12 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp437.h"
+
 namespace account {
 
 // True when a file name made from the number stays in the data directory:
 // at most 10 characters and none of "/", "\", ":" or a control character.
 // The name always starts with "Y" or "Z", so it is never "." or "..".
 bool isSafeAccountNumber(std::string_view number);
+
+// What the programs show for a number that is not safe.
+inline constexpr std::string_view kBadAccountNumberText = "FEHLER: UNGÜLTIGE KONTONUMMER.."_cp;
 
 // The account number a command-line argument (UTF-8) names, in upper case;
 // nothing when it is not one: longer than 10 characters, not representable

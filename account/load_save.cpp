@@ -23,7 +23,6 @@ using namespace toolkit;
 
 namespace {
 
-constexpr std::string_view kBadNumber = "FEHLER: UNGÜLTIGE KONTONUMMER.."_cp;
 constexpr std::string_view kChangedOnDisk = "WARNUNG: KONTODATEI WURDE GEÄNDERT"_cp;
 constexpr std::string_view kSaveAnyway = "TROTZDEM SPEICHERN";
 constexpr std::string_view kListNotWritten = "FEHLER: KONTO.LST NICHT GESCHRIEBEN, KONTO GESPEICHERT";
@@ -56,7 +55,7 @@ void offerNewAccount(Session& s, const std::string& number) {
 void openChosenAccount(Session& s, const std::string& number) {
   const auto path = accountFileName(s.settings.dataPath, number, false);
   if (!path) {
-    showStatus(s.ui, kBadNumber);
+    showStatus(s.ui, kBadAccountNumberText);
     return;
   }
   const LoadResult result = readAccountFile(s.account, *path);
@@ -115,7 +114,7 @@ SaveOutcome saveUnderNumber(Session& s, const std::string& number, bool emptyAft
     return SaveOutcome::Cancelled;
   }
   if (!isSafeAccountNumber(number)) {
-    showStatus(s.ui, kBadNumber);
+    showStatus(s.ui, kBadAccountNumberText);
     return SaveOutcome::NotSaved;
   }
   s.account.number = number;
@@ -201,7 +200,7 @@ SaveOutcome saveAccountCommand(Session& s, bool emptyAfterwards) {
 void reloadAccount(Session& s) {
   const auto path = accountFileName(s.settings.dataPath, s.account.number, false);
   if (!path) {
-    showStatus(s.ui, kBadNumber);
+    showStatus(s.ui, kBadAccountNumberText);
   } else if (const LoadResult result = readAccountFile(s.account, *path); result == LoadResult::NotOpened) {
     showStatus(s.ui, files::dosErrorText());
   } else {

@@ -94,12 +94,6 @@ class LineEditor {
   int cursorDrawn_ = 0;
 };
 
-// The value of an accepted amount text: digits with at most one point,
-// which may also stand first or last (".5" is 0.5, "5." is 5).
-double decimalValue(const std::string& text) {
-  return text.empty() ? 0.0 : records::roundToReal48(std::strtod(text.c_str(), nullptr));
-}
-
 void drawEditField(Ui& ui, int left, int top, int right, int bottom) {
   drawPanel(ui, kPressed, 7, 0, left, top, right, bottom);
   ui.pc.graphics.moveTo(left + 5, top + 5);
@@ -121,6 +115,10 @@ std::string editTypeField(Ui& ui, int left, int top, int right, int bottom, std:
   drawEditField(ui, left, top, right, bottom);
   const std::string word = editLine(ui, 10, FieldKind::Text, initial);
   return word == kAbortMarker ? word : std::string(1, typeCodeOfWord(word));
+}
+
+double decimalValue(const std::string& text) {
+  return text.empty() ? 0.0 : records::roundToReal48(std::strtod(text.c_str(), nullptr));
 }
 
 double editAmountField(Ui& ui, int left, int top, int right, int bottom, int width, double initial) {

@@ -21,6 +21,10 @@ std::string editTextField(toolkit::Ui& ui, int left, int top, int right, int bot
                           std::string_view initial, FieldKind kind = FieldKind::Text);
 // A booking-type word, returned as its one-character code.
 std::string editTypeField(toolkit::Ui& ui, int left, int top, int right, int bottom, std::string_view initial);
+// The value of an accepted amount text: digits with at most one point,
+// which may also stand first or last (".5" is 0.5, "5." is 5); 0 for the
+// empty text.
+double decimalValue(const std::string& text);
 // An amount: -1 on Esc, 0 for an empty text, otherwise the value typed.
 double editAmountField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width, double initial);
 std::string editDateField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width,

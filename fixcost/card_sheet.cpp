@@ -2,17 +2,11 @@
 
 #include "platform/cp437.h"
 #include "records/amount_text.h"
+#include "reports/report_lines.h"
 
 namespace fixcost {
 
 namespace {
-
-constexpr std::string_view kMargin = "       ";
-
-// The text right-aligned in width characters; a longer text in full.
-std::string column(std::string_view text, std::size_t width) {
-  return std::string(width > text.size() ? width - text.size() : 0, ' ') + std::string(text);
-}
 
 std::string line(std::initializer_list<std::string_view> parts) {
   std::string out;
@@ -23,9 +17,9 @@ std::string line(std::initializer_list<std::string_view> parts) {
 }  // namespace
 
 std::vector<std::string> cardSheetLines(const FixedCostCard& c, int number) {
-  const std::string m(kMargin);
+  const std::string_view m = reports::kMargin;
   return {
-      line({m, "FIXKOSTEN ", column(std::to_string(number), 3)}),
+      line({m, "FIXKOSTEN ", reports::rightAligned(std::to_string(number), 3)}),
       "",
       line({m, "BUCHUNGSTEXT..: ", c.bookingText}),
       line({m, "VERTRAGSNUMMER: ", c.contractNumber}),
@@ -33,18 +27,18 @@ std::vector<std::string> cardSheetLines(const FixedCostCard& c, int number) {
       "",
       line({m, "                    ZAHLUNGSEMPFÄNGER"_cp, m, "       ZAHLUNGSPFLICHTIGER"}),
       "",
-      line({m, "NAME.....: ", column(c.payeeName, 26), m, column(c.payerName, 26)}),
-      line({m, "STRASSE..: ", column(c.payeeStreet, 26)}),
-      line({m, "POSTFACH.: ", column(c.payeePostBox, 26)}),
-      line({m, "ORT......: ", column(c.payeeTown, 26), m}),
+      line({m, "NAME.....: ", reports::rightAligned(c.payeeName, 26), m, reports::rightAligned(c.payerName, 26)}),
+      line({m, "STRASSE..: ", reports::rightAligned(c.payeeStreet, 26)}),
+      line({m, "POSTFACH.: ", reports::rightAligned(c.payeePostBox, 26)}),
+      line({m, "ORT......: ", reports::rightAligned(c.payeeTown, 26), m}),
       "",
-      line({m, "BANK.....: ", column(c.payeeBank, 26), m, column(c.payerBank, 26)}),
-      line({m, "BLZ......: ", column(c.payeeBankCode, 26), m, column(c.payerBankCode, 26)}),
-      line({m, "KONTO....: ", column(c.payeeAccount, 26), m, column(c.payerAccount, 26)}),
+      line({m, "BANK.....: ", reports::rightAligned(c.payeeBank, 26), m, reports::rightAligned(c.payerBank, 26)}),
+      line({m, "BLZ......: ", reports::rightAligned(c.payeeBankCode, 26), m, reports::rightAligned(c.payerBankCode, 26)}),
+      line({m, "KONTO....: ", reports::rightAligned(c.payeeAccount, 26), m, reports::rightAligned(c.payerAccount, 26)}),
       "",
       "",
-      line({m, "VERTRAGSBEGINN: ", column(c.firstPaymentDate, 12), m, " BETRAG..: ", records::amountText(c.amount, 9)}),
-      line({m, "AUTOBUCHUNG...: ", column(c.autoBooking, 12), m, " ZAHLBAR.: ", c.paymentsPerYear, " pro JAHR"}),
+      line({m, "VERTRAGSBEGINN: ", reports::rightAligned(c.firstPaymentDate, 12), m, " BETRAG..: ", records::amountText(c.amount, 9)}),
+      line({m, "AUTOBUCHUNG...: ", reports::rightAligned(c.autoBooking, 12), m, " ZAHLBAR.: ", c.paymentsPerYear, " pro JAHR"}),
       "",
   };
 }

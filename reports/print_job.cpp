@@ -6,9 +6,9 @@
 
 namespace reports {
 
-bool printReport(toolkit::Ui& ui, const std::vector<std::string>& lines, bool formFeed) {
+bool printReport(toolkit::Ui& ui, const std::vector<std::string>& lines, bool formFeed, std::string_view notReady) {
   if (files::printerReady(ui.pc.printer) && ui.pc.printer.printJob(printJobBytes(lines, formFeed))) return true;
-  toolkit::showStatus(ui, "FEHLER: DRUCKER NICHT BEREIT");
+  toolkit::showStatus(ui, notReady);
   return false;
 }
 

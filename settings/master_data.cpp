@@ -1,6 +1,8 @@
 #include "settings/master_data.h"
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "files/record_file.h"
 #include "files/safe_write.h"
@@ -42,8 +44,9 @@ std::string masterDataPath(std::string_view dataPath) {
   return std::string(dataPath) + std::string(kMasterDataFileName);
 }
 
-std::span<const std::uint8_t, MasterData::kSize> masterRecord(std::span<const std::uint8_t> bytes) {
-  return bytes.first<MasterData::kSize>();
+std::string keyOf(std::span<const std::uint8_t> record) {
+  records::RecordReader in(record);
+  return in.string(10);
 }
 
 }  // namespace
@@ -51,14 +54,13 @@ std::span<const std::uint8_t, MasterData::kSize> masterRecord(std::span<const st
 MasterDataLoad loadMasterData(std::string_view dataPath, MasterData& record) {
   const std::string number = record.accountNumber;
   bool found = false;
-  const files::ReadEnd end = files::readRecords(masterDataPath(dataPath), MasterData::kSize,
-                                                [&](std::span<const std::uint8_t> bytes) {
-                                                  MasterData candidate;
-                                                  candidate.read(masterRecord(bytes));
-                                                  found = candidate.accountNumber == number;
-                                                  if (found) record = candidate;
-                                                  return !found;
-                                                });
+  const files::ReadEnd end =
+      files::readRecords(masterDataPath(dataPath), MasterData::kSize, [&](std::span<const std::uint8_t> bytes) {
+        if (keyOf(bytes) != number) return true;
+        record.read(bytes.first<MasterData::kSize>());
+        found = true;
+        return false;
+      });
   if (found) return MasterDataLoad::Found;
   record = MasterData{};
   record.accountNumber = number;
@@ -66,24 +68,24 @@ MasterDataLoad loadMasterData(std::string_view dataPath, MasterData& record) {
 }
 
 bool saveMasterData(std::string_view dataPath, const MasterData& record) {
-  std::array<std::uint8_t, MasterData::kSize> recordBytes;
-  record.write(recordBytes);
-  const auto result = files::rewriteFile(masterDataPath(dataPath), [&](const std::optional<std::vector<std::uint8_t>>& old) {
-    std::vector<std::uint8_t> content;
-    bool written = false;
-    if (old) {
-      files::forEachRecord(*old, MasterData::kSize, [&](std::span<const std::uint8_t> bytes) {
-        MasterData candidate;
-        candidate.read(masterRecord(bytes));
-        const bool replace = !written && candidate.accountNumber == record.accountNumber;
-        written = written || replace;
-        const std::span<const std::uint8_t> kept = replace ? std::span<const std::uint8_t>(recordBytes) : bytes;
-        content.insert(content.end(), kept.begin(), kept.end());
-        return true;
-      });
+  std::array<std::uint8_t, MasterData::kSize> bytes{};
+  record.write(bytes);
+  using Content = std::optional<std::vector<std::uint8_t>>;
+  const auto result = files::rewriteFile(masterDataPath(dataPath), [&](const Content& old) {
+    std::vector<std::uint8_t> content = old.value_or(std::vector<std::uint8_t>{});
+    // A short record at the end is dropped, so that an appended record
+    // starts on a record boundary.
+    content.resize(content.size() / MasterData::kSize * MasterData::kSize);
+    bool replaced = false;
+    for (std::size_t at = 0; at + MasterData::kSize <= content.size(); at += MasterData::kSize) {
+      if (keyOf(std::span(content).subspan(at, MasterData::kSize)) == record.accountNumber) {
+        std::copy(bytes.begin(), bytes.end(), content.begin() + static_cast<std::ptrdiff_t>(at));
+        replaced = true;
+        break;
+      }
     }
-    if (!written) content.insert(content.end(), recordBytes.begin(), recordBytes.end());
-    return std::optional(std::move(content));
+    if (!replaced) content.insert(content.end(), bytes.begin(), bytes.end());
+    return Content(std::move(content));
   });
   return result == files::RewriteResult::Written;
 }

@@ -33,19 +33,19 @@ struct MasterData {
 };
 
 enum class MasterDataLoad {
-  Found,      // the record of the number, all 188 bytes
-  NotFound,   // no record of the number: the record is empty but for the number
-  NotOpened,  // STAMM.DAT could not be opened (DOS code kept); the record as for NotFound
+  Found,
+  NotFound,   // no record of the number
+  NotOpened,  // STAMM.DAT could not be opened (DOS code kept), also when it is missing
 };
 
-// Fills record (accountNumber set) from STAMM.DAT in the data directory:
-// the first record with the same number.
+// Fills record with the record of record.accountNumber from STAMM.DAT in the
+// data directory; otherwise record is the empty record of that number.
 MasterDataLoad loadMasterData(std::string_view dataPath, MasterData& record);
 
-// Writes record into STAMM.DAT: over the first record of its number, or
-// appended; a missing file is created. The file is replaced as a whole
-// under the lock every program takes, so a failure (false, DOS code kept)
-// leaves it as it was.
+// Puts the record into STAMM.DAT: over the record of the same number, which
+// keeps its place, or appended after the others; the file is created when
+// missing. The whole file is replaced under the lock, so a failure (false,
+// DOS code kept) leaves it as it was.
 bool saveMasterData(std::string_view dataPath, const MasterData& record);
 
 // Takes every master-data record of number out of STAMM.DAT in the data

@@ -9,8 +9,8 @@
 #include "toolkit/events.h"
 #include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
+#include "toolkit/popup.h"
 #include "toolkit/rect.h"
-#include "toolkit/screen_save.h"
 
 namespace shell {
 
@@ -19,7 +19,7 @@ using namespace toolkit;
 namespace {
 
 constexpr Rect kTrechIcon{580, 360, 611, 391};
-constexpr int kDisplayColour = 3;
+constexpr int kDisplayColour = kFieldText;
 
 struct Button {
   char key;
@@ -30,26 +30,26 @@ struct Button {
 };
 
 const Button kButtons[] = {
-    {'E', {20, 70, 85, 85}, 6, "ESC=OFF", false},
-    {'<', {90, 70, 155, 85}, 6, "<<"},
-    {'C', {20, 90, 50, 110}, 6, "C", false},
-    {'P', {55, 90, 85, 110}, 6, "%"},
-    {'*', {90, 90, 120, 110}, 6, "*"},
-    {'/', {125, 90, 155, 110}, 6, "÷"_cp},
-    {'7', {20, 115, 50, 135}, 8, "7"},
-    {'8', {55, 115, 85, 135}, 8, "8"},
-    {'9', {90, 115, 120, 135}, 8, "9"},
-    {'-', {125, 115, 155, 135}, 6, "-"},
-    {'4', {20, 140, 50, 160}, 8, "4"},
-    {'5', {55, 140, 85, 160}, 8, "5"},
-    {'6', {90, 140, 120, 160}, 8, "6"},
-    {'+', {125, 140, 155, 160}, 6, "+"},
-    {'1', {20, 165, 50, 185}, 8, "1"},
-    {'2', {55, 165, 85, 185}, 8, "2"},
-    {'3', {90, 165, 120, 185}, 8, "3"},
-    {'0', {20, 190, 85, 210}, 8, "0"},
-    {'.', {90, 190, 120, 210}, 8, ","},
-    {'=', {125, 165, 155, 210}, 6, "="},
+    {'E', {20, 70, 85, 85}, kDesktop, "ESC=OFF", false},
+    {'<', {90, 70, 155, 85}, kDesktop, "<<"},
+    {'C', {20, 90, 50, 110}, kDesktop, "C", false},
+    {'P', {55, 90, 85, 110}, kDesktop, "%"},
+    {'*', {90, 90, 120, 110}, kDesktop, "*"},
+    {'/', {125, 90, 155, 110}, kDesktop, "÷"_cp},
+    {'7', {20, 115, 50, 135}, kPanelFace, "7"},
+    {'8', {55, 115, 85, 135}, kPanelFace, "8"},
+    {'9', {90, 115, 120, 135}, kPanelFace, "9"},
+    {'-', {125, 115, 155, 135}, kDesktop, "-"},
+    {'4', {20, 140, 50, 160}, kPanelFace, "4"},
+    {'5', {55, 140, 85, 160}, kPanelFace, "5"},
+    {'6', {90, 140, 120, 160}, kPanelFace, "6"},
+    {'+', {125, 140, 155, 160}, kDesktop, "+"},
+    {'1', {20, 165, 50, 185}, kPanelFace, "1"},
+    {'2', {55, 165, 85, 185}, kPanelFace, "2"},
+    {'3', {90, 165, 120, 185}, kPanelFace, "3"},
+    {'0', {20, 190, 85, 210}, kPanelFace, "0"},
+    {'.', {90, 190, 120, 210}, kPanelFace, ","},
+    {'=', {125, 165, 155, 210}, kDesktop, "="},
 };
 constexpr Rect kCloseBox{5, 0, 30, 20};
 
@@ -58,19 +58,15 @@ class CalculatorWindow {
   CalculatorWindow(Ui& ui, int x, int y) : ui_(ui), x_(x), y_(y) {}
 
   void drawFace() {
-    drawWindow(ui_, 11, 12, x_ + 5, y_, x_ + 170, y_ + 225, "RECHNER");
-    for (int k = 1; k <= 15; ++k) drawLine(ui_, 0, x_ + 7, y_ + 30 + 2 * k, x_ + 170, y_ + 30 + 2 * k);
-    drawPanel(ui_, kRaised, 0, 6, x_ + 20, y_ + 30, x_ + 155, y_ + 60);
-    drawPanel(ui_, kPressed, 0, 0, x_ + 25, y_ + 35, x_ + 150, y_ + 55);
+    for (int k = 1; k <= 15; ++k) drawLine(ui_, kBlack, x_ + 7, y_ + 30 + 2 * k, x_ + 170, y_ + 30 + 2 * k);
+    drawPanel(ui_, kRaised, kBlack, kDesktop, x_ + 20, y_ + 30, x_ + 155, y_ + 60);
+    drawPanel(ui_, kPressed, kBlack, kBlack, x_ + 25, y_ + 35, x_ + 150, y_ + 55);
     for (const Button& b : kButtons) {
-      drawPanel(ui_, kRaised, 0, b.fill, x_ + b.at.x1, y_ + b.at.y1, x_ + b.at.x2, y_ + b.at.y2, b.caption);
+      drawPanel(ui_, kRaised, kBlack, b.fill, x_ + b.at.x1, y_ + b.at.y1, x_ + b.at.x2, y_ + b.at.y2, b.caption);
     }
   }
 
   void run() {
-    mouseReleases(ui_, 1);
-    mouseSetRange(ui_, x_, y_, x_ + 170, y_ + 225);
-    mouseShow(ui_);
     CalculatorEngine engine;
     show(engine.display());
     while (!engine.ended()) {
@@ -92,7 +88,6 @@ class CalculatorWindow {
       }
       show(engine.display());
     }
-    mouseHide(ui_);
   }
 
  private:
@@ -125,7 +120,7 @@ class CalculatorWindow {
 
   void show(std::string_view text) {
     PointerHidden hidden(ui_);
-    fillRect(ui_, 0, x_ + 26, y_ + 36, x_ + 149, y_ + 54);
+    fillRect(ui_, kBlack, x_ + 26, y_ + 36, x_ + 149, y_ + 54);
     writeText(ui_, kDisplayColour, x_ + 45, y_ + 41, text);
   }
 
@@ -139,25 +134,27 @@ class CalculatorWindow {
 void openCalculator(Ui& ui, const settings::Settings& settings, int x, int y) {
   mouseHide(ui);
   setSteadySignalColour(ui);
-  drawFrame(ui, kPressed, kTrechIcon.x1, kTrechIcon.y1, kTrechIcon.x2, kTrechIcon.y2);
   showStatus(ui, "[ESC]   UM TASCHENRECHNER ZU BEENDEN");
   const bool numLock = settings.options[settings::kNumLockAutomatic] != 0;
   const std::uint8_t flags = ui.pc.keyboard.flags();
   if (numLock) ui.pc.keyboard.setFlags(platform::kbflag::kNumLock);
-  saveRectToVideo(ui, x, y, x + 170, y + 230);
-  drawShadow(ui, x + 5, y, x + 170, y + 225);
 
+  Popup popup(ui, {.icon = kTrechIcon,
+                   .window = {x + 5, y, x + 170, y + 225},
+                   .title = "RECHNER",
+                   .savedInVideo = true,
+                   .range = {x, y, x + 170, y + 225},
+                   .hidePointer = false});
+  popup.onClose([&] {
+    if (numLock) ui.pc.keyboard.setFlags(flags);
+    showStatus(ui, "");
+    flushKeyboard(ui);
+  });
   CalculatorWindow window(ui, x, y);
   window.drawFace();
+  mouseReleases(ui, 1);
+  popup.confine();
   window.run();
-
-  restoreRectFromVideo(ui, x, y, x + 170, y + 230);
-  if (numLock) ui.pc.keyboard.setFlags(flags);
-  showStatus(ui, "");
-  flushKeyboard(ui);
-  drawFrame(ui, kRaised, kTrechIcon.x1, kTrechIcon.y1, kTrechIcon.x2, kTrechIcon.y2);
-  mouseSetRange(ui, 0, 0, 639, 479);
-  mouseShow(ui);
 }
 
 }  // namespace shell

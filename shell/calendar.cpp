@@ -43,19 +43,18 @@ class Calendar {
   explicit Calendar(Ui& ui) : ui_(ui) {}
 
   void draw() {
-    drawShadow(ui_, 120, 160, 375, 395);
-    drawWindow(ui_, 11, 12, 120, 160, 375, 395, "");
+    drawWindow(ui_, kTitleText, kTitleBar, 120, 160, 375, 395, "");
     for (int k = 0; k < 7; ++k) {
-      drawPanel(ui_, kPressed, 3, 0, 130, 200 + 20 * k, 170, 215 + 20 * k, kWeekdayNames[static_cast<std::size_t>(k)]);
+      drawPanel(ui_, kPressed, kFieldText, kBlack, 130, 200 + 20 * k, 170, 215 + 20 * k, kWeekdayNames[static_cast<std::size_t>(k)]);
     }
     drawIcon(ui_, "NPGUP", 130, 355);
     drawIcon(ui_, "NUP", 165, 355);
-    drawPanel(ui_, kRaised, 0, 8, 200, 355, 260, 385, "HEUTE");
+    drawPanel(ui_, kRaised, kBlack, kPanelFace, 200, 355, 260, 385, "HEUTE");
     drawIcon(ui_, "NDOWN", 265, 355);
     drawIcon(ui_, "NPGDN", 300, 355);
     drawIcon(ui_, "OK", 335, 355);
     shown_ = today();
-    drawMonth(ui_, 11, 12, shown_.year, shown_.month);
+    drawMonth(ui_, kTitleText, kTitleBar, shown_.year, shown_.month);
   }
 
   // Runs until the user closes the calendar.
@@ -91,10 +90,9 @@ class Calendar {
   }
 
   void show(MonthOfYear m) {
-    mouseHide(ui_);
+    PointerHidden hidden(ui_);
     shown_ = m;
-    drawMonth(ui_, 11, 12, shown_.year, shown_.month);
-    mouseShow(ui_);
+    drawMonth(ui_, kTitleText, kTitleBar, shown_.year, shown_.month);
   }
 
   void nextMonth() {
@@ -143,24 +141,20 @@ void drawMonth(Ui& ui, int textColour, int titleColour, int year, int month) {
   const std::string title = std::string(kMonthNames[static_cast<std::size_t>(month - 1)]) + std::to_string(year);
   fillRect(ui, titleColour, 200, 164, 290, 176);
   writeText(ui, textColour, 205, 167, title);
-  fillRect(ui, 8, 180, 200, 205, 335);
-  fillRect(ui, 8, 300, 200, 355, 335);
+  fillRect(ui, kPanelFace, 180, 200, 205, 335);
+  fillRect(ui, kPanelFace, 300, 200, 355, 335);
   int w = 1;
   for (int d = 1;; ++d) {
     const int e = weekdayOf(d, month, year);
     if (e == kNoSuchDate) break;
     if (e == 1) ++w;
     const std::string text = d < 10 ? " " + std::to_string(d) : std::to_string(d);
-    drawPanel(ui, kPressed, 3, 0, 30 * w + 150, 20 * e + 180, 30 * w + 175, 20 * e + 195, text);
+    drawPanel(ui, kPressed, kFieldText, kBlack, 30 * w + 150, 20 * e + 180, 30 * w + 175, 20 * e + 195, text);
   }
 }
 
 void openCalendar(Ui& ui) {
-  Popup popup(ui, {.legend = "X   ",
-                   .icon = Rect{545, 360, 576, 391},
-                   .saved = {115, 160, 375, 225},
-                   .filled = {115, 226, 375, 400},
-                   .range = {120, 160, 375, 395}});
+  Popup popup(ui, {.legend = "X   ", .icon = Rect{545, 360, 576, 391}, .window = {120, 160, 375, 395}});
   Calendar calendar(ui);
   calendar.draw();
   popup.confine();

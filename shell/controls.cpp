@@ -2,6 +2,7 @@
 
 #include "account/booking_commands.h"
 #include "account/booking_window.h"
+#include "program/legend_labels.h"
 #include "program/version.h"
 #include "shell/commands.h"
 #include "shell/main_menu.h"
@@ -22,10 +23,10 @@ const Control kControls[] = {
     {.area = {580, 90, 610, 120}, .icon = "PALETTE", .help = "FARBEINSTELLUNG", .command = openColours},
     {.area = {545, 185, 575, 215}, .icon = "EINGABE", .help = "EINGABE: HABEN-BUCHUNG", .command = enterCredit},
     {.area = {580, 185, 610, 215}, .icon = "EINGABE", .help = "EINGABE: SOLL-BUCHUNG", .command = enterDebit},
-    {.area = {580, 255, 610, 285}, .icon = "TOOL", .help = "WERKZEUGKISTE"},
+    {.area = {580, 255, 610, 285}, .icon = "TOOL", .help = "WERKZEUGKISTE", .command = openTools},
     {.area = {545, 220, 575, 250}, .icon = "GRAFIK", .help = "KONTOSTAND: GRAFIK", .command = openGraph},
     {.area = {580, 220, 610, 250}, .icon = "AUSZUG", .help = "KONTOSTAND: AUSZUG", .command = openStatement},
-    {.area = {545, 290, 575, 320}, .icon = "STAMM", .help = "STAMMDATEN"},
+    {.area = {545, 290, 575, 320}, .icon = "STAMM", .help = "STAMMDATEN", .command = openMasterData},
     {.area = {580, 325, 610, 355}, .icon = "SWITCH", .help = "FILTER: EIN/AUS", .command = turnFilterOver},
     {.area = {545, 325, 575, 355}, .icon = "FILTER", .help = "FILTER: EINSTELLEN", .command = openFilter},
     {.area = {580, 290, 610, 320}, .icon = "LISTE", .help = "FILTER: SUCHLISTE ZEIGEN", .command = openList},
@@ -65,20 +66,15 @@ constexpr KeyEvent kScanKeys[] = {
     {0x3D, evF3},   {0x44, evMenu},  {0x2D, evQuit},
 };
 
-constexpr LegendLabel kLegendLabels[] = {
-    {'1', "TASTE F1"},        {'2', "TASTE F2"},       {'3', "TASTE F3"},       {'4', "TASTE F4"},
-    {'E', "CTRL-E EDIT"},     {'K', "CTRL-K KALENDER"}, {'L', "CTRL-L LADEN"},  {'M', "F10 MENUE"},
-    {'P', "CTRL-D DRUCKEN"},  {'R', "CTRL-R RECHNER"},  {'S', "CTRL-S SPEICHERN"}, {'X', "ESC EXIT"},
-};
-
 }  // namespace
 
 std::span<const Control> talobuchControls() { return kControls; }
 
 void useTalobuchTables(Ui& ui) {
+  static const std::vector<LegendLabel> labels = program::legendLabelsWith({{'K', "CTRL-K KALENDER"}});
   ui.tables = {.characterKeys = kCharacterKeys,
                .scanKeys = kScanKeys,
-               .legendLabels = kLegendLabels,
+               .legendLabels = labels,
                .helpAreas = program::helpAreasOf(talobuchControls()),
                .mainLegend = "EPKM",
                .dimmedSignal = {20, 20, 20}};

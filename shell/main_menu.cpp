@@ -1,12 +1,8 @@
 #include "shell/main_menu.h"
 
-#include <string>
-#include <string_view>
-
+#include "program/menu_commands.h"
 #include "shell/commands.h"
 #include "toolkit/colours.h"
-#include "toolkit/messages.h"
-#include "toolkit/mouse_ops.h"
 
 namespace shell {
 
@@ -14,10 +10,7 @@ using namespace toolkit;
 
 namespace {
 
-struct MenuCommand {
-  std::string_view item;
-  void (*command)(Talobuch&);
-};
+using MenuCommand = program::MenuCommand<Talobuch>;
 
 // By the item's text; an item without a row does nothing.
 constexpr MenuCommand kMenuCommands[] = {
@@ -35,6 +28,8 @@ constexpr MenuCommand kMenuCommands[] = {
     {"AUS", filterOff},
     {"RESET", resetFilter},
     {"ZEIGEN", openFilter},
+    {"STAMMDATEN", openMasterData},
+    {"TOOLS", openTools},
     {"RECHNER", calculator},
     {"KALENDER", calendar},
     {"EINSTELLUNG", openSettings},
@@ -60,15 +55,7 @@ const MenuDescription& mainMenu() {
 
 void runMenuCommand(Talobuch& t, int x) {
   setSteadySignalColour(t.ui);
-  const std::string chosen = runMenu(t.ui, mainMenu(), x);
-  for (const MenuCommand& c : kMenuCommands) {
-    if (c.item == chosen) {
-      c.command(t);
-      break;
-    }
-  }
-  // The button that chose the item must not reopen the menu at once.
-  if (mouseButtons(t.ui) == 1) pause(t.ui, 100);
+  program::runMenuWithCommands<Talobuch>(t, mainMenu(), kMenuCommands, x, 100);
 }
 
 }  // namespace shell

@@ -28,7 +28,7 @@ Rect titleRect(const MenuDescription& d, int m) {
 
 void drawTitle(Ui& ui, const MenuDescription& d, int m, int state) {
   const Rect r = titleRect(d, m);
-  drawPanel(ui, state, 0, 8, r.x1, r.y1, r.x2, r.y2, d.menus[static_cast<std::size_t>(m)].title);
+  drawPanel(ui, state, kBlack, kPanelFace, r.x1, r.y1, r.x2, r.y2, d.menus[static_cast<std::size_t>(m)].title);
 }
 
 // The item row under pointer row y: the nearest row, so that the upper half
@@ -41,15 +41,17 @@ class MenuRun {
 
   std::string run(int x) {
     m_ = std::min(x / d_.columnWidth, lastMenu(d_));
-    mouseHide(ui_);
-    drawTitle(ui_, d_, m_, kPressed);
-    openDropDown();
-    mouseShow(ui_);
+    {
+      PointerHidden hidden(ui_);
+      drawTitle(ui_, d_, m_, kPressed);
+      openDropDown();
+    }
     while (result_ == Result::None) pass();
-    mouseHide(ui_);
-    closeDropDown();
-    drawMenuBar(ui_, d_);
-    mouseShow(ui_);
+    {
+      PointerHidden hidden(ui_);
+      closeDropDown();
+      drawMenuBar(ui_, d_);
+    }
     return result_ == Result::Choose ? std::string(slot(m_, i_)) : std::string(kMenuExit);
   }
 
@@ -80,7 +82,7 @@ class MenuRun {
   void keyboard() {
     if (!ui_.pc.keyPressed()) return;
     const std::uint8_t ch = ui_.pc.readKey();
-    mouseHide(ui_);
+    PointerHidden hidden(ui_);
     if (ch == kEsc) result_ = Result::Cancel;
     if (ch == kEnter) result_ = Result::Choose;
     if (ch == 0) {
@@ -95,7 +97,6 @@ class MenuRun {
       }
     }
     flushKeyboard(ui_);
-    mouseShow(ui_);
   }
 
   void leftButtonHeld() {
@@ -105,10 +106,9 @@ class MenuRun {
       result_ = Result::Choose;
     }
     if (mouseInside(ui_, 0, kBarTop, 639, kBarBottom)) {
-      mouseHide(ui_);
+      PointerHidden hidden(ui_);
       const int k = mouseX(ui_) / width();
       if (k <= lastMenu(d_) && k != m_) moveToMenu(k);
-      mouseShow(ui_);
     }
     if (open_ && mouseInside(ui_, left() + 6, 160, left() + width() - 1, 174)) result_ = Result::Cancel;
     if (open_ && mouseInside(ui_, itemArea())) {
@@ -122,9 +122,8 @@ class MenuRun {
   void followPointer() {
     const int k = itemRowAt(mouseY(ui_));
     if (k <= 5 && k != i_ && filled(m_, k)) {
-      mouseHide(ui_);
+      PointerHidden hidden(ui_);
       moveToItem(k);
-      mouseShow(ui_);
     }
   }
 
@@ -161,13 +160,13 @@ class MenuRun {
     const int x = left(), w = width(), f = d_.fillColour;
     saveRectToVideo(ui_, x, 40, x + w - 1, 184);
     open_ = true;
-    fillRect(ui_, 14, x, 45, x + w - 2, 183);
-    drawPanel(ui_, kRaised, 0, 8, x + 3, 40, x + w - 1, 180);
-    drawPanel(ui_, kPressed, 0, f, x + 6, 44, x + w - 4, 155);
-    drawPanel(ui_, kPressed, 0, 8, x + 6, 160, x + w - 4, 174, kMenuExit);
-    drawPanel(ui_, kRaised, 0, f, x + 9, 165, x + 16, 169);
+    fillRect(ui_, kShadow, x, 45, x + w - 2, 183);
+    drawPanel(ui_, kRaised, kBlack, kPanelFace, x + 3, 40, x + w - 1, 180);
+    drawPanel(ui_, kPressed, kBlack, f, x + 6, 44, x + w - 4, 155);
+    drawPanel(ui_, kPressed, kBlack, kPanelFace, x + 6, 160, x + w - 4, 174, kMenuExit);
+    drawPanel(ui_, kRaised, kBlack, f, x + 9, 165, x + 16, 169);
     for (int i = 0; i < kMenuSlots; ++i) {
-      if (filled(m_, i)) writeText(ui_, 0, x + 12, 15 * i + 60, slot(m_, i));
+      if (filled(m_, i)) writeText(ui_, kBlack, x + 12, 15 * i + 60, slot(m_, i));
     }
     highlight(0, true);
   }
@@ -178,8 +177,8 @@ class MenuRun {
   }
 
   void highlight(int i, bool on) {
-    fillRect(ui_, on ? 7 : d_.fillColour, left() + 8, 15 * i + 58, left() + width() - 5, 15 * i + 70);
-    writeText(ui_, 0, left() + 12, 15 * i + 60, slot(m_, i));
+    fillRect(ui_, on ? kLight : d_.fillColour, left() + 8, 15 * i + 58, left() + width() - 5, 15 * i + 70);
+    writeText(ui_, kBlack, left() + 12, 15 * i + 60, slot(m_, i));
   }
 
   Ui& ui_;
@@ -194,7 +193,7 @@ class MenuRun {
 void drawMenuBar(Ui& ui, const MenuDescription& menu) {
   if (!menu.lastTitleToEdge) {
     const int x = menu.columnWidth * static_cast<int>(menu.menus.size());
-    drawPanel(ui, kRaised, 0, 8, x, kBarTop, 639, kBarBottom);
+    drawPanel(ui, kRaised, kBlack, kPanelFace, x, kBarTop, 639, kBarBottom);
   }
   for (int m = 0; m <= lastMenu(menu); ++m) drawTitle(ui, menu, m, kRaised);
 }
