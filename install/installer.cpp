@@ -6,8 +6,9 @@
 
 namespace install {
 
-// The programs under this platform's names, the icon file and the manual.
-const FileNames kSourceNames = {"TALOBUCH", "TALOBUCH.ICN", "TALOBUCH.DOC", "TALOZYK", "TALOWEG"};
+// The programs under this platform's names (TALO: the command-line export of
+// an account), the icon file and the manual.
+const FileNames kSourceNames = {"TALOBUCH", "TALOBUCH.ICN", "TALOBUCH.DOC", "TALOZYK", "TALOWEG", "TALO"};
 const FileNames kTargetNames = kSourceNames;
 
 namespace {

@@ -127,13 +127,15 @@ void printManual(Installer& in) {
     showMessage(in.pc, "FEHLER: DRUCKER NICHT BEREIT");
     in.pc.delay(kErrorMs);
   } else if (const auto host = files::resolveHostPath(path); host && readTextLines(*host, lines)) {
-    bool ok = printer.write("\r\n");
-    for (std::size_t i = 0; ok && i < lines.size(); ++i) {
+    // One job: an empty line, then each line indented by four blanks, up to
+    // the line during which Esc was pressed.
+    std::string job = "\r\n";
+    for (const std::string& line : lines) {
       const bool stop = in.pc.keyWaiting() && in.pc.readKey() == kEsc;
-      ok = printer.write("    " + lines[i] + "\r\n");
+      job += "    " + line + "\r\n";
       if (stop) break;
     }
-    if (!ok) {
+    if (!printer.printJob(job)) {
       showMessage(in.pc, "FEHLER: DRUCKER NICHT BEREIT");
       in.pc.delay(kErrorMs);
     }

@@ -98,7 +98,7 @@ CursesBackend::~CursesBackend() { close(); }
 bool CursesBackend::open(Machine&) {
   if (screen_) return true;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    error_ = cp437::fromUtf8("FEHLER: INSTALL LÄUFT NUR IN EINEM TERMINAL (EIN- UND AUSGABE SIND KEIN TERMINAL)..");
+    error_ = cp437::fromUtf8("FEHLER: INSTALL LÄUFT NUR IN EINEM TERMINAL (EIN- ODER AUSGABE IST KEIN TERMINAL)..");
     return false;
   }
   std::setlocale(LC_ALL, "");

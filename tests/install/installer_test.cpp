@@ -50,7 +50,7 @@ struct InstallRun {
       : machine(display, backend.input(), backend.clock(), source.path(),
                 platform::Terminal([this](std::string_view b) { terminalOut += b; }, false, "UTF-8")) {
     setenv("HOME", home.path().c_str(), 1);
-    for (const char* name : {"TALOBUCH", "TALOBUCH.ICN", "TALOZYK", "TALOWEG"}) {
+    for (const char* name : {"TALOBUCH", "TALOBUCH.ICN", "TALOZYK", "TALOWEG", "TALO"}) {
       addSource(name, std::vector<std::uint8_t>(5000 + std::string(name).size() * 3000, static_cast<std::uint8_t>(name[4])));
     }
     writeManual({"ZEILE 1", "ZEILE 2"});
@@ -167,7 +167,7 @@ TEST_F(InstallerTest, TargetDialog) {
     if (*c.created) {
       EXPECT_EQ(names, std::vector<std::string>{c.created}) << c.keys;
       EXPECT_EQ(testing_support::listDirectory(fresh.home / c.created),
-                (std::vector<std::string>{"TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG", "TALOZYK"}));
+                (std::vector<std::string>{"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG", "TALOZYK"}));
     } else {
       EXPECT_TRUE(names.empty()) << c.keys;
     }
@@ -180,13 +180,13 @@ TEST_F(InstallerTest, CopiesKeepContentAndTime) {
   const std::string path = target.path().substr(0, target.path().size() - 1);  // no separator
   script().key("Enter").key("Ctrl-L").type(path).key("Enter");
   run();
-  for (const char* name : {"TALOBUCH", "TALOBUCH.ICN", "TALOBUCH.DOC", "TALOZYK", "TALOWEG"}) {
+  for (const char* name : {"TALOBUCH", "TALOBUCH.ICN", "TALOBUCH.DOC", "TALOZYK", "TALOWEG", "TALO"}) {
     EXPECT_EQ(testing_support::readBytes(target / name), testing_support::readBytes(source / name)) << name;
     struct stat st;
     ASSERT_EQ(stat((target / name).c_str(), &st), 0);
     EXPECT_EQ(st.st_mtime, kSourceTime) << name;
   }
-  EXPECT_TRUE(display.saw("SCHREIBE TALOWEG .."));
+  EXPECT_TRUE(display.saw("SCHREIBE TALO .."));
   EXPECT_EQ(std::filesystem::current_path().string() + "/", target.path());
 }
 
@@ -198,7 +198,7 @@ TEST_F(InstallerTest, TheBarGrowsWithTheBytesAndIsFullAfterTheLastFile) {
   in.bytesExpected = install::sizeOfProductFiles(in);
   install::workArea(machine);
   std::vector<int> bars;
-  for (const char* name : {"TALOBUCH", "TALOBUCH.ICN", "TALOBUCH.DOC", "TALOZYK", "TALOWEG"}) {
+  for (const char* name : {"TALOBUCH", "TALOBUCH.ICN", "TALOBUCH.DOC", "TALOZYK", "TALOWEG", "TALO"}) {
     EXPECT_TRUE(install::copyProductFile(in, name, name)) << name;
     const std::string bar = textScreenAt(machine.text, 16, 14, 48);
     bars.push_back(static_cast<int>(std::count(bar.begin(), bar.end(), '\xB2')));
@@ -217,13 +217,13 @@ TEST_F(InstallerTest, FailedCopiesShowTheDosErrorAndTheRestIsCopied) {
   } cases[] = {
       {"missing source",
        [](InstallRun& t, const std::string&) { std::filesystem::remove(t.source / "TALOZYK"); },
-       "FEHLER: DATEI NICHT GEFUNDEN", {"TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG"}},
+       "FEHLER: DATEI NICHT GEFUNDEN", {"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG"}},
       {"read-only target file",
        [](InstallRun&, const std::string& target) {
          testing_support::writeBytes(target + "TALOBUCH.ICN", {1, 2, 3});
          chmod((target + "TALOBUCH.ICN").c_str(), 0444);
        },
-       "FEHLER: ZUGRIFF VERWEIGERT", {"TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG", "TALOZYK"}},
+       "FEHLER: ZUGRIFF VERWEIGERT", {"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG", "TALOZYK"}},
   };
   for (const Case& c : cases) {
     InstallRun t;
@@ -304,4 +304,11 @@ TEST_F(InstallerTest, MissingManual) {
   run();
   EXPECT_EQ(std::count(display.messages.begin(), display.messages.end(), "FEHLER: DATEI TALOBUCH.DOC FEHLT!"), 2);
   EXPECT_FALSE(std::filesystem::exists(source / "LPT1.TXT"));
+}
+
+TEST_F(InstallerTest, PrinterNotReady) {
+  std::filesystem::create_directory(source / "LPT1.TXT");  // the spool cannot be written
+  script().key("Down").key("Down").key("Enter");
+  run();
+  EXPECT_TRUE(display.saw("FEHLER: DRUCKER NICHT BEREIT"));
 }
