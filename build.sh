@@ -3,12 +3,14 @@
 #   ./build.sh run    starts TALOBUCH from the distribution folder
 #   ./build.sh test   runs the tests
 #   ./build.sh        only builds
-# Environment: BUILD_DIR (default build), TALO_WERROR=ON makes warnings fatal.
+# Environment: BUILD_DIR (default build), TALO_WERROR=ON makes warnings fatal,
+# TALO_SANITIZE=ON builds with AddressSanitizer and UndefinedBehaviorSanitizer
+# (use its own BUILD_DIR, e.g. build-asan).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev
-          libgtest-dev libgmock-dev console-data)
+          libncurses-dev libgtest-dev libgmock-dev console-data)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,7 +26,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build_dir=${BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTALO_WERROR="${TALO_WERROR:-OFF}" >/dev/null
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTALO_WERROR="${TALO_WERROR:-OFF}" \
+      -DTALO_SANITIZE="${TALO_SANITIZE:-OFF}" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
 
 case "${1:-}" in

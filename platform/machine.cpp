@@ -32,6 +32,12 @@ bool Machine::keyPressed() {
   return keyboard.available();
 }
 
+bool Machine::keyWaiting() {
+  if (scanPending_ || keyboard.available()) return true;
+  pump(0);
+  return keyboard.available();
+}
+
 std::uint8_t Machine::readKey() {
   if (scanPending_) {
     scanPending_ = false;

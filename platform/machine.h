@@ -52,6 +52,8 @@ class Machine {
   void closeTextScreen() { display_.close(); }
   // Shows what has changed and takes the host's input, waiting up to waitMs.
   void pump(int waitMs);
+  // Shows what has changed, for a program busy without input for a while.
+  void present() { display_.present(*this); }
 
   // Programs the DAC register that shows colour index (0-15) on the graphics
   // and the text screen, red, green and blue 0-63 each.
@@ -61,6 +63,9 @@ class Machine {
   // readKey waits for one and returns its character, and after a 0 the scan
   // code on the next call.
   bool keyPressed();
+  // The same without waiting: only input the host already holds counts. A
+  // program busy with other work looks with it whether the user wants to stop.
+  bool keyWaiting();
   std::uint8_t readKey();
 
   void delay(std::uint32_t ms) { clock_.delay(*this, ms); }

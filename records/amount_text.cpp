@@ -1,13 +1,15 @@
 #include "records/amount_text.h"
 
+#include <array>
 #include <cstdio>
 
 namespace records {
 
 std::string amountText(double amount, int width) {
-  const int length = std::snprintf(nullptr, 0, "%.2f", amount);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::snprintf(text.data(), text.size() + 1, "%.2f", amount);
+  // Room for any double: 309 digits before the point.
+  std::array<char, 320> buffer;
+  const int length = std::snprintf(buffer.data(), buffer.size(), "%.2f", amount);
+  std::string text(buffer.data(), static_cast<std::size_t>(length));
   if (text == "-0.00") text = "0.00";
   if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;

@@ -32,6 +32,22 @@ struct MasterData {
   void write(std::span<std::uint8_t, kSize> bytes) const;
 };
 
+enum class MasterDataLoad {
+  Found,
+  NotFound,   // no record of the number
+  NotOpened,  // STAMM.DAT could not be opened (DOS code kept), also when it is missing
+};
+
+// Fills record with the record of record.accountNumber from STAMM.DAT in the
+// data directory; otherwise record is the empty record of that number.
+MasterDataLoad loadMasterData(std::string_view dataPath, MasterData& record);
+
+// Puts the record into STAMM.DAT: over the record of the same number, which
+// keeps its place, or appended after the others; the file is created when
+// missing. The whole file is replaced under the lock, so a failure (false,
+// DOS code kept) leaves it as it was.
+bool saveMasterData(std::string_view dataPath, const MasterData& record);
+
 // Takes every master-data record of number out of STAMM.DAT in the data
 // directory.
 account::ListRemoval removeMasterData(std::string_view dataPath, std::string_view number);

@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "account/account_tools.h"
 #include "account/booking_commands.h"
 #include "account/booking_window.h"
 #include "account/load_save.h"
@@ -10,6 +11,8 @@
 #include "reports/statement.h"
 #include "settings/colour_dialog.h"
 #include "settings/filter_dialog.h"
+#include "settings/master_data.h"
+#include "settings/master_data_dialog.h"
 #include "settings/settings_dialog.h"
 #include "shell/calculator.h"
 #include "shell/calendar.h"
@@ -47,6 +50,8 @@ void filterOn(Talobuch& t) { settings::setFilterSwitch(t.ui, t.filterActive, set
 void filterOff(Talobuch& t) { settings::setFilterSwitch(t.ui, t.filterActive, settings::FilterSwitchMode::Off); }
 void resetFilter(Talobuch& t) { settings::resetFilter(t.filter); }
 void openList(Talobuch& t) { reports::listOutputWindow(t.session, t.filter, t.filterActive); }
+void openMasterData(Talobuch& t) { settings::masterDataDialog(t.ui, t.account.number, t.settings.dataPath); }
+void openTools(Talobuch& t) { account::toolsCommand(t.session, settings::removeMasterData); }
 
 void showTalobuchInfo(Talobuch& t) {
   program::showProgramInfo(t.ui, {.title = "PROGRAMM INFO",

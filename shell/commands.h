@@ -27,5 +27,7 @@ void filterOn(Talobuch& t);
 void filterOff(Talobuch& t);
 void resetFilter(Talobuch& t);
 void openList(Talobuch& t);
+void openMasterData(Talobuch& t);
+void openTools(Talobuch& t);
 
 }  // namespace shell

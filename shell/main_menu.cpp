@@ -28,6 +28,8 @@ constexpr MenuCommand kMenuCommands[] = {
     {"AUS", filterOff},
     {"RESET", resetFilter},
     {"ZEIGEN", openFilter},
+    {"STAMMDATEN", openMasterData},
+    {"TOOLS", openTools},
     {"RECHNER", calculator},
     {"KALENDER", calendar},
     {"EINSTELLUNG", openSettings},

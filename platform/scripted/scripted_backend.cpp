@@ -4,6 +4,11 @@
 
 namespace platform::scripted {
 
+void VirtualClock::delay(Machine& machine, std::uint32_t ms) {
+  machine.present();
+  now_ += ms;
+}
+
 bool ScriptedDisplay::open(Machine&) {
   if (!available_) {
     error_ = "no display";
@@ -14,6 +19,7 @@ bool ScriptedDisplay::open(Machine&) {
 }
 
 void ScriptedInput::poll(Machine& machine, int waitMs) {
+  if (waitMs <= 0) return;  // steps come when the program waits for input
   clock_.advance(static_cast<std::uint32_t>(waitMs > 0 ? waitMs : 0));
   const std::uint32_t now = clock_.millis();
   auto& steps = script_.steps();

@@ -22,7 +22,8 @@ class VirtualClock : public Clock {
  public:
   std::uint32_t millis() override { return now_; }
   Date today() override { return today_; }
-  void delay(Machine&, std::uint32_t ms) override { now_ += ms; }
+  // Shows the screen, as a real wait does, and lets the time pass at once.
+  void delay(Machine& machine, std::uint32_t ms) override;
   void advance(std::uint32_t ms) { now_ += ms; }
   void setToday(Date date) { today_ = date; }
 

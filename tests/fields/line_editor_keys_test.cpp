@@ -14,6 +14,7 @@ namespace {
 
 constexpr EditRules kGraphics{FieldKind::Text};
 constexpr EditRules kTextMode{FieldKind::Text, false, false, false, false};
+constexpr EditRules kPath{FieldKind::Text, false, false, false, false, true};
 
 // Keys as text: a character each, "<" name ">" for Ins, Del, Home, End,
 // Left, Right, BS, Enter and Ctrl-X codes as "^X".
@@ -67,6 +68,8 @@ TEST(LineEditKeys, BothEditorsRules) {
       {kTextMode, 10, "abc", 0, "^K^U^G", "ABC", 0},  // no lower case, no reverse; upper case
       {kTextMode, 10, "ABC", 3, "<Home>X<Ins>Y", "XYBC", 2},
       {kTextMode, 3, "AB", 2, "C", "ABC", 3},  // the cursor goes after the last cell
+      {kTextMode, 10, "", 0, "/tmp", "TMP", 3},
+      {kPath, 10, "", 0, "/tmp/a", "/TMP/A", 6},
   };
   for (const Case& c : cases) {
     LineEdit edit(c.width, c.rules);

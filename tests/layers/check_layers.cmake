@@ -1,7 +1,8 @@
+cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes a header of a higher layer, or when one
 # program entry includes another. Run as: cmake -DSOURCE_DIR=<root> -P check_layers.cmake
-# Layers, bottom up; the program entries share the top. tests/ and tools/
-# may include anything.
+# Layers, bottom up; the program entries share the top and do not include
+# one another. tests/ and tools/ may include anything.
 set(layers platform records files toolkit fields account settings reports program)
 set(entries shell fixcost install deltool export)
 

@@ -19,7 +19,7 @@ struct ReportFixture : ::testing::Test, ScriptedUi {
   template <class Amount, class Sign>
   void fill(int count, Amount amount, Sign sign) {
     for (int i = 1; i <= count; ++i) {
-      char date[11];
+      char date[16];  // room for any int, so the compiler sees no truncation
       std::snprintf(date, sizeof date, "%02d.%02d.1995", (i - 1) % 28 + 1, (i - 1) / 28 % 12 + 1);
       account::Booking b{date, "TEXT " + std::to_string(i), records::roundToReal48(amount(i)), sign(i), "1"};
       ASSERT_TRUE(account.appendBooking(b));

@@ -1,0 +1,100 @@
+#include "install/installer.h"
+
+#include "files/host_path.h"
+#include "install/text_fields.h"
+#include "platform/cp437.h"
+
+namespace install {
+
+// The programs under this platform's names (TALO: the command-line export of
+// an account), the icon file and the manual.
+const FileNames kSourceNames = {"TALOBUCH", "TALOBUCH.ICN", "TALOBUCH.DOC", "TALOZYK", "TALOWEG", "TALO"};
+const FileNames kTargetNames = kSourceNames;
+
+namespace {
+
+constexpr int kEntries = 5;
+constexpr std::uint8_t kEnter = 0x0D, kUp = 0x48, kDown = 0x50;
+
+// The entry chosen with the arrow keys and Enter, starting on entry 1.
+int chooseMenuEntry(Installer& in) {
+  int selected = 1;
+  for (int n = 1; n <= kEntries; ++n) markMenuEntry(in, n, n == selected);
+  for (;;) {
+    const std::uint8_t ch = in.pc.readKey();
+    if (ch == kEnter) return selected;
+    if (ch != 0) continue;
+    const std::uint8_t scan = in.pc.readKey();
+    const int next = scan == kUp ? std::max(1, selected - 1) : scan == kDown ? std::min(kEntries, selected + 1) : selected;
+    markMenuEntry(in, selected, false);
+    markMenuEntry(in, next, true);
+    selected = next;
+  }
+}
+
+}  // namespace
+
+void showContactAddress(Installer& in) {
+  platform::TextScreen& t = in.pc.text;
+  workArea(in.pc);
+  t.textBackground(7);
+  t.textColor(15);
+  t.clrScr();
+  constexpr std::array<std::string_view, 5> lines = {
+      "  TALOBUCH IST EIN OFFENES PROJEKT.",
+      "",
+      "  FRAGEN, FEHLERMELDUNGEN UND VORSCHLÄGE BITTE ALS",
+      "  EINTRAG IM REPOSITORY DES PROJEKTS, IN DEM AUCH",
+      "  DIE QUELLEN UND DAS HANDBUCH LIEGEN.",
+  };
+  int row = 3;
+  for (const std::string_view line : lines) {
+    t.gotoXY(1, row++);
+    t.write(cp437::fromUtf8(line));
+  }
+  showMessage(in.pc, "AUTORENADRESSE  [TASTE] = MENUE");
+  if (in.pc.readKey() == 0) in.pc.readKey();
+  drawInstallMenu(in);
+}
+
+int runInstaller(platform::Machine& pc) {
+  if (!pc.openTextScreen()) {
+    pc.terminal.writeLine(pc.display().error());
+    return 0;
+  }
+  pc.disableBreak();
+  Installer in(pc, static_cast<std::uint32_t>(std::random_device{}()));
+  pc.setColourRegister(4, 0, 0, 34);
+  cursorOff(pc);
+  drawInstallScreen(in);
+  showMessage(pc, "");
+  drawInstallMenu(in);
+  in.sourceDirectory = files::withDirectorySeparator(pc.programDirectory());
+  for (int entry; (entry = chooseMenuEntry(in)) != kEntries;) {
+    switch (entry) {
+      case 1: installFiles(in); break;
+      case 2: showManual(in); break;
+      case 3: printManual(in); break;
+      case 4: showContactAddress(in); break;
+      default: break;
+    }
+  }
+  platform::TextScreen& t = pc.text;
+  t.textBackground(0);
+  t.textColor(7);
+  t.window(1, 1, 80, 25);
+  pc.setColourRegister(4, 42, 0, 0);
+  t.clrScr();
+  cursorOn(pc);
+  const std::string farewell = "INSTALLATION " + std::string("TALOBUCH") + " BEENDET..";
+  t.writeLine(farewell);
+  t.writeLine();
+  pc.present();
+  pc.closeTextScreen();
+  // The text screen is gone with the display; the terminal keeps the words.
+  pc.terminal.writeLine(farewell);
+  pc.terminal.writeLine();
+  return 0;
+}
+
+}  // namespace install

@@ -1,0 +1,147 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "files/file_services.h"
+#include "files/host_path.h"
+#include "install/installer.h"
+#include "install/text_fields.h"
+
+namespace install {
+
+namespace {
+
+constexpr std::size_t kLineWidth = 80;
+constexpr int kViewerRows = 22;
+constexpr std::uint32_t kErrorMs = 1500;
+constexpr std::uint8_t kEsc = 0x1B, kUp = 0x48, kDown = 0x50;
+
+std::string manualPath(const Installer& in) { return in.sourceDirectory + std::string(kManualName); }
+
+void manualMissing(Installer& in) {
+  showMessage(in.pc, "FEHLER: DATEI " + std::string(kManualName) + " FEHLT!");
+  in.pc.delay(kErrorMs);
+}
+
+// The line, and a line end unless it fills the row (the cursor has then
+// gone on to the next row already).
+void writeViewerLine(platform::TextScreen& t, const std::string& line) {
+  t.write(line);
+  if (line.size() != kLineWidth) t.write("\r\n");
+}
+
+}  // namespace
+
+bool readTextLines(std::string_view path, std::vector<std::string>& lines) {
+  lines.clear();
+  std::FILE* f = std::fopen(std::string(path).c_str(), "rb");
+  if (!f) return false;
+  std::string line;
+  bool open = false;  // a line has begun
+  for (int c; (c = std::fgetc(f)) != EOF && c != 0x1A;) {
+    if (c == '\r' || c == '\n') {
+      if (c == '\r') {
+        const int next = std::fgetc(f);
+        if (next != '\n' && next != EOF) std::ungetc(next, f);
+      }
+      lines.push_back(std::move(line));
+      line.clear();
+      open = false;
+    } else {
+      line.push_back(static_cast<char>(c));
+      open = true;
+    }
+  }
+  if (open) lines.push_back(std::move(line));
+  const bool ok = std::ferror(f) == 0;
+  std::fclose(f);
+  return ok;
+}
+
+bool loadManual(Installer& in) {
+  showMessage(in.pc, "BITTE WARTEN: LADE DATEI..");
+  in.pc.present();
+  in.manual.clear();
+  const std::string path = manualPath(in);
+  if (!files::fileExists(path, files::kAllAttributes)) {
+    manualMissing(in);
+    drawInstallMenu(in);
+    return false;
+  }
+  std::vector<std::string> lines;
+  if (const auto host = files::resolveHostPath(path); host && readTextLines(*host, lines)) {
+    for (std::string& line : lines) {
+      if (line.size() > kLineWidth) line.resize(kLineWidth);
+      in.manual.push_back(std::move(line));
+    }
+  }
+  drawInstallMenu(in);
+  return true;
+}
+
+void showManual(Installer& in) {
+  if (!loadManual(in)) return;
+  platform::TextScreen& t = in.pc.text;
+  t.window(1, 25, 80, 25);
+  t.textBackground(1);
+  t.textColor(3);
+  t.write(" [PFEIL OBEN] & [PFEIL UNTEN] = SCROLLEN");
+  t.gotoXY(65, 1);
+  t.write("[ESC] = MENUE");
+  t.window(1, 2, 80, 24);
+  t.textBackground(7);
+  t.textColor(0);
+  t.clrScr();
+  const int count = static_cast<int>(in.manual.size());
+  int top = 0;
+  int bottom = std::min(count, kViewerRows) - 1;
+  for (int i = top; i <= bottom; ++i) writeViewerLine(t, in.manual[static_cast<std::size_t>(i)]);
+  for (;;) {
+    const std::uint8_t ch = in.pc.readKey();
+    if (ch == kEsc) break;
+    if (ch != 0) continue;
+    const std::uint8_t scan = in.pc.readKey();
+    if (scan == kUp && top > 0) {
+      t.gotoXY(1, 1);
+      t.insLine();
+      --top, --bottom;
+      writeViewerLine(t, in.manual[static_cast<std::size_t>(top)]);
+    } else if (scan == kDown && bottom + 1 < count) {
+      t.gotoXY(1, 23);
+      ++top, ++bottom;
+      writeViewerLine(t, in.manual[static_cast<std::size_t>(bottom)]);
+    }
+  }
+  drawInstallScreen(in);
+  drawInstallMenu(in);
+}
+
+void printManual(Installer& in) {
+  showMessage(in.pc, "BITTE WARTEN: DRUCKE..");
+  in.pc.present();
+  const std::string path = manualPath(in);
+  platform::Printer& printer = in.pc.printer;
+  std::vector<std::string> lines;
+  if (!files::fileExists(path, files::kAllAttributes)) {
+    manualMissing(in);
+  } else if (!files::printerReady(printer)) {
+    showMessage(in.pc, "FEHLER: DRUCKER NICHT BEREIT");
+    in.pc.delay(kErrorMs);
+  } else if (const auto host = files::resolveHostPath(path); host && readTextLines(*host, lines)) {
+    // One job: an empty line, then each line indented by four blanks, up to
+    // the line during which Esc was pressed.
+    std::string job = "\r\n";
+    for (const std::string& line : lines) {
+      const bool stop = in.pc.keyWaiting() && in.pc.readKey() == kEsc;
+      job += "    " + line + "\r\n";
+      if (stop) break;
+    }
+    if (!printer.printJob(job)) {
+      showMessage(in.pc, "FEHLER: DRUCKER NICHT BEREIT");
+      in.pc.delay(kErrorMs);
+    }
+  }
+  drawInstallScreen(in);
+  drawInstallMenu(in);
+}
+
+}  // namespace install

@@ -1,0 +1,106 @@
+#include "install/text_fields.h"
+
+namespace install {
+
+namespace {
+
+constexpr int kMessageLeft = 16, kMessageRow = 16, kMessageRight = 64;
+constexpr int kBlinkMs = 400;
+
+void messageWindow(platform::Machine& pc) { pc.text.window(kMessageLeft, kMessageRow, kMessageRight, kMessageRow); }
+
+// The key, with the scan code of an extended key read too.
+std::pair<std::uint8_t, std::uint8_t> readBiosKey(platform::Machine& pc) {
+  const std::uint8_t ch = pc.readKey();
+  return {ch, ch == 0 ? pc.readKey() : std::uint8_t{0}};
+}
+
+}  // namespace
+
+void cursorOn(platform::Machine& pc) { pc.text.setCursorShape(0x0708); }
+
+void cursorOff(platform::Machine& pc) { pc.text.setCursorShape(0xFFFF); }
+
+void clearChars(platform::Machine& pc, int n) {
+  const int x = pc.text.whereX(), y = pc.text.whereY();
+  pc.text.write(std::string(static_cast<std::size_t>(n), ' '));
+  pc.text.gotoXY(x, y);
+}
+
+void workArea(platform::Machine& pc) { pc.text.window(14, 8, 66, 16); }
+
+void showMessage(platform::Machine& pc, std::string_view text) {
+  pc.text.textBackground(7);
+  pc.text.textColor(1);
+  messageWindow(pc);
+  pc.text.clrScr();
+  pc.text.write(text);
+  workArea(pc);
+}
+
+bool askYesNoText(platform::Machine& pc, std::string_view question) {
+  pc.text.textBackground(7);
+  pc.text.textColor(4);
+  messageWindow(pc);
+  pc.text.clrScr();
+  pc.text.write(question);
+  const int hintLeft = static_cast<int>(question.size()) + kMessageLeft + 1;
+  pc.text.window(hintLeft, kMessageRow, hintLeft + 7, kMessageRow);
+  for (;;) {
+    if (pc.keyPressed()) {
+      const auto [ch, scan] = readBiosKey(pc);
+      if (ch == 'J' || ch == 'j' || ch == 'N' || ch == 'n') {
+        messageWindow(pc);
+        pc.text.clrScr();
+        workArea(pc);
+        return ch == 'J' || ch == 'j';
+      }
+      continue;
+    }
+    pc.text.clrScr();
+    pc.text.write("[J/N]");
+    pc.delay(kBlinkMs);
+    pc.text.clrScr();
+    pc.text.write("[ / ]");
+    pc.delay(kBlinkMs);
+  }
+}
+
+std::string editTextLine(platform::Machine& pc, int width, fields::FieldKind kind, std::string_view initial) {
+  const fields::EditRules rules{kind, false, false, false, false, true};
+  fields::LineEdit edit(width, rules);
+  const int x0 = pc.text.whereX(), y0 = pc.text.whereY();
+  const auto showText = [&] {
+    pc.text.gotoXY(x0, y0);
+    pc.text.write(edit.text());
+    pc.text.write(" ");
+    pc.text.gotoXY(x0 + edit.cursor(), y0);
+  };
+  cursorOn(pc);
+  std::string start(initial);
+  for (;;) {
+    pc.text.gotoXY(x0, y0);
+    clearChars(pc, width);
+    pc.text.write(start);
+    edit.setInsert(false);
+    edit.start(start, static_cast<int>(start.size()));
+    showText();
+    for (bool done = false; !done;) {
+      const auto [ch, scan] = readBiosKey(pc);
+      done = edit.key(ch, scan);
+      if (edit.text() == fields::kAbortMarker) break;
+      if (ch == 0x0C) {
+        pc.text.gotoXY(x0, y0);
+        clearChars(pc, width);
+      }
+      showText();
+    }
+    const std::string typed = edit.text();
+    if (fields::acceptText(edit.text(), kind)) break;
+    start = typed;  // a rejected text stays in the field
+  }
+  cursorOff(pc);
+  return edit.text();
+}
+
+}  // namespace install

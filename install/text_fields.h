@@ -1,0 +1,35 @@
+// The text-mode fields and prompts of the installer: the message line, the
+// yes/no prompt with its blinking hint, the line editor for a path and the
+// text cursor. Every one writes through text windows and sets the work area
+// (14,8,66,16) again before it returns.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "fields/line_editor_keys.h"
+#include "platform/machine.h"
+
+namespace install {
+
+void cursorOn(platform::Machine& pc);   // an underline in scan lines 7 and 8
+void cursorOff(platform::Machine& pc);  // hidden
+// Writes n blanks from the cursor and puts the cursor back.
+void clearChars(platform::Machine& pc, int n);
+// Selects the work area of the installer's main box.
+void workArea(platform::Machine& pc);
+
+// The message line (16,16,64,16): cleared, then the text in colour 1 on 7.
+void showMessage(platform::Machine& pc, std::string_view text);
+
+// The question on the message line and "[J/N]" blinking after it until "J"
+// or "N" is typed (either case); the line is cleared again.
+bool askYesNoText(platform::Machine& pc, std::string_view question);
+
+// Edits a line of at most width characters at the text cursor, starting
+// with the cursor after the initial text; "/" is typed as it is (the field
+// holds a path). Returns the accepted text, or the
+// abort marker on Esc.
+std::string editTextLine(platform::Machine& pc, int width, fields::FieldKind kind, std::string_view initial);
+
+}  // namespace install
