@@ -1,0 +1,83 @@
+// The parts every graphical program shares: the save question at exit with
+// its retry, and the pop-up frame that follows from a window rectangle.
+#include "program/frame.h"
+
+#include <vector>
+
+#include "tests/support/scripted_ui.h"
+#include "toolkit/draw.h"
+#include "toolkit/mouse_ops.h"
+#include "toolkit/popup.h"
+
+using namespace toolkit;
+
+class ProgramTest : public ToolkitTest {
+ protected:
+  ProgramTest() {
+    mouseReset(ui);
+    mouseHide(ui);
+  }
+  // A screen where every pixel tells where it is.
+  void pattern() {
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) machine.screen.setPixel(x, y, static_cast<std::uint8_t>((x * 7 + y) % 16));
+  }
+  std::vector<std::uint8_t> screen() const { return {machine.screen.pixels(), machine.screen.pixels() + 640 * 480}; }
+};
+
+TEST_F(ProgramTest, SaveQuestionAtExitRetriesOnlyWhenAsked) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> answers;
+    std::vector<bool> saveResults;
+    const char* retryQuestion;
+    int saves;
+    bool saved;
+  } cases[] = {
+      {"no", {"N"}, {}, "NOCHEINMAL VERSUCHEN", 0, false},
+      {"yes", {"J"}, {true}, "NOCHEINMAL VERSUCHEN", 1, true},
+      {"a failure, retried", {"J", "J"}, {false, true}, "NOCHEINMAL VERSUCHEN", 2, true},
+      {"a failure, given up", {"J", "N"}, {false}, "NOCHEINMAL VERSUCHEN", 1, false},
+      {"a failure without a retry question", {"J"}, {false}, "", 1, false},
+  };
+  for (const Case& c : cases) {
+    for (const char* a : c.answers) script().key(a);
+    int saves = 0;
+    const bool saved = program::askToSaveAtExit(ui, "TALOZYK UPDATE SPEICHERN", [&] {
+      return c.saveResults[static_cast<std::size_t>(saves++)];
+    }, c.retryQuestion);
+    EXPECT_EQ(saves, c.saves) << c.what;
+    EXPECT_EQ(saved, c.saved) << c.what;
+    EXPECT_TRUE(script().steps().empty()) << c.what;
+  }
+}
+
+TEST_F(ProgramTest, PopupFromItsWindowPutsBackWhatItCovered) {
+  struct Case {
+    const char* what;
+    bool inVideo;
+    bool desktopBelow226;  // the part of the covered area from y 226 is desktop afterwards
+  } cases[] = {{"heap", false, true}, {"video", true, false}};
+  const Rect window{155, 145, 485, 315};
+  for (const Case& c : cases) {
+    pattern();
+    const auto before = screen();
+    {
+      Popup popup(ui, {.legend = "X   ", .window = window, .title = "PROGRAMMINFO", .savedInVideo = c.inVideo});
+      EXPECT_EQ(px(150, 200), kShadow) << c.what;
+      EXPECT_EQ(px(300, 320), kShadow) << c.what;
+      EXPECT_EQ(px(300, 150), kTitleBar) << c.what;
+    }
+    const auto after = screen();
+    for (int y = 0; y < 445; ++y)  // the legend below is redrawn
+      for (int x = 0; x < 640; ++x) {
+        const bool below = x >= 150 && x <= 485 && y >= 226 && y <= 320;
+        const auto i = static_cast<std::size_t>(y * 640 + x);
+        const int expected = below && c.desktopBelow226 ? kDesktop : before[i];
+        if (after[i] != expected) {
+          ADD_FAILURE() << c.what << ": (" << x << ", " << y << ") is " << int(after[i]) << ", not " << expected;
+          return;
+        }
+      }
+  }
+}
