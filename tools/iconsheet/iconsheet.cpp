@@ -5,14 +5,12 @@
 // last four buttons show EINGABE with the "+" and "-" of the main screen and
 // SWITCH with its filter indicator off and on.
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tools/iconsheet/icon_drawing.h"
 #include "platform/graphics.h"
 #include "platform/rgb_image.h"
 #include "platform/scripted/png.h"
@@ -21,20 +19,15 @@
 
 namespace {
 
+using icon_drawing::copyBlock;
+using icon_drawing::drawButtonFrame;
+using icon_drawing::drawIconButton;
+using icon_drawing::findIcon;
+using icon_drawing::kButton;
 using platform::Graphics;
-using platform::Rgb;
 using platform::Screen;
 using toolkit::IconRecord;
 
-// The program palette as the colour settings reset it, with the start
-// colours of a standard VGA for the indices taken from the display.
-constexpr std::array<Rgb, 16> kDefaultPalette = {{
-    {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {40, 40, 22}, {42, 0, 0},   {42, 0, 42},
-    {34, 34, 34}, {49, 49, 49}, {39, 39, 39}, {21, 21, 63}, {21, 63, 21}, {53, 53, 53},
-    {25, 35, 25}, {60, 30, 20}, {22, 22, 22}, {63, 63, 63},
-}};
-
-constexpr int kButton = 32;
 constexpr int kColumns = 8;
 constexpr int kCellWidth = 76;   // room for a name of 8 characters
 constexpr int kCellHeight = 52;  // button, gap, name, gap
@@ -55,58 +48,6 @@ struct Cell {
   Overlay overlay = Overlay::none;
   int x = 0, y = 0;  // top-left corner of the button on the screen
 };
-
-bool readIconFile(const std::string& path, std::vector<IconRecord>& icons) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << "iconsheet: " << path << ": cannot be read\n";
-    return false;
-  }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.empty()) {
-    std::cerr << "iconsheet: " << path << ": holds no icon\n";
-    return false;
-  }
-  if (bytes.size() % IconRecord::kSize != 0) {
-    std::cerr << "iconsheet: " << path << ": not a whole number of " << IconRecord::kSize << "-byte icon records\n";
-    return false;
-  }
-  icons.resize(bytes.size() / IconRecord::kSize);
-  for (std::size_t i = 0; i < icons.size(); ++i) {
-    icons[i].read(std::span<const std::uint8_t, IconRecord::kSize>(bytes.data() + i * IconRecord::kSize,
-                                                                   IconRecord::kSize));
-  }
-  return true;
-}
-
-const IconRecord* findIcon(const std::vector<IconRecord>& icons, const std::string& name) {
-  for (const IconRecord& icon : icons) {
-    if (icon.name == name) return &icon;
-  }
-  return nullptr;
-}
-
-// The edges of a raised (state 0) or pressed (state 1) 32 x 32 button.
-void drawButtonFrame(Graphics& g, int state, int x, int y) {
-  const int x2 = x + kButton - 1, y2 = y + kButton - 1;
-  g.setColor(state == 1 ? 0 : 7);
-  g.line(x, y, x2, y);
-  g.line(x2, y, x2, y2);
-  g.setColor(state == 1 ? 7 : 0);
-  g.line(x, y + 1, x, y2);
-  g.line(x, y2, x2 - 1, y2);
-}
-
-void drawIconButton(Graphics& g, const IconRecord& icon, int x, int y) {
-  g.setFillStyle(8);
-  g.bar(x, y, x + kButton - 1, y + kButton - 1);
-  drawButtonFrame(g, 0, x, y);
-  for (int row = 0; row < IconRecord::kSide; ++row) {
-    for (int column = 0; column < IconRecord::kSide; ++column) {
-      g.putPixel(x + 1 + column, y + 1 + row, icon.pixel(column, row));
-    }
-  }
-}
 
 std::vector<Cell> layoutCells(const std::vector<IconRecord>& icons) {
   std::vector<Cell> cells;
@@ -150,19 +91,6 @@ void drawCell(Graphics& g, const Cell& cell) {
   g.outTextXY(cell.x + kButton / 2 - 4 * static_cast<int>(cell.label.size()), cell.y + kLabelTop, cell.label);
 }
 
-// Copies a w x h block of the 640-pixel-wide screen picture, enlarged by
-// scale, into the sheet.
-void copyBlock(const std::vector<std::uint8_t>& screen, int sx, int sy, int w, int h, int scale,
-               std::vector<std::uint8_t>& sheet, int sheetWidth, int dx, int dy) {
-  for (int y = 0; y < h * scale; ++y) {
-    for (int x = 0; x < w * scale; ++x) {
-      const std::size_t from = static_cast<std::size_t>((sy + y / scale) * platform::kScreenWidth + sx + x / scale) * 3;
-      const std::size_t to = static_cast<std::size_t>((dy + y) * sheetWidth + dx + x) * 3;
-      for (int c = 0; c < 3; ++c) sheet[to + c] = screen[from + c];
-    }
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,10 +99,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<IconRecord> icons;
-  if (!readIconFile(argv[1], icons)) return 1;
+  if (!icon_drawing::readIconFile(argv[1], icons, "iconsheet")) return 1;
 
   Screen screen;
-  for (int i = 1; i < 16; ++i) screen.setDacRegister(platform::dacRegisterOf(i), kDefaultPalette[i]);
+  icon_drawing::setDefaultPalette(screen);
   Graphics g(screen);
   g.setFillStyle(6);
   g.bar(0, 0, platform::kScreenWidth - 1, platform::kScreenHeight - 1);
