@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "tests/reports/report_fixture.h"
-#include "toolkit/draw.h"
-#include "toolkit/mouse_ops.h"
 
 namespace {
 
@@ -14,10 +12,6 @@ using platform::Machine;
 using platform::scripted::findText;
 
 struct Graph : ReportFixture {
-  Graph() {
-    toolkit::mouseReset(ui);
-    toolkit::fillRect(ui, 6, 0, 0, 639, 479);
-  }
   void run() {
     script().key("Esc");
     reports::balanceGraph(session);
@@ -33,16 +27,9 @@ struct Graph : ReportFixture {
   void expectPixel(int x, int y, int colour) {
     script().check([=](Machine& m) { EXPECT_EQ(m.screen.pixel(x, y), colour) << x << "," << y; });
   }
-  void expectUnchanged(const char* key) {
-    script().check([this](Machine&) { before = screenCopy(); });
-    script().key(key);
-    script().check([this, key](Machine&) { EXPECT_TRUE(before == screenCopy()) << key; });
-  }
   void fillOne(double amount, const char* sign) {
     fill(1, [=](int) { return amount; }, [=](int) { return sign; });
   }
-
-  std::vector<std::uint8_t> before;
 };
 
 TEST_F(Graph, OneBooking) {
@@ -133,7 +120,6 @@ TEST_F(Graph, ClickOnThePlotWithFewBookings) {
 }
 
 TEST_F(Graph, EmptyAccountOpensNoWindow) {
-  const auto screen = screenCopy();
   reports::balanceGraph(session);
   EXPECT_EQ(statusText(), "FEHLER: KEINE DATEN..");
   EXPECT_TRUE(lineIs(6, 35, 110, 510, 435));
