@@ -160,10 +160,7 @@ std::string shownSource(const std::string& directory) {
 
 void drawInstallForm(Installer& in) {
   platform::TextScreen& t = in.pc.text;
-  workArea(in.pc);
-  t.textBackground(7);
-  t.textColor(0);
-  t.clrScr();
+  clearWorkArea(in.pc, 0);
   t.gotoXY(3, 3);
   t.write("QUELL PFAD");
   t.gotoXY(3, 5);

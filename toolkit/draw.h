@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "toolkit/rect.h"
 #include "toolkit/ui.h"
 
 namespace toolkit {
@@ -40,5 +41,16 @@ void drawFrame(Ui& ui, int state, int x1, int y1, int x2, int y2);
 void drawWindow(Ui& ui, int titleColour, int titleBarColour, int x1, int y1, int x2, int y2, std::string_view title);
 // The 5-pixel shadow (colour 14) below and to the left of a window.
 void drawShadow(Ui& ui, int x1, int y1, int x2, int y2);
+
+// The same with the rectangle as one value.
+inline void fillRect(Ui& ui, int colour, const Rect& r) { fillRect(ui, colour, r.x1, r.y1, r.x2, r.y2); }
+inline void drawPanel(Ui& ui, int state, int textColour, int fillColour, const Rect& r, std::string_view caption = {}) {
+  drawPanel(ui, state, textColour, fillColour, r.x1, r.y1, r.x2, r.y2, caption);
+}
+inline void drawFrame(Ui& ui, int state, const Rect& r) { drawFrame(ui, state, r.x1, r.y1, r.x2, r.y2); }
+inline void drawWindow(Ui& ui, int titleColour, int titleBarColour, const Rect& r, std::string_view title) {
+  drawWindow(ui, titleColour, titleBarColour, r.x1, r.y1, r.x2, r.y2, title);
+}
+inline void drawShadow(Ui& ui, const Rect& r) { drawShadow(ui, r.x1, r.y1, r.x2, r.y2); }
 
 }  // namespace toolkit
