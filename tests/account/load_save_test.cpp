@@ -13,6 +13,7 @@
 #include "files/fault_injection.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
+#include "tests/support/account_bytes.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/talobuch_run.h"
 
@@ -21,7 +22,10 @@ using account::Booking;
 using platform::Machine;
 using platform::scripted::biosTextAt;
 using platform::scripted::rowText;
+using testing_support::accountFile;
+using testing_support::bytesOf;
 using testing_support::Bytes;
+using testing_support::listEntry;
 using testing_support::readBytes;
 using testing_support::writeBytes;
 
@@ -31,25 +35,6 @@ constexpr int kLoadX = 560, kSaveX = 595, kIconY = 70;
 
 Booking booking(const std::string& date, double amount, const std::string& sign, const std::string& text) {
   return {date, text, records::roundToReal48(amount), sign, "1"};
-}
-
-Bytes bytesOf(const Booking& b) {
-  std::array<std::uint8_t, Booking::kSize> r;
-  b.write(r);
-  return Bytes(r.begin(), r.end());
-}
-
-Bytes accountFile(const std::vector<Booking>& bookings) {
-  Bytes out;
-  for (const Booking& b : bookings) testing_support::append(out, bytesOf(b));
-  return out;
-}
-
-Bytes listEntry(const std::string& number, std::int16_t count, double balance, const std::string& sign) {
-  AccountListEntry e{number, count, records::roundToReal48(balance), sign};
-  std::array<std::uint8_t, AccountListEntry::kSize> r;
-  e.write(r);
-  return Bytes(r.begin(), r.end());
 }
 
 class LoadSaveTest : public ::testing::Test {

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "tests/reports/report_fixture.h"
-#include "toolkit/draw.h"
-#include "toolkit/mouse_ops.h"
+#include "toolkit/scroll_bar.h"
 
 namespace {
 
@@ -14,10 +13,6 @@ using platform::Machine;
 using platform::scripted::findText;
 
 struct Graph : ReportFixture {
-  Graph() {
-    toolkit::mouseReset(ui);
-    toolkit::fillRect(ui, 6, 0, 0, 639, 479);
-  }
   void run() {
     script().key("Esc");
     reports::balanceGraph(session);
@@ -33,16 +28,9 @@ struct Graph : ReportFixture {
   void expectPixel(int x, int y, int colour) {
     script().check([=](Machine& m) { EXPECT_EQ(m.screen.pixel(x, y), colour) << x << "," << y; });
   }
-  void expectUnchanged(const char* key) {
-    script().check([this](Machine&) { before = screenCopy(); });
-    script().key(key);
-    script().check([this, key](Machine&) { EXPECT_TRUE(before == screenCopy()) << key; });
-  }
   void fillOne(double amount, const char* sign) {
     fill(1, [=](int) { return amount; }, [=](int) { return sign; });
   }
-
-  std::vector<std::uint8_t> before;
 };
 
 TEST_F(Graph, OneBooking) {
@@ -124,6 +112,24 @@ TEST_F(Graph, ShiftingTheWindowAndPicking) {
   run();
 }
 
+TEST_F(Graph, ThumbFollowsTheWindow) {
+  fillCredits(130);  // first 100: the thumb at 100 / 1
+  const auto thumbAt = [this](int position) {
+    // Drawing the thumb where it stands changes nothing.
+    script().check([this, position](Machine&) {
+      const auto seen = screenCopy();
+      toolkit::drawHScrollThumb(ui, position, 17, 6, 115, 350, 490, 380);
+      EXPECT_TRUE(seen == screenCopy()) << position;
+    });
+  };
+  thumbAt(100);
+  script().key("Home");
+  thumbAt(1);
+  script().key("End");
+  thumbAt(100);
+  run();
+}
+
 TEST_F(Graph, ClickOnThePlotWithFewBookings) {
   fillCredits(5);
   script().key("Home");
@@ -133,7 +139,6 @@ TEST_F(Graph, ClickOnThePlotWithFewBookings) {
 }
 
 TEST_F(Graph, EmptyAccountOpensNoWindow) {
-  const auto screen = screenCopy();
   reports::balanceGraph(session);
   EXPECT_EQ(statusText(), "FEHLER: KEINE DATEN..");
   EXPECT_TRUE(lineIs(6, 35, 110, 510, 435));

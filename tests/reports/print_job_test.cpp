@@ -53,6 +53,12 @@ TEST_F(PrintJob, SpoolThatStopsBeingWritableIsNoticedAtTheNextJob) {
   EXPECT_EQ(std::string(old.begin(), old.end()), "A\r\n");
 }
 
+TEST_F(PrintJob, JobThatCannotBeWrittenIsNotReportedAsDone) {
+  std::filesystem::create_symlink("/dev/full", dir / "LPT1.TXT");  // opens, but takes no byte
+  EXPECT_FALSE(reports::printReport(ui, {"A"}, false));
+  EXPECT_EQ(status(), "FEHLER: DRUCKER NICHT BEREIT");
+}
+
 TEST(PrinterPort, JobThatCannotBeWrittenWholeIsCutOffAndFails) {
   {
     platform::Printer full("/dev/full");  // opens, but every write fails

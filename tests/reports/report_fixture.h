@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "account/session.h"
@@ -10,9 +11,16 @@
 #include "settings/settings.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_dir.h"
+#include "toolkit/draw.h"
+#include "toolkit/mouse_ops.h"
 
 struct ReportFixture : ::testing::Test, ScriptedUi {
-  ReportFixture() { account.number = "4711"; }
+  // A mouse and the desktop colour everywhere, as under the main screen.
+  ReportFixture() {
+    account.number = "4711";
+    toolkit::mouseReset(ui);
+    toolkit::fillRect(ui, 6, 0, 0, 639, 479);
+  }
 
   // count bookings dated in January and February 1995, each of amount
   // amount(i) with sign sign(i) and the text "TEXT i".
@@ -37,7 +45,17 @@ struct ReportFixture : ::testing::Test, ScriptedUi {
   std::vector<std::uint8_t> screenCopy() const {
     return {machine.screen.pixels(), machine.screen.pixels() + platform::kScreenWidth * platform::kScreenHeight};
   }
+  // The input leaves the screen as it was, when the window next waits.
+  void expectUnchanged(const std::function<void(platform::scripted::Script&)>& input, const std::string& what) {
+    script().check([this](platform::Machine&) { before_ = screenCopy(); });
+    input(script());
+    script().check([this, what](platform::Machine&) { EXPECT_TRUE(before_ == screenCopy()) << what; });
+  }
+  void expectUnchanged(const char* key) {
+    expectUnchanged([key](platform::scripted::Script& s) { s.key(key); }, key);
+  }
 
+  std::vector<std::uint8_t> before_;
   account::Account account;
   settings::Settings settings;
   account::Session session{ui,

@@ -9,8 +9,6 @@
 #include "platform/cp437.h"
 #include "reports/report_lines.h"
 #include "tests/reports/report_fixture.h"
-#include "toolkit/draw.h"
-#include "toolkit/mouse_ops.h"
 
 namespace {
 
@@ -18,11 +16,6 @@ using platform::Machine;
 using platform::scripted::textAt;
 
 struct Statement : ReportFixture {
-  Statement() {
-    toolkit::mouseReset(ui);
-    toolkit::fillRect(ui, 6, 0, 0, 639, 479);
-  }
-
   // Runs the window on the script given so far, ending it with Esc.
   void run() {
     script().key("Esc");
@@ -38,19 +31,11 @@ struct Statement : ReportFixture {
     expectText(340, 124, number);
     expectText(436, 124, balance);
   }
-  void expectUnchanged(const char* step) {
-    script().check([this](Machine&) { before = screenCopy(); });
-    script().key(step);
-    script().check([this, step](Machine&) { EXPECT_TRUE(before == screenCopy()) << step; });
-  }
   void expectUnchangedByClick(int x, int y) {
-    script().check([this](Machine&) { before = screenCopy(); });
-    script().click(x, y);
-    script().check([this, x](Machine&) { EXPECT_TRUE(before == screenCopy()) << "click at x " << x; });
+    expectUnchanged([=](platform::scripted::Script& s) { s.click(x, y); }, "click at x " + std::to_string(x));
   }
 
   std::vector<std::pair<int, int>> calculatorAt;
-  std::vector<std::uint8_t> before;
 };
 
 TEST_F(Statement, TwentyFiveBookingsOpenOnTheLastPage) {

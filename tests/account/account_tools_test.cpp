@@ -1,0 +1,307 @@
+// The account tools run in TALOBUCH, each case with the files of the data
+// directory before and after.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "account/load_save.h"
+#include "files/fault_injection.h"
+#include "platform/cp437.h"
+#include "records/real48.h"
+#include "settings/master_data.h"
+#include "tests/support/account_bytes.h"
+#include "tests/support/talobuch_run.h"
+
+using account::Booking;
+using platform::Machine;
+using platform::scripted::rowText;
+using testing_support::accountFile;
+using testing_support::Bytes;
+using testing_support::listEntry;
+using testing_support::readBytes;
+using testing_support::writeBytes;
+
+namespace {
+
+Booking booking(const std::string& date, double amount, const std::string& sign, const std::string& text) {
+  return {date, text, records::roundToReal48(amount), sign, "1"};
+}
+
+const std::vector<Booking> kCurrent = {booking("01.03.1995", 100, "+", "LOHN"), booking("02.03.1995", 30, "-", "MIETE"),
+                                       booking("03.03.1995", 5, "-", "BROT")};
+const std::vector<Booking> kBackup = {booking("01.03.1995", 100, "+", "LOHN"), booking("02.03.1995", 30, "-", "MIETE")};
+
+Bytes masterData(const std::string& number, const std::string& owner) {
+  settings::MasterData m;
+  m.accountNumber = number;
+  m.owner = owner;
+  std::array<std::uint8_t, settings::MasterData::kSize> r{};
+  m.write(r);
+  return Bytes(r.begin(), r.end());
+}
+
+Bytes concat(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& p : parts) testing_support::append(out, p);
+  return out;
+}
+
+class AccountToolsTest : public ::testing::Test {
+ protected:
+  std::string data(const std::string& name) const { return t.programDir / name; }
+  std::string current() const { return data("Y0000004.711"); }
+  std::string backup() const { return data("Z0000004.711"); }
+  account::Account& account() { return t.talobuch.account; }
+  void look(std::function<void()> f) {
+    t.script().check([f](Machine&) { f(); });
+  }
+  // Account 4711 with its file, backup, two KONTO.LST entries among others
+  // and master data, loaded from its file.
+  void setUp(bool withCurrent = true, bool withBackup = true) {
+    if (withCurrent) writeBytes(current(), accountFile(kCurrent));
+    if (withBackup) writeBytes(backup(), accountFile(kBackup));
+    writeBytes(data("KONTO.LST"), concat({listEntry("123", 1, 5, "+"), listEntry("4711", 3, 65, "+"),
+                                          listEntry("99", 2, 7, "-"), listEntry("4711", 3, 65, "+")}));
+    writeBytes(data("STAMM.DAT"), concat({masterData("4711", "ICH"), masterData("123", "DU")}));
+    t.script().check([this, withCurrent](Machine&) {
+      account().number = "4711";
+      if (withCurrent) {
+        account::reloadAccount(t.talobuch.session);
+      } else {
+        for (const Booking& b : kCurrent) ASSERT_TRUE(account().appendBooking(b));
+        account().setSaved(false);
+      }
+    });
+  }
+  platform::scripted::Script& open() { return t.script().click(595, 270); }
+  // The files of the data directory but the icon file.
+  std::vector<std::string> files() const {
+    std::vector<std::string> names = testing_support::listDirectory(t.programDir.path());
+    std::erase(names, "TALOBUCH.ICN");
+    return names;
+  }
+  std::string question() const { return rowText(t.machine.screen, 214, 181, 459, 13); }
+  bool noticeShown() const { return rowText(t.machine.screen, 296, 250, 520, 11) == "HINWEIS"; }
+  void finish() {
+    t.script().key("Esc").key("Alt-X").key("N");
+    ASSERT_TRUE(t.run());
+  }
+
+  TalobuchRun t;
+};
+
+TEST_F(AccountToolsTest, NoAccountLoaded) {
+  open();
+  look([this] {
+    EXPECT_EQ(t.statusText(), "FEHLER: KEIN KONTO GELADEN");
+    EXPECT_EQ(t.px(300, 300), 6);
+  });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+}
+
+TEST_F(AccountToolsTest, TheWindow) {
+  setUp();
+  open();
+  look([this] {
+    EXPECT_EQ(rowText(t.machine.screen, 256, 180, 490, 11), "TOOLS");
+    EXPECT_EQ(rowText(t.machine.screen, 284, 211, 479, 0), std::string("KONTO LÖSCHEN"_cp));
+    EXPECT_EQ(rowText(t.machine.screen, 309, 211, 479, 0), std::string("BACKUP LÖSCHEN"_cp));
+    EXPECT_EQ(rowText(t.machine.screen, 334, 211, 479, 0), std::string("KONTO MIT BACKUP TAUSCHEN"_cp));
+    EXPECT_EQ(rowText(t.machine.screen, 334, 161, 199, 0), "F3");
+    EXPECT_EQ(t.px(580, 255), 0);  // the icon pressed
+    EXPECT_EQ(rowText(t.machine.screen, 449, 1, 159, 0), "ESC EXIT");
+    EXPECT_EQ(rowText(t.machine.screen, 449, 161, 319, 0), "TASTE F1");
+  });
+  // F1 answered no changes nothing; OK and the close box leave.
+  t.script().key("F1");
+  look([this] { EXPECT_EQ(question(), "KONTO 4711 LOESCHEN"); });
+  t.script().key("N").click(465, 375);
+  look([this] {
+    EXPECT_EQ(t.px(300, 300), 6);
+    EXPECT_EQ(t.px(580, 255), 7);
+  });
+  open().click(150, 255);
+  look([this] { EXPECT_EQ(t.px(300, 300), 6); });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+  EXPECT_EQ(readBytes(current()), accountFile(kCurrent));
+}
+
+TEST_F(AccountToolsTest, DeletingTheAccountAndSavingItAgain) {
+  setUp();
+  open().key("F1").key("J");
+  look([this] {
+    EXPECT_EQ(t.statusText(), "KONTO 4711 GELOESCHT");
+    EXPECT_TRUE(noticeShown());
+    EXPECT_EQ(rowText(t.machine.screen, 320, 215, 525, 0), "UM  DAS GELOESCHTE  KONTO  ZU RETTEN");
+    EXPECT_EQ(rowText(t.machine.screen, 350, 215, 525, 0), "EIN ANDERES KONTO LADEN.");
+    EXPECT_EQ(files(), (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "Z0000004.711"}));
+    // Both entries of the number are gone, the others keep their order.
+    EXPECT_EQ(readBytes(data("KONTO.LST")), concat({listEntry("123", 1, 5, "+"), listEntry("99", 2, 7, "-")}));
+    EXPECT_EQ(readBytes(data("STAMM.DAT")), masterData("123", "DU"));
+    EXPECT_EQ(account().count(), 3);  // the bookings stay in memory
+  });
+  t.script().key("Enter");
+  look([this] { EXPECT_FALSE(noticeShown()); });
+  // Saved again from the main screen.
+  t.script().key("Esc").click(595, 70).key("Enter");
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+  EXPECT_EQ(readBytes(current()), accountFile(kCurrent));
+  EXPECT_EQ(readBytes(data("KONTO.LST")),
+            concat({listEntry("123", 1, 5, "+"), listEntry("99", 2, 7, "-"), listEntry("4711", 3, 65, "+")}));
+  EXPECT_EQ(readBytes(data("STAMM.DAT")), masterData("123", "DU"));  // master data stays deleted
+}
+
+TEST_F(AccountToolsTest, DeletingAnAccountNeverSaved) {
+  setUp(false, false);
+  open().click(300, 287).key("J");
+  look([this] {
+    EXPECT_EQ(t.statusText(), "FEHLER: DATEI NICHT GEFUNDEN");
+    EXPECT_FALSE(noticeShown());
+    EXPECT_EQ(readBytes(data("KONTO.LST")), concat({listEntry("123", 1, 5, "+"), listEntry("99", 2, 7, "-")}));
+    EXPECT_EQ(readBytes(data("STAMM.DAT")), masterData("123", "DU"));
+  });
+  finish();
+}
+
+TEST_F(AccountToolsTest, DeletingTheBackupTwice) {
+  setUp();
+  open().key("F2");
+  look([this] { EXPECT_EQ(question(), "BACKUP 4711 LOESCHEN"); });
+  t.script().key("J");
+  look([this] {
+    EXPECT_EQ(files(), (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "Y0000004.711"}));
+    EXPECT_EQ(t.statusText(), "");
+  });
+  t.script().click(300, 312).key("J");
+  look([this] { EXPECT_EQ(t.statusText(), "FEHLER: DATEI NICHT GEFUNDEN"); });
+  finish();
+}
+
+TEST_F(AccountToolsTest, SwappingWithoutABackupChangesNothing) {
+  setUp(true, false);
+  open().key("F3");
+  look([this] { EXPECT_EQ(question(), "KONTO 4711 BACKUP TAUSCHEN"); });
+  t.script().key("J");
+  look([this] {
+    EXPECT_EQ(t.statusText(), "FEHLER: DATEI NICHT GEFUNDEN");
+    EXPECT_EQ(files(), (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "Y0000004.711"}));
+    EXPECT_EQ(readBytes(current()), accountFile(kCurrent));
+    EXPECT_EQ(account().count(), 3);
+  });
+  finish();
+}
+
+TEST_F(AccountToolsTest, SwappingTwiceRestoresTheFirstState) {
+  setUp();
+  const Bytes list = readBytes(data("KONTO.LST"));
+  open().key("F3").key("J");
+  look([this] {
+    EXPECT_EQ(readBytes(current()), accountFile(kBackup));
+    EXPECT_EQ(readBytes(backup()), accountFile(kCurrent));
+    EXPECT_EQ(account().count(), 2);  // the former backup is loaded
+    EXPECT_EQ(account().balance(), 70.0);
+    EXPECT_EQ(readBytes(data("KONTO.LST")), concat({listEntry("123", 1, 5, "+"), listEntry("4711", 2, 70, "+"),
+                                                    listEntry("99", 2, 7, "-"), listEntry("4711", 2, 70, "+")}));
+    EXPECT_EQ(files(), (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "Y0000004.711", "Z0000004.711"}));
+    EXPECT_EQ(rowText(t.machine.screen, 74, 271, 319, 3), "2");  // the booking window shows it
+  });
+  t.script().click(300, 337).key("J");
+  finish();
+  EXPECT_EQ(readBytes(current()), accountFile(kCurrent));
+  EXPECT_EQ(readBytes(backup()), accountFile(kBackup));
+  EXPECT_EQ(readBytes(data("KONTO.LST")), list);
+  EXPECT_EQ(t.talobuch.account.count(), 3);
+}
+
+TEST_F(AccountToolsTest, UnsavedChangesAreOfferedForSavingBeforeASwap) {
+  setUp();
+  t.script().check([this](Machine&) { ASSERT_TRUE(account().insertBooking(booking("04.03.1995", 1, "+", "ZINS"))); });
+  // Yes, then the save window cancelled: no exchange.
+  open().key("F3").key("J");
+  look([this] { EXPECT_EQ(question(), "4711 SPEICHERN"); });
+  t.script().key("J").key("Esc");
+  look([this] {
+    EXPECT_EQ(readBytes(current()), accountFile(kCurrent));
+    EXPECT_EQ(account().count(), 4);
+  });
+  // No: the exchange goes on and the change is dropped, as asked.
+  t.script().key("F3").key("J").key("N");
+  look([this] {
+    EXPECT_EQ(readBytes(current()), accountFile(kBackup));
+    EXPECT_EQ(account().count(), 2);
+  });
+  finish();
+}
+
+TEST_F(AccountToolsTest, FailedDeleteAndRenamesLeaveTheNamesReached) {
+  // A read-only account file cannot be deleted; the lists are still cleaned.
+  {
+    TalobuchRun run;
+    writeBytes(run.programDir / "Y0000004.711", accountFile(kCurrent));
+    writeBytes(run.programDir / "KONTO.LST", listEntry("4711", 3, 65, "+"));
+    chmod((run.programDir / "Y0000004.711").c_str(), 0444);
+    run.script().check([&](Machine&) {
+      run.talobuch.account.number = "4711";
+      account::reloadAccount(run.talobuch.session);
+    });
+    run.script().click(595, 270).key("F1").key("J").check([&](Machine&) {
+      EXPECT_EQ(run.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
+      EXPECT_NE(rowText(run.machine.screen, 296, 250, 520, 11), "HINWEIS");
+    });
+    run.script().key("Esc").key("Alt-X");
+    ASSERT_TRUE(run.run());
+    EXPECT_EQ(readBytes(run.programDir / "Y0000004.711"), accountFile(kCurrent));
+    EXPECT_TRUE(readBytes(run.programDir / "KONTO.LST").empty());
+  }
+  // The exchange's second or third rename refused.
+  const struct {
+    int failingRename;
+    std::vector<std::string> names;
+    const char* current;  // which bookings each name holds
+    const char* backup;
+    const char* temporary;
+  } cases[] = {
+      {2, {"KONTO.LST", "STAMM.DAT", "TEMP.KTO", "Y0000004.711"}, "current", "", "backup"},
+      {3, {"KONTO.LST", "STAMM.DAT", "TEMP.KTO", "Z0000004.711"}, "", "current", "backup"},
+  };
+  for (const auto& c : cases) {
+    TalobuchRun run;
+    const std::string dir = run.programDir.path();
+    writeBytes(dir + "Y0000004.711", accountFile(kCurrent));
+    writeBytes(dir + "Z0000004.711", accountFile(kBackup));
+    writeBytes(dir + "KONTO.LST", listEntry("4711", 3, 65, "+"));
+    writeBytes(dir + "STAMM.DAT", masterData("4711", "ICH"));
+    run.script().check([&](Machine&) {
+      run.talobuch.account.number = "4711";
+      account::reloadAccount(run.talobuch.session);
+    });
+    run.script().click(595, 270).key("F3").check([&](Machine&) {
+      files::fault::arm(c.failingRename, files::fault::Effect::Fail, files::fault::Step::Rename, EACCES);
+    });
+    run.script().key("J").check([&](Machine&) {
+      files::fault::disarm();
+      EXPECT_EQ(run.statusText(), "FEHLER: ZUGRIFF VERWEIGERT") << c.failingRename;
+      EXPECT_EQ(run.talobuch.account.count(), 3);  // not reloaded
+    });
+    run.script().key("Esc").key("Alt-X");
+    ASSERT_TRUE(run.run());
+    std::vector<std::string> names = testing_support::listDirectory(dir);
+    std::erase(names, "TALOBUCH.ICN");
+    EXPECT_EQ(names, c.names) << c.failingRename;
+    auto holds = [&](const std::string& name, const char* which) {
+      if (*which == 0) return;
+      EXPECT_EQ(readBytes(dir + name), accountFile(std::string(which) == "current" ? kCurrent : kBackup))
+          << c.failingRename << " " << name;
+    };
+    holds("Y0000004.711", c.current);
+    holds("Z0000004.711", c.backup);
+    holds("TEMP.KTO", c.temporary);
+    EXPECT_EQ(readBytes(dir + "KONTO.LST"), listEntry("4711", 3, 65, "+"));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+// The booking run of TALOZYK on account files and KONTO.LST written by
+// TALOBUCH's own save code, typed on the scripted backend.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "account/account.h"
+#include "account/account_file.h"
+#include "account/account_files.h"
+#include "account/account_list.h"
+#include "files/fault_injection.h"
+#include "fixcost/card_file.h"
+#include "platform/cp437.h"
+#include "records/real48.h"
+#include "tests/support/record_bytes.h"
+#include "tests/support/talobuch_run.h"
+#include "tests/support/talozyk_run.h"
+
+using account::AccountListEntry;
+using account::Booking;
+using fixcost::FixedCostCard;
+using testing_support::Bytes;
+using testing_support::readBytes;
+
+namespace {
+
+constexpr int kBookX = 535, kIconY = 55;
+
+Bytes bytesOf(const Booking& b) {
+  std::array<std::uint8_t, Booking::kSize> r;
+  b.write(r);
+  return Bytes(r.begin(), r.end());
+}
+
+Bytes operator+(Bytes a, const Bytes& b) {
+  testing_support::append(a, b);
+  return a;
+}
+
+FixedCostCard card(const std::string& text, const std::string& payer, const std::string& payee, double amount,
+                   const std::string& autoBooking = "00.00.0000", const std::string& perYear = "12") {
+  FixedCostCard c;
+  c.bookingText = text;
+  c.payerAccount = payer;
+  c.payeeAccount = payee;
+  c.amount = records::roundToReal48(amount);
+  c.firstPaymentDate = "01.01.2000";  // in the future: not looked at
+  c.autoBooking = autoBooking;
+  c.paymentsPerYear = perYear;
+  return c;
+}
+
+class BookingRunTest : public ::testing::Test {
+ protected:
+  std::string data(const std::string& name) const { return t.programDir / name; }
+  std::string fileOf(const std::string& number) const {
+    return *account::accountFileName(t.programDir.path(), number, false);
+  }
+  // An account saved as TALOBUCH saves it: the account file and its entry.
+  void saveAccount(const std::string& number, const std::vector<Booking>& bookings) {
+    account::Account a;
+    a.number = number;
+    for (const Booking& b : bookings) ASSERT_TRUE(a.appendBooking(b));
+    ASSERT_EQ(account::writeAccountFile(a, fileOf(number), *account::accountFileName(t.programDir.path(), number, true),
+                                        false, {}, false),
+              account::SaveResult::Saved);
+    ASSERT_TRUE(account::updateAccountList(a, t.programDir.path()));
+  }
+  void writeCards(const std::vector<FixedCostCard>& cards) {
+    fixcost::CardList list;
+    for (const FixedCostCard& c : cards) ASSERT_TRUE(list.appendCard(c));
+    ASSERT_TRUE(fixcost::writeCardFile(list, fixcost::cardFilePath(t.programDir.path())));
+  }
+  std::vector<AccountListEntry> list() const {
+    return *account::readAccountListFile(t.programDir.path(), 100);
+  }
+  const FixedCostCard& cardAt(int i) const { return *std::next(t.talozyk.cards.cards().begin(), i); }
+  // The run looks for a pressed key before each card: a card without a
+  // question takes one input step that is no key.
+  void nextCard() { t.script().move(320, 230); }
+  // Answers the question once it is asked. The pointer move comes first, so
+  // that the run's test for a pressed key before each card finds none.
+  void answer(const std::string& question, const std::string& key, std::string_view status = "-") {
+    t.script().move(320, 230);
+    t.look([this, question, expected = std::string(status)] {
+      EXPECT_EQ(t.question(), question);
+      if (expected != "-") {
+        EXPECT_EQ(t.statusText(), expected) << question;
+      }
+    });
+    t.script().key(key);
+  }
+
+  static Booking booked(const std::string& text, double amount, const std::string& sign) {
+    return {"15.03.1995", text, records::roundToReal48(amount), sign, "6"};
+  }
+
+  const std::string soll = cp437::fromUtf8("[SOLL] BUCHUNG DURCHFÜHREN");
+  const std::string haben = cp437::fromUtf8("[HABEN] BUCHUNG DURCHFÜHREN");
+  const Booking salary{"01.03.1995", "LOHN", 60, "+", "1"};
+  const Booking rent{"02.03.1995", "MIETE", 100, "-", "1"};
+  TalozykRun t;
+};
+
+TEST_F(BookingRunTest, BooksDueCardsIntoBothAccountsAndKontoLst) {
+  saveAccount("100", {salary});                                 // +60
+  saveAccount("200", {rent});                                   // -100
+  saveAccount("300", {{"01.03.1995", "LOHN", 100, "+", "1"}});  // +100
+  writeCards({card("MIETE", "100", "200", 100), card("STROM", "300", "999", 100),
+              card("NIE", "100", "200", 5, "NEIN"), card("GAS", "888", "200", 7),
+              card("WASSER", "100", "200", 9, "01.03.1995")});
+  const Bytes file100 = readBytes(fileOf("100")), file200 = readBytes(fileOf("200")), file300 = readBytes(fileOf("300"));
+
+  t.script().key("Home").key("Ctrl-B");
+  answer(soll, "J");
+  answer(haben, "J");
+  answer(soll, "J");  // STROM: the payee's file is missing
+  nextCard();         // NIE is passed over
+  answer(haben, "N", "FEHLER: KONTO ZAHLUNGSPFLICHTIGER NICHT GEFUNDEN.."_cp);  // GAS
+  nextCard();         // WASSER was booked this month
+  const Bytes afterFirst100 = file100 + bytesOf(booked("MIETE", 100, "-"));
+  const Bytes afterFirst200 = file200 + bytesOf(booked("MIETE", 100, "+"));
+  const Bytes afterFirst300 = file300 + bytesOf(booked("STROM", 100, "-"));
+  t.look([&, this] {
+    EXPECT_EQ(t.statusText(), "OK: BUCHUNGEN ABGESCHLOSSEN..");
+    EXPECT_EQ(t.fieldText(120, 40, 170), "5");
+    EXPECT_EQ(t.talozyk.cards.currentIndex(), 5);
+    EXPECT_EQ(readBytes(fileOf("100")), afterFirst100);
+    EXPECT_EQ(readBytes(fileOf("200")), afterFirst200);
+    EXPECT_EQ(readBytes(fileOf("300")), afterFirst300);
+    const auto entries = list();
+    ASSERT_EQ(entries.size(), 3u);
+    struct Expected {
+      const char* number;
+      int count;
+      double balance;
+      const char* sign;
+    };
+    // A debit of 100 into +60 gives 40 "-"; a credit of 100 into -100 and a
+    // debit of 100 into +100 give 0 "+".
+    const Expected expected[] = {{"100", 2, 40, "-"}, {"200", 2, 0, "+"}, {"300", 2, 0, "+"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(entries[i].accountNumber, expected[i].number);
+      EXPECT_EQ(entries[i].count, expected[i].count) << expected[i].number;
+      EXPECT_EQ(entries[i].balance, expected[i].balance) << expected[i].number;
+      EXPECT_EQ(entries[i].sign, expected[i].sign) << expected[i].number;
+    }
+    const char* dates[] = {"15.03.1995", "15.03.1995", "NEIN", "00.00.0000", "01.03.1995"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(cardAt(i).autoBooking, dates[i]) << i;
+    EXPECT_FALSE(t.talozyk.cards.saved());
+  });
+
+  // The same day again: GAS is asked again, nothing else is due.
+  t.script().click(kBookX, kIconY);
+  for (int card = 0; card < 3; ++card) nextCard();
+  answer(haben, "N");
+  nextCard();
+  t.look([&, this] {
+    EXPECT_EQ(t.statusText(), "OK: BUCHUNGEN ABGESCHLOSSEN..");
+    EXPECT_EQ(readBytes(fileOf("100")), afterFirst100);
+    EXPECT_EQ(readBytes(fileOf("200")), afterFirst200);
+    EXPECT_EQ(readBytes(fileOf("300")), afterFirst300);
+    EXPECT_EQ(list()[0].count, 2);
+  });
+  t.script().key("Alt-X");
+  answer("TALOZYK UPDATE SPEICHERN", "J");
+  ASSERT_TRUE(t.run());
+  fixcost::CardList saved;
+  ASSERT_EQ(fixcost::readCardFile(saved, fixcost::cardFilePath(t.programDir.path())), fixcost::CardFileLoad::Loaded);
+  EXPECT_EQ(saved.cards().front().autoBooking, "15.03.1995");
+
+  // TALOBUCH loads the account as its own and shows the new balance.
+  TalobuchRun talobuch;
+  for (const char* name : {"KONTO.LST", "Y0000000.100", "Y0000000.200", "Y0000000.300"}) {
+    std::filesystem::copy_file(data(name), talobuch.programDir / name);
+  }
+  talobuch.script().click(560, 70);
+  talobuch.script().check([&talobuch](platform::Machine&) {
+    EXPECT_EQ(platform::scripted::biosTextAt(talobuch.machine.screen, 15, 14, 30, 15), "100            2      40.00 - ");
+  });
+  talobuch.script().key("Enter");
+  talobuch.script().check([&talobuch](platform::Machine&) {
+    const account::Account& a = talobuch.talobuch.account;
+    EXPECT_EQ(a.number, "100");
+    EXPECT_EQ(a.count(), 2);
+    EXPECT_EQ(a.balance(), -40);
+    EXPECT_EQ(a.bookings().back().text, "MIETE");
+    EXPECT_EQ(a.bookings().back().type, "6");
+  });
+  talobuch.script().key("Alt-X");
+  ASSERT_TRUE(talobuch.run());
+}
+
+TEST_F(BookingRunTest, KontoLstMissingOrWithoutTheEntry) {
+  saveAccount("100", {salary});
+  saveAccount("200", {rent});
+  writeCards({card("MIETE", "100", "200", 100), card("STROM", "200", "100", 100)});
+  const Bytes withEntries = readBytes(data("KONTO.LST"));
+  std::filesystem::remove(data("KONTO.LST"));
+  t.script().key("Ctrl-B");
+  answer(soll, "J");
+  answer(haben, "N", "FEHLER: KONTO.LST NICHT VORHANDEN..");
+  // Only the entry of 100 is in the list now: 200 has none.
+  t.look([&, this] { testing_support::writeBytes(data("KONTO.LST"), Bytes(withEntries.begin(), withEntries.begin() + 21)); });
+  answer(soll, "J");
+  answer(haben, "N", "FEHLER: KEIN UPDATE IN KONTO.LST MÖGLICH..."_cp);
+  t.script().key("Alt-X").key("N");
+  ASSERT_TRUE(t.run());
+  // The bookings stay written; the list is as it was.
+  EXPECT_EQ(readBytes(fileOf("100")).size(), 2 * Booking::kSize);
+  EXPECT_EQ(readBytes(fileOf("200")).size(), 2 * Booking::kSize);
+  EXPECT_EQ(readBytes(data("KONTO.LST")), Bytes(withEntries.begin(), withEntries.begin() + 21));
+}
+
+TEST_F(BookingRunTest, AKeyAsksToStopAfterTheCardShown) {
+  saveAccount("100", {salary});
+  saveAccount("200", {rent});
+  writeCards({card("EINS", "100", "200", 1), card("ZWEI", "100", "200", 2), card("DREI", "100", "200", 3)});
+  t.script().key("Ctrl-B").key("X");  // a key pressed while the run goes on
+  answer("BUCHUNGEN BEENDEN", "J");
+  answer(soll, "J");  // the first card still finishes
+  answer(haben, "N");
+  t.look([this] {
+    EXPECT_EQ(t.statusText(), "OK: BUCHUNGEN ABGESCHLOSSEN..");
+    EXPECT_EQ(t.talozyk.cards.currentIndex(), 3);
+    EXPECT_EQ(cardAt(0).autoBooking, "15.03.1995");
+    EXPECT_EQ(cardAt(1).autoBooking, "00.00.0000");
+    EXPECT_EQ(cardAt(2).autoBooking, "00.00.0000");
+  });
+  t.script().key("Alt-X").key("N");
+  ASSERT_TRUE(t.run());
+  EXPECT_EQ(readBytes(fileOf("100")).size(), 2 * Booking::kSize);
+  EXPECT_EQ(readBytes(fileOf("200")).size(), Booking::kSize);
+}
+
+TEST_F(BookingRunTest, DecliningOrFailingBooksNothingAndLeavesTheCardDue) {
+  saveAccount("100", {salary});
+  saveAccount("200", {rent});
+  writeCards({card("MIETE", "100", "200", 100), card("WEG", "../X", "200", 1)});
+  const Bytes file100 = readBytes(fileOf("100")), file200 = readBytes(fileOf("200"));
+  const Bytes listBefore = readBytes(data("KONTO.LST"));
+  auto unchanged = [&, this](const char* why) {
+    t.look([&, this, why] {
+      EXPECT_EQ(readBytes(fileOf("100")), file100) << why;
+      EXPECT_EQ(readBytes(fileOf("200")), file200) << why;
+      EXPECT_EQ(readBytes(data("KONTO.LST")), listBefore) << why;
+      EXPECT_EQ(cardAt(0).autoBooking, "00.00.0000") << why;
+      EXPECT_TRUE(t.talozyk.cards.saved()) << why;
+    });
+  };
+  // Both questions declined; then the payee side of WEG is declined too.
+  t.script().key("Ctrl-B");
+  answer(soll, "N");
+  answer(haben, "N");
+  answer(haben, "N", account::kBadAccountNumberText);
+  unchanged("declined");
+
+  // A read-only payer file is refused when it is opened, before the question.
+  t.look([this] { chmod(fileOf("100").c_str(), 0444); });
+  t.script().key("Ctrl-B");
+  answer(haben, "N", "FEHLER: ZUGRIFF VERWEIGERT");
+  answer(haben, "N");
+  unchanged("read-only");
+  t.look([this] { chmod(fileOf("100").c_str(), 0644); });
+
+  // A write that fails after the question: reported, nothing booked.
+  t.script().key("Ctrl-B");
+  t.script().move(320, 230);
+  t.look([] { files::fault::arm(1, files::fault::Effect::Fail, files::fault::Step::Write, ENOSPC); });
+  t.script().key("J");
+  answer(haben, "N", "FEHLER: SCHREIBFEHLER");
+  t.look([] { files::fault::disarm(); });
+  answer(haben, "N");
+  unchanged("write failed");
+  t.script().key("Alt-X");  // nothing booked: no question
+  ASSERT_TRUE(t.run());
+}
+
+TEST_F(BookingRunTest, NoCards) {
+  t.script().key("Ctrl-B");
+  t.look([this] { EXPECT_EQ(t.statusText(), "FEHLER: KEINE KARTEN IM SPEICHER"); });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+}
+
+}  // namespace
