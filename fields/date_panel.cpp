@@ -8,7 +8,8 @@
 namespace fields {
 
 void drawDatePanel(toolkit::Ui& ui) {
-  toolkit::drawPanel(ui, toolkit::kRaised, 0, 8, 500, 460, 639, 479, "DATUM " + todayText(ui.pc.today()));
+  using namespace toolkit;
+  drawPanel(ui, kRaised, kBlack, kPanelFace, 500, 460, 639, 479, "DATUM " + todayText(ui.pc.today()));
 }
 
 }  // namespace fields

@@ -69,10 +69,7 @@ void drawInstallScreen(Installer& in) {
 
 void drawInstallMenu(Installer& in) {
   platform::TextScreen& t = in.pc.text;
-  workArea(in.pc);
-  t.textBackground(7);
-  t.textColor(0);
-  t.clrScr();
+  clearWorkArea(in.pc, 0);
   t.window(27, 10, 53, 15);
   for (const std::string_view entry : kMenuTexts) t.write(entry);
   workArea(in.pc);

@@ -36,10 +36,7 @@ int chooseMenuEntry(Installer& in) {
 
 void showContactAddress(Installer& in) {
   platform::TextScreen& t = in.pc.text;
-  workArea(in.pc);
-  t.textBackground(7);
-  t.textColor(15);
-  t.clrScr();
+  clearWorkArea(in.pc, 15);
   constexpr std::array<std::string_view, 5> lines = {
       "  TALOBUCH IST EIN OFFENES PROJEKT.",
       "",

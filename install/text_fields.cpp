@@ -9,6 +9,15 @@ constexpr int kBlinkMs = 400;
 
 void messageWindow(platform::Machine& pc) { pc.text.window(kMessageLeft, kMessageRow, kMessageRight, kMessageRow); }
 
+// The message line cleared and the text on it, in the colour on light grey.
+void writeMessageLine(platform::Machine& pc, int textColour, std::string_view text) {
+  pc.text.textBackground(7);
+  pc.text.textColor(textColour);
+  messageWindow(pc);
+  pc.text.clrScr();
+  pc.text.write(text);
+}
+
 // The key, with the scan code of an extended key read too.
 std::pair<std::uint8_t, std::uint8_t> readBiosKey(platform::Machine& pc) {
   const std::uint8_t ch = pc.readKey();
@@ -29,21 +38,20 @@ void clearChars(platform::Machine& pc, int n) {
 
 void workArea(platform::Machine& pc) { pc.text.window(14, 8, 66, 16); }
 
-void showMessage(platform::Machine& pc, std::string_view text) {
+void clearWorkArea(platform::Machine& pc, int textColour) {
+  workArea(pc);
   pc.text.textBackground(7);
-  pc.text.textColor(1);
-  messageWindow(pc);
+  pc.text.textColor(textColour);
   pc.text.clrScr();
-  pc.text.write(text);
+}
+
+void showMessage(platform::Machine& pc, std::string_view text) {
+  writeMessageLine(pc, 1, text);
   workArea(pc);
 }
 
 bool askYesNoText(platform::Machine& pc, std::string_view question) {
-  pc.text.textBackground(7);
-  pc.text.textColor(4);
-  messageWindow(pc);
-  pc.text.clrScr();
-  pc.text.write(question);
+  writeMessageLine(pc, 4, question);
   const int hintLeft = static_cast<int>(question.size()) + kMessageLeft + 1;
   pc.text.window(hintLeft, kMessageRow, hintLeft + 7, kMessageRow);
   for (;;) {

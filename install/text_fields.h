@@ -18,6 +18,8 @@ void cursorOff(platform::Machine& pc);  // hidden
 void clearChars(platform::Machine& pc, int n);
 // Selects the work area of the installer's main box.
 void workArea(platform::Machine& pc);
+// Selects it and clears it to light grey, for text in the colour.
+void clearWorkArea(platform::Machine& pc, int textColour);
 
 // The message line (16,16,64,16): cleared, then the text in colour 1 on 7.
 void showMessage(platform::Machine& pc, std::string_view text);

@@ -12,13 +12,14 @@ namespace program {
 using namespace toolkit;
 
 void showProgramInfo(Ui& ui, const ProgramInfo& info) {
+  constexpr Rect kWindow{155, 145, 485, 315}, kOk{445, 270, 475, 300}, kCloseBox{155, 145, 185, 165};
   Popup popup(ui, {.legend = info.legend,
                    .icon = info.icon,
-                   .window = {155, 145, 485, 315},
+                   .window = kWindow,
                    .title = info.title,
                    .savedInVideo = info.savedInVideo,
                    .range = {150, 145, 490, 300}});
-  drawIcon(ui, "OK", 445, 270);
+  drawIcon(ui, "OK", kOk.x1, kOk.y1);
   popup.confine();
 
   {
@@ -32,7 +33,7 @@ void showProgramInfo(Ui& ui, const ProgramInfo& info) {
   for (;;) {
     const EventCode code = readEvent(ui);
     if (code == evEscape) break;
-    if (code == evClick && (mouseInside(ui, 445, 270, 475, 300) || mouseInside(ui, 155, 145, 185, 165))) break;
+    if (code == evClick && (mouseInside(ui, kOk) || mouseInside(ui, kCloseBox))) break;
   }
 }
 

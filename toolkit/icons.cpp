@@ -15,7 +15,7 @@ bool loadIcons(Ui& ui, const std::string& path) {
 }
 
 void drawIcon(Ui& ui, std::string_view name, int x, int y) {
-  drawPanel(ui, kRaised, 8, 8, x, y, x + 31, y + 31);
+  drawPanel(ui, kRaised, kPanelFace, kPanelFace, x, y, x + kIconButtonSide - 1, y + kIconButtonSide - 1);
   if (ui.icons.empty()) return;  // a file without records: the bare button
   const IconRecord* icon = &ui.icons.back();
   for (const IconRecord& candidate : ui.icons) {
@@ -31,10 +31,10 @@ void drawIcon(Ui& ui, std::string_view name, int x, int y) {
   }
 }
 
-IconPressed::IconPressed(Ui& ui, int x, int y) : ui_(ui), x_(x), y_(y) {
-  drawFrame(ui_, kPressed, x_, y_, x_ + IconRecord::kSide + 1, y_ + IconRecord::kSide + 1);
+IconPressed::IconPressed(Ui& ui, int x, int y) : ui_(ui), frame_{x, y, x + kIconButtonSide - 1, y + kIconButtonSide - 1} {
+  drawFrame(ui_, kPressed, frame_);
 }
 
-IconPressed::~IconPressed() { drawFrame(ui_, kRaised, x_, y_, x_ + IconRecord::kSide + 1, y_ + IconRecord::kSide + 1); }
+IconPressed::~IconPressed() { drawFrame(ui_, kRaised, frame_); }
 
 }  // namespace toolkit

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/rect.h"
 #include "toolkit/ui.h"
 
 namespace toolkit {
@@ -11,6 +12,8 @@ namespace toolkit {
 // Reads the icon file into ui.icons (file order); false when it cannot be
 // opened or a record cannot be read whole.
 bool loadIcons(Ui& ui, const std::string& path);
+
+inline constexpr int kIconButtonSide = IconRecord::kSide + 2;
 
 // A raised 32 x 32 button at (x, y) with the picture of the first icon of
 // that exact name, or of the last icon when no name is equal.
@@ -27,7 +30,7 @@ class IconPressed {
 
  private:
   Ui& ui_;
-  int x_, y_;
+  Rect frame_;
 };
 
 }  // namespace toolkit

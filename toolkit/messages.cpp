@@ -21,14 +21,12 @@ std::string_view legendLabel(const Ui& ui, char letter) {
 void showStatus(Ui& ui, std::string_view text) { drawPanel(ui, kRaised, kBlack, kPanelFace, 0, 460, 499, 479, text); }
 
 bool askYesNo(Ui& ui, std::string_view question) {
+  constexpr Rect kWindow{170, 200, 470, 260}, kYes{180, 235, 280, 250}, kNo{360, 235, 460, 250};
   // Callers have hidden the pointer; it stays hidden afterwards.
-  Popup popup(ui, {.window = {170, 200, 470, 260},
-                   .saved = {165, 200, 470, 265},
-                   .hidePointer = false,
-                   .pointerAfter = false});
-  drawPanel(ui, kRaised, kBlack, kPanelFace, 170, 200, 470, 260);
-  drawPanel(ui, kRaised, kBlack, kPanelFace, 180, 235, 280, 250, "[J] A");
-  drawPanel(ui, kRaised, kBlack, kPanelFace, 360, 235, 460, 250, "[N] EIN");
+  Popup popup(ui, {.window = kWindow, .saved = {165, 200, 470, 265}, .hidePointer = false, .pointerAfter = false});
+  drawPanel(ui, kRaised, kBlack, kPanelFace, kWindow);
+  drawPanel(ui, kRaised, kBlack, kPanelFace, kYes, "[J] A");
+  drawPanel(ui, kRaised, kBlack, kPanelFace, kNo, "[N] EIN");
   drawPanel(ui, kPressed, kFieldText, kBlack, 180, 210, 460, 225);
   writeText(ui, kSignal, 320 - 4 * static_cast<int>(question.size()), 214, question);
   popup.confine();
@@ -42,7 +40,7 @@ bool askYesNo(Ui& ui, std::string_view question) {
       case evNo:
         return false;
       case evClick: {
-        const bool yes = mouseInside(ui, 180, 235, 280, 250), no = mouseInside(ui, 360, 235, 460, 250);
+        const bool yes = mouseInside(ui, kYes), no = mouseInside(ui, kNo);
         pause(ui, 10);
         if (yes || no) return yes;
         break;

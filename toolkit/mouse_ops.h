@@ -17,6 +17,7 @@ int mouseY(Ui& ui);
 bool mouseInside(Ui& ui, int x1, int y1, int x2, int y2);
 inline bool mouseInside(Ui& ui, const Rect& r) { return mouseInside(ui, r.x1, r.y1, r.x2, r.y2); }
 void mouseSetRange(Ui& ui, int x1, int y1, int x2, int y2);
+inline void mouseSetRange(Ui& ui, const Rect& r) { mouseSetRange(ui, r.x1, r.y1, r.x2, r.y2); }
 // Releases of the button (0 left, 1 right) since the last call.
 int mouseReleases(Ui& ui, int button);
 

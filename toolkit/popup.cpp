@@ -34,38 +34,34 @@ PopupLayout derived(PopupLayout l) {
 Popup::Popup(Ui& ui, const PopupLayout& layout) : ui_(ui), layout_(derived(layout)) {
   if (layout_.legend) showKeyLegend(ui_, *layout_.legend);
   if (layout_.hidePointer) mouseHide(ui_);
-  if (const auto& i = layout_.icon) drawFrame(ui_, kPressed, i->x1, i->y1, i->x2, i->y2);
-  const Rect& s = layout_.saved;
+  if (layout_.icon) drawFrame(ui_, kPressed, *layout_.icon);
   if (layout_.savedInVideo) {
-    saveRectToVideo(ui_, s.x1, s.y1, s.x2, s.y2);
+    saveRectToVideo(ui_, layout_.saved);
   } else {
-    saved_ = saveRectToHeap(ui_, s.x1, s.y1, s.x2, s.y2);
+    saved_ = saveRectToHeap(ui_, layout_.saved);
   }
   if (const Rect& w = layout_.window; !w.empty()) {
-    drawShadow(ui_, w.x1, w.y1, w.x2, w.y2);
-    if (!layout_.title.empty()) drawWindow(ui_, kTitleText, kTitleBar, w.x1, w.y1, w.x2, w.y2, layout_.title);
+    drawShadow(ui_, w);
+    if (!layout_.title.empty()) drawWindow(ui_, kTitleText, kTitleBar, w, layout_.title);
   }
 }
 
 void Popup::confine() {
-  const Rect& r = layout_.range;
-  mouseSetRange(ui_, r.x1, r.y1, r.x2, r.y2);
+  mouseSetRange(ui_, layout_.range);
   mouseShow(ui_);
 }
 
 Popup::~Popup() {
   mouseHide(ui_);
-  const Rect& s = layout_.saved;
   if (layout_.savedInVideo) {
-    restoreRectFromVideo(ui_, s.x1, s.y1, s.x2, s.y2);
+    restoreRectFromVideo(ui_, layout_.saved);
   } else {
     restoreRectFromHeap(ui_, saved_);
   }
-  if (const Rect& f = layout_.filled; !f.empty()) fillRect(ui_, kDesktop, f.x1, f.y1, f.x2, f.y2);
+  if (!layout_.filled.empty()) fillRect(ui_, kDesktop, layout_.filled);
   if (onClose_) onClose_();
-  if (const auto& i = layout_.icon) drawFrame(ui_, kRaised, i->x1, i->y1, i->x2, i->y2);
-  const Rect& r = layout_.rangeAfter;
-  mouseSetRange(ui_, r.x1, r.y1, r.x2, r.y2);
+  if (layout_.icon) drawFrame(ui_, kRaised, *layout_.icon);
+  mouseSetRange(ui_, layout_.rangeAfter);
   if (layout_.pointerAfter) mouseShow(ui_);
   if (layout_.legend) showKeyLegend(ui_, layout_.legendAfter.value_or(ui_.tables.mainLegend));
 }

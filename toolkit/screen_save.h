@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "toolkit/rect.h"
 #include "toolkit/ui.h"
 
 namespace toolkit {
@@ -22,5 +23,9 @@ void restoreRectFromHeap(Ui& ui, HeapImage& saved);
 
 void saveRectToVideo(Ui& ui, int x1, int y1, int x2, int y2);
 void restoreRectFromVideo(Ui& ui, int x1, int y1, int x2, int y2);
+
+inline HeapImage saveRectToHeap(Ui& ui, const Rect& r) { return saveRectToHeap(ui, r.x1, r.y1, r.x2, r.y2); }
+inline void saveRectToVideo(Ui& ui, const Rect& r) { saveRectToVideo(ui, r.x1, r.y1, r.x2, r.y2); }
+inline void restoreRectFromVideo(Ui& ui, const Rect& r) { restoreRectFromVideo(ui, r.x1, r.y1, r.x2, r.y2); }
 
 }  // namespace toolkit
