@@ -55,8 +55,8 @@ void drawLayout(Ui& ui) {
   };
   for (const Line& l : {Line{280, "F1", "KONTO LÖSCHEN"_cp}, Line{305, "F2", "BACKUP LÖSCHEN"_cp},
                         Line{330, "F3", "KONTO MIT BACKUP TAUSCHEN"_cp}}) {
-    drawPanel(ui, kRaised, 0, 8, 160, l.y, 200, l.y + 15, l.key);
-    drawPanel(ui, kRaised, 0, 8, 210, l.y, 480, l.y + 15, l.text);
+    drawRaisedLabel(ui, {160, l.y, 200, l.y + 15}, l.key);
+    drawRaisedLabel(ui, {210, l.y, 480, l.y + 15}, l.text);
   }
   drawIcon(ui, "OK", kOkIcon.x1, kOkIcon.y1);
 }

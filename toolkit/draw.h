@@ -35,6 +35,10 @@ void writeText(Ui& ui, int colour, int x, int y, std::string_view text);
 // shadow of the caption one pixel right and up.
 void drawPanel(Ui& ui, int state, int textColour, int fillColour, int x1, int y1, int x2, int y2,
                std::string_view caption = {});
+// The two kinds of panel the dialogs are made of: a raised grey label with
+// a black caption, and a sunken black value field with its text in colour 3.
+void drawRaisedLabel(Ui& ui, const Rect& r, std::string_view caption);
+void drawSunkenField(Ui& ui, const Rect& r, std::string_view text);
 // Only the four edges of a panel.
 void drawFrame(Ui& ui, int state, int x1, int y1, int x2, int y2);
 // A grey window with title bar, close box and the title centred in it.
