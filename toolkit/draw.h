@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "toolkit/colours.h"
 #include "toolkit/rect.h"
 #include "toolkit/ui.h"
 
@@ -13,17 +14,6 @@ namespace toolkit {
 // Panel states.
 inline constexpr int kRaised = 0;
 inline constexpr int kPressed = 1;
-
-// Colours with a meaning on every screen.
-inline constexpr int kBlack = 0;       // dark edges, captions, the ground of fields
-inline constexpr int kFieldText = 3;
-inline constexpr int kDesktop = 6;
-inline constexpr int kLight = 7;       // light edges and caption shadows
-inline constexpr int kPanelFace = 8;   // panels and windows
-inline constexpr int kTitleText = 11;
-inline constexpr int kTitleBar = 12;
-inline constexpr int kSignal = 13;     // blinks when that option is on
-inline constexpr int kShadow = 14;     // below and left of a pop-up window
 
 // Fills the rectangle with one colour.
 void fillRect(Ui& ui, int colour, int x1, int y1, int x2, int y2);
