@@ -312,3 +312,14 @@ TEST_F(InstallerTest, PrinterNotReady) {
   run();
   EXPECT_TRUE(display.saw("FEHLER: DRUCKER NICHT BEREIT"));
 }
+
+TEST_F(InstallerTest, EscStopsPrintingAfterTheLineBegun) {
+  writeManual({"ZEILE 1", "ZEILE 2", "ZEILE 3"});
+  script().key("Down").key("Down").check([](Machine& m) {
+    m.keyboard.push({'\r', 0x1C});  // Enter on the entry, then Esc while it prints
+    m.keyboard.push({0x1B, 0x01});
+  });
+  run();
+  const auto spool = testing_support::readBytes(source / "LPT1.TXT");
+  EXPECT_EQ(std::string(spool.begin(), spool.end()), "\r\n    ZEILE 1\r\n");
+}
