@@ -82,7 +82,7 @@ class ListWindow {
   }
 
   void drawLines() {
-    mouseHide(ui_);
+    PointerHidden hidden(ui_);
     const int row = cursor_.row;
     fillRect(ui_, 3, 72, 192 + 16 * row, 471, 205 + 16 * row);
     platform::VideoBios& bios = ui_.pc.videoBios;
@@ -93,7 +93,6 @@ class ListWindow {
       bios.writeString(9, 12 + i, listLine(b), i == row ? 0xCC : 3);
     }
     drawVScrollThumb(ui_, cursor_.thumbPercent(), 9, 6, 490, 200, 520, 365);
-    mouseShow(ui_);
   }
 
   // Entry top + line of the selection.
@@ -129,14 +128,13 @@ class ListWindow {
   }
 
   void printList() {
-    mouseHide(ui_);
+    PointerHidden hidden(ui_);
     if (askYesNo(ui_, "LISTENDRUCK STARTEN") && !selection_.empty()) {
       const std::string today = fields::todayText(ui_.pc.today());
       printReport(ui_, listPrintLines(s_.account, selection_, filter_, active_, today),
                   s_.settings.formFeed != 0);
     }
     mouseSetRange(ui_, kWindowRange.x1, kWindowRange.y1, kWindowRange.x2, kWindowRange.y2);
-    mouseShow(ui_);
   }
 
   void handle(EventCode code) {
@@ -217,16 +215,14 @@ void listOutputWindow(account::Session& s, const settings::FilterSettings& filte
       return;
     }
   }
-  mouseHide(ui);
-  drawFrame(ui, kPressed, kListIcon.x1, kListIcon.y1, kListIcon.x2, kListIcon.y2);
+  PointerHidden hidden(ui);
+  IconPressed pressed(ui, kListIcon.x1, kListIcon.y1);
   if (s.account.count() < 2) {
     showStatus(ui, "FEHLER: ZUWENIG DATEN..");
   } else {
     showStatus(ui, "BITTE WARTEN..");
     showStatus(ui, "FEHLER: KEINE ZUTREFFENDEN DATEN..");
   }
-  drawFrame(ui, kRaised, kListIcon.x1, kListIcon.y1, kListIcon.x2, kListIcon.y2);
-  mouseShow(ui);
 }
 
 }  // namespace reports

@@ -107,13 +107,12 @@ void editAmountAndSign(Ui& ui, const Rect& amountField, const Rect& signField, d
 }
 
 void editAll(Ui& ui, FilterSettings& f) {
-  mouseHide(ui);
+  PointerHidden hidden(ui);
   editText(ui, kSearchField, f.searchText);
   editDate(ui, kDateFromField, f.dateFrom);
   editDate(ui, kDateToField, f.dateTo);
   editAmountAndSign(ui, kAmountFromField, kSignFromField, f.amountFrom);
   editAmountAndSign(ui, kAmountToField, kSignToField, f.amountTo);
-  mouseShow(ui);
 }
 
 void editClicked(Ui& ui, FilterSettings& f, int x, int y) {
@@ -132,9 +131,8 @@ void editClicked(Ui& ui, FilterSettings& f, int x, int y) {
   };
   for (const Target& t : targets) {
     if (!t.field.contains(x, y)) continue;
-    mouseHide(ui);
+    PointerHidden hidden(ui);
     t.edit();
-    mouseShow(ui);
   }
 }
 
@@ -158,7 +156,7 @@ void setFilterSwitch(Ui& ui, bool& active, FilterSwitchMode mode) {
 }
 
 void showFilterValues(Ui& ui, const FilterSettings& f) {
-  mouseHide(ui);
+  PointerHidden hidden(ui);
   drawSunkenField(ui, kSearchField, f.searchText);
   drawSunkenField(ui, kDateFromField, f.dateFrom);
   drawSunkenField(ui, kDateToField, f.dateTo);
@@ -166,7 +164,6 @@ void showFilterValues(Ui& ui, const FilterSettings& f) {
   drawSign(ui, kSignFromField, f.amountFrom);
   drawAmount(ui, kAmountToField, f.amountTo);
   drawSign(ui, kSignToField, f.amountTo);
-  mouseShow(ui);
 }
 
 void loadFilter(Ui& ui, FilterSettings& filter, std::string_view programDirectory) {
@@ -177,10 +174,9 @@ void loadFilter(Ui& ui, FilterSettings& filter, std::string_view programDirector
 }
 
 void saveFilter(Ui& ui, const FilterSettings& filter, std::string_view programDirectory) {
-  mouseHide(ui);
+  PointerHidden hidden(ui);
   showStatus(ui,
              writeFilterFile(filter, programDirectory) ? std::string("OK: FILTER GESPEICHERT") : files::dosErrorText());
-  mouseShow(ui);
 }
 
 void filterDialog(Ui& ui, FilterSettings& filter, std::string_view programDirectory) {

@@ -95,9 +95,8 @@ void editDate(Ui& ui, const Rect& f, std::string& date) {
 void editClicked(Ui& ui, MasterData& m, int x, int y) {
   auto edit = [&](const Rect& f, auto step) {
     if (!f.contains(x, y)) return;
-    mouseHide(ui);
+    PointerHidden hidden(ui);
     step();
-    mouseShow(ui);
   };
   edit(kOwnerField, [&] { editText(ui, kOwnerField, m.owner); });
   edit(kBankField, [&] { editText(ui, kBankField, m.bank); });

@@ -224,8 +224,12 @@ TEST_F(InstallerTest, FailedCopiesShowTheDosErrorAndTheRestIsCopied) {
          chmod((target + "TALOBUCH.ICN").c_str(), 0444);
        },
        "FEHLER: ZUGRIFF VERWEIGERT", {"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG", "TALOZYK"}},
+      {"read-only target directory",  // (only where permissions hold: not for root)
+       [](InstallRun&, const std::string& target) { chmod(target.c_str(), 0555); },
+       "FEHLER: ZUGRIFF VERWEIGERT", {}},
   };
   for (const Case& c : cases) {
+    if (std::string_view(c.title) == "read-only target directory" && geteuid() == 0) continue;
     InstallRun t;
     const TempDir target;
     c.prepare(t, target.path());
@@ -233,6 +237,10 @@ TEST_F(InstallerTest, FailedCopiesShowTheDosErrorAndTheRestIsCopied) {
     t.run();
     EXPECT_TRUE(t.display.saw(c.shown)) << c.title;
     EXPECT_EQ(testing_support::listDirectory(target.path()), c.names) << c.title;
+    if (std::string_view(c.title) == "read-only target file") {
+      EXPECT_EQ(testing_support::readBytes(target / "TALOBUCH.ICN"), (std::vector<std::uint8_t>{1, 2, 3}));
+    }
+    chmod(target.path().c_str(), 0755);
   }
 }
 
