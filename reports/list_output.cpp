@@ -107,9 +107,9 @@ class ListWindow {
   // Redraws the booking window without drawing over the list's title bar.
   template <typename Change>
   void changeBookingWindow(Change change) {
-    saveRectToVideo(ui_, kCoveredThumb.x1, kCoveredThumb.y1, kCoveredThumb.x2, kCoveredThumb.y2);
+    saveRectToVideo(ui_, kCoveredThumb);
     change();
-    restoreRectFromVideo(ui_, kCoveredThumb.x1, kCoveredThumb.y1, kCoveredThumb.x2, kCoveredThumb.y2);
+    restoreRectFromVideo(ui_, kCoveredThumb);
   }
 
   void toggleMarkOf(int line) {
@@ -134,7 +134,7 @@ class ListWindow {
       printReport(ui_, listPrintLines(s_.account, selection_, filter_, active_, today),
                   s_.settings.formFeed != 0);
     }
-    mouseSetRange(ui_, kWindowRange.x1, kWindowRange.y1, kWindowRange.x2, kWindowRange.y2);
+    mouseSetRange(ui_, kWindowRange);
   }
 
   void handle(EventCode code) {

@@ -38,11 +38,11 @@ void drawPanel(Ui& ui, int state, int textColour, int fillColour, int x1, int y1
 }
 
 void drawRaisedLabel(Ui& ui, const Rect& r, std::string_view caption) {
-  drawPanel(ui, kRaised, 0, 8, r.x1, r.y1, r.x2, r.y2, caption);
+  drawPanel(ui, kRaised, 0, 8, r, caption);
 }
 
 void drawSunkenField(Ui& ui, const Rect& r, std::string_view text) {
-  drawPanel(ui, kPressed, 3, 0, r.x1, r.y1, r.x2, r.y2, text);
+  drawPanel(ui, kPressed, 3, 0, r, text);
 }
 
 void drawWindow(Ui& ui, int titleColour, int titleBarColour, int x1, int y1, int x2, int y2, std::string_view title) {
