@@ -15,7 +15,6 @@
 #include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
-#include "toolkit/screen_save.h"
 
 namespace account {
 
@@ -35,16 +34,14 @@ constexpr std::string_view kTemporaryName = "TEMP.KTO";
 // Every operation ends with the pointer confined to the window and shown.
 class OperationFrame {
  public:
-  explicit OperationFrame(Ui& ui) : ui_(ui) { mouseHide(ui_); }
-  ~OperationFrame() {
-    mouseSetRange(ui_, kWindowRange.x1, kWindowRange.y1, kWindowRange.x2, kWindowRange.y2);
-    mouseShow(ui_);
-  }
+  explicit OperationFrame(Ui& ui) : ui_(ui), hidden_(ui) {}
+  ~OperationFrame() { mouseSetRange(ui_, kWindowRange); }  // before the pointer shows again
   OperationFrame(const OperationFrame&) = delete;
   OperationFrame& operator=(const OperationFrame&) = delete;
 
  private:
   Ui& ui_;
+  PointerHidden hidden_;
 };
 
 void drawLayout(Ui& ui) {
@@ -55,23 +52,26 @@ void drawLayout(Ui& ui) {
   };
   for (const Line& l : {Line{280, "F1", "KONTO LÖSCHEN"_cp}, Line{305, "F2", "BACKUP LÖSCHEN"_cp},
                         Line{330, "F3", "KONTO MIT BACKUP TAUSCHEN"_cp}}) {
-    drawPanel(ui, kRaised, 0, 8, 160, l.y, 200, l.y + 15, l.key);
-    drawPanel(ui, kRaised, 0, 8, 210, l.y, 480, l.y + 15, l.text);
+    drawRaisedLabel(ui, {160, l.y, 200, l.y + 15}, l.key);
+    drawRaisedLabel(ui, {210, l.y, 480, l.y + 15}, l.text);
   }
   drawIcon(ui, "OK", kOkIcon.x1, kOkIcon.y1);
 }
 
 // The notice that a deleted account can still be saved again.
 void showDeletedNotice(Ui& ui) {
-  saveRectToVideo(ui, 200, 290, 530, 390);
-  drawShadow(ui, 205, 290, 530, 385);
-  drawWindow(ui, 11, 12, 205, 290, 530, 385, "HINWEIS");
+  // Opened and left with the pointer hidden.
+  Popup popup(ui, {.window = {205, 290, 530, 385},
+                   .title = "HINWEIS",
+                   .savedInVideo = true,
+                   .range = {200, 290, 530, 390},
+                   .hidePointer = false,
+                   .pointerAfter = false});
   drawIcon(ui, "OK", 490, 345);
   const char* lines[] = {"UM  DAS GELOESCHTE  KONTO  ZU RETTEN", "KOENNEN SIE ES ERNEUT SPEICHERN, EHE",
                          "SIE DAS PROGRAMM BEENDEN ODER", "EIN ANDERES KONTO LADEN."};
   for (int i = 0; i < 4; ++i) writeText(ui, 0, 220, 320 + 10 * i, lines[i]);
-  mouseSetRange(ui, 200, 290, 530, 390);
-  mouseShow(ui);
+  popup.confine();
   for (bool done = false; !done;) {
     switch (readEvent(ui)) {
       case evEnter:
@@ -80,8 +80,6 @@ void showDeletedNotice(Ui& ui) {
       default: break;
     }
   }
-  mouseHide(ui);
-  restoreRectFromVideo(ui, 200, 290, 530, 390);
 }
 
 // A list record taken out: a pause when it was done, the DOS error text

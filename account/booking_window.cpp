@@ -24,11 +24,11 @@ void drawThumb(Ui& ui, int percent) { drawVScrollThumb(ui, percent, 7, 6, 425, 6
 }  // namespace
 
 void drawValueField(Ui& ui, const Rect& f, std::string_view text) {
-  drawPanel(ui, kPressed, 3, 0, f.x1, f.y1, f.x2, f.y2, text);
+  drawPanel(ui, kPressed, 3, 0, f, text);
 }
 
 void drawMarkSquare(Ui& ui, bool marked) {
-  drawPanel(ui, kPressed, 3, marked ? 2 : 6, kMarkField.x1, kMarkField.y1, kMarkField.x2, kMarkField.y2);
+  drawPanel(ui, kPressed, 3, marked ? 2 : 6, kMarkField);
 }
 
 void drawBookingWindow(Ui& ui) {
@@ -43,7 +43,7 @@ void drawBookingWindow(Ui& ui) {
                           {{40, 90, 130, 105}, "DATUM"},  {{40, 110, 130, 125}, "TEXT"},
                           {{330, 70, 380, 85}, "ART "},   {{40, 130, 130, 145}, "BETRAG"},
                           {{270, 130, 310, 145}, "+/-"}};
-  for (const Label& l : labels) drawPanel(ui, kRaised, 0, 8, l.f.x1, l.f.y1, l.f.x2, l.f.y2, l.caption);
+  for (const Label& l : labels) drawPanel(ui, kRaised, 0, 8, l.f, l.caption);
   drawIcon(ui, "NSTART", 465, 60);
   drawIcon(ui, "NUP", 465, 100);
   drawIcon(ui, "NDOWN", 465, 140);

@@ -121,8 +121,15 @@ std::optional<std::string> writeTemporary(const std::string& hostTarget, std::sp
 // name as a second link, which then replaces the old backup in one rename.
 bool makeBackup(const std::string& hostCurrent, const std::string& hostBackup) {
   removeLeftTemporaries(hostBackup);
-  struct stat st;
-  if (stat(hostBackup.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || isReadOnly(st))) return failWith(dos::kAccessDenied);
+  struct stat st, current;
+  if (stat(hostBackup.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode) || isReadOnly(st)) return failWith(dos::kAccessDenied);
+    // Already the same file (an earlier save ended before its last rename):
+    // a rename between two links of one file would change nothing.
+    if (stat(hostCurrent.c_str(), &current) == 0 && current.st_dev == st.st_dev && current.st_ino == st.st_ino) {
+      return true;
+    }
+  }
   const std::string link = temporaryName(hostBackup);
   if (!fault::allowStep(fault::Step::Link) || ::link(hostCurrent.c_str(), link.c_str()) != 0) {
     return failWithErrno(errno, FileOp::Create, link);

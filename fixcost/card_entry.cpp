@@ -91,7 +91,9 @@ void changeField(CardSession& s, FixedCostCard& card, const CardField& f, const 
       for (;;) {
         drawFieldBox(s.ui, b, "");
         const std::string typed = editAt(s.ui, f, card.*f.text);
-        if (typed == kAbortMarker || (typed.empty() && f.text == &FixedCostCard::autoBooking)) break;
+        // The value confirmed unchanged stays, "00.00.0000" too, which is no date.
+        const bool keeps = typed == card.*f.text || (typed.empty() && f.text == &FixedCostCard::autoBooking);
+        if (typed == kAbortMarker || keeps) break;
         if (auto value = ruledValue(f, typed, false, today)) {
           card.*f.text = *value;
           break;

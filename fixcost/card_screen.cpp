@@ -47,7 +47,7 @@ std::string counterText(int n) {
 }  // namespace
 
 void drawFieldBox(Ui& ui, const Rect& box, std::string_view text) {
-  drawPanel(ui, kPressed, 3, 0, box.x1, box.y1, box.x2, box.y2, text);
+  drawPanel(ui, kPressed, 3, 0, box, text);
 }
 
 void clearCardFields(Ui& ui) {
@@ -70,7 +70,7 @@ void drawCardForm(Ui& ui) {
   drawWindow(ui, 11, 12, 0, 0, 639, 20, "TALOZYK");
   program::drawLogo(ui, 40, 2);
   drawPanel(ui, kPressed, 0, 8, 20, 150, 620, 380);
-  for (const Label& l : kLabels) drawPanel(ui, kRaised, 0, 8, l.box.x1, l.box.y1, l.box.x2, l.box.y2, l.text);
+  for (const Label& l : kLabels) drawPanel(ui, kRaised, 0, 8, l.box, l.text);
   writeText(ui, 0, 135, 158, "ZAHLUNGSEMPFÄNGER"_cp);
   writeText(ui, 0, 385, 158, "ZAHLUNGSPFLICHTIGER");
   clearCardFields(ui);

@@ -21,15 +21,15 @@ namespace install {
 
 namespace {
 
-constexpr std::size_t kMaxFilePath = 79;
 constexpr std::size_t kChunk = 8192;
 constexpr int kFieldWidth = 35;
 constexpr std::string_view kAskPath = "PFAD EINGEBEN oder [ESC]";
 
+// Whole: the source directory of this machine may well be longer than a DOS
+// path, and a cut path would name another file; the file services refuse a
+// path too long for them with their own code.
 std::string filePath(std::string_view directory, std::string_view name) {
-  std::string path = std::string(directory) + std::string(name);
-  if (path.size() > kMaxFilePath) path.resize(kMaxFilePath);
-  return path;
+  return std::string(directory) + std::string(name);
 }
 
 bool hasDriveLetter(std::string_view path) {

@@ -21,10 +21,9 @@ int chooseMenuEntry(Installer& in) {
   int selected = 1;
   for (int n = 1; n <= kEntries; ++n) markMenuEntry(in, n, n == selected);
   for (;;) {
-    const std::uint8_t ch = in.pc.readKey();
+    const auto [ch, scan] = readBiosKey(in.pc);
     if (ch == kEnter) return selected;
     if (ch != 0) continue;
-    const std::uint8_t scan = in.pc.readKey();
     const int next = scan == kUp ? std::max(1, selected - 1) : scan == kDown ? std::min(kEntries, selected + 1) : selected;
     markMenuEntry(in, selected, false);
     markMenuEntry(in, next, true);
@@ -50,7 +49,7 @@ void showContactAddress(Installer& in) {
     t.write(cp437::fromUtf8(line));
   }
   showMessage(in.pc, "AUTORENADRESSE  [TASTE] = MENUE");
-  if (in.pc.readKey() == 0) in.pc.readKey();
+  readBiosKey(in.pc);
   drawInstallMenu(in);
 }
 

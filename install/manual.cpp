@@ -96,10 +96,9 @@ void showManual(Installer& in) {
   int bottom = std::min(count, kViewerRows) - 1;
   for (int i = top; i <= bottom; ++i) writeViewerLine(t, in.manual[static_cast<std::size_t>(i)]);
   for (;;) {
-    const std::uint8_t ch = in.pc.readKey();
+    const auto [ch, scan] = readBiosKey(in.pc);
     if (ch == kEsc) break;
     if (ch != 0) continue;
-    const std::uint8_t scan = in.pc.readKey();
     if (scan == kUp && top > 0) {
       t.gotoXY(1, 1);
       t.insLine();
@@ -131,7 +130,7 @@ void printManual(Installer& in) {
     // the line during which Esc was pressed.
     std::string job = "\r\n";
     for (const std::string& line : lines) {
-      const bool stop = in.pc.keyWaiting() && in.pc.readKey() == kEsc;
+      const bool stop = in.pc.keyWaiting() && readBiosKey(in.pc).ch == kEsc;
       job += "    " + line + "\r\n";
       if (stop) break;
     }

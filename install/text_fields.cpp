@@ -18,13 +18,12 @@ void writeMessageLine(platform::Machine& pc, int textColour, std::string_view te
   pc.text.write(text);
 }
 
-// The key, with the scan code of an extended key read too.
-std::pair<std::uint8_t, std::uint8_t> readBiosKey(platform::Machine& pc) {
+}  // namespace
+
+platform::BiosKey readBiosKey(platform::Machine& pc) {
   const std::uint8_t ch = pc.readKey();
   return {ch, ch == 0 ? pc.readKey() : std::uint8_t{0}};
 }
-
-}  // namespace
 
 void cursorOn(platform::Machine& pc) { pc.text.setCursorShape(0x0708); }
 
@@ -56,7 +55,7 @@ bool askYesNoText(platform::Machine& pc, std::string_view question) {
   pc.text.window(hintLeft, kMessageRow, hintLeft + 7, kMessageRow);
   for (;;) {
     if (pc.keyPressed()) {
-      const auto [ch, scan] = readBiosKey(pc);
+      const std::uint8_t ch = readBiosKey(pc).ch;
       if (ch == 'J' || ch == 'j' || ch == 'N' || ch == 'n') {
         messageWindow(pc);
         pc.text.clrScr();

@@ -7,7 +7,7 @@
 namespace platform {
 
 Machine::Machine(Display& display, Input& input, Clock& clock, std::string programDirectory, Terminal term)
-    : printer(programDirectory + "LPT1.TXT"),
+    : printer(programDirectory + "LPT1.TXT", programDirectory + std::string(kSpoolerSettingsName)),
       terminal(std::move(term)),
       display_(display),
       input_(input),

@@ -23,7 +23,8 @@ class Machine {
   // How long a poll that finds no input waits for the host.
   static constexpr int kIdleWaitMs = 20;
 
-  // programDirectory ends in "/"; the printer spools to LPT1.TXT there.
+  // programDirectory is the host path (UTF-8) ending in "/"; the printer
+  // spools to LPT1.TXT there.
   Machine(Display& display, Input& input, Clock& clock, std::string programDirectory,
           Terminal term = Terminal());
   Machine(Backend& backend, std::string programDirectory, Terminal term = Terminal())

@@ -5,21 +5,10 @@
 
 #include <cerrno>
 
+#include "platform/cp437.h"
+#include "platform/fd_write.h"
+
 namespace platform {
-
-namespace {
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-}  // namespace
 
 Printer::~Printer() { close(); }
 
@@ -28,7 +17,14 @@ void Printer::close() {
   fd_ = -1;
 }
 
+SpoolerSettings Printer::spoolerSettings() const {
+  return spoolerSettingsPath_.empty() ? SpoolerSettings{} : readSpoolerSettings(spoolerSettingsPath_);
+}
+
 bool Printer::ready() {
+  const SpoolerSettings spooler = spoolerSettings();
+  if (spooler.enabled && !spoolerAvailable(spooler)) return false;
+  if (spooler.enabled && !spooler.keepSpoolFile) return true;
   close();
   fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   return fd_ >= 0;
@@ -41,13 +37,27 @@ bool Printer::write(std::string_view bytes) {
   return false;
 }
 
+bool Printer::appendJob(std::string_view bytes, off_t& start) {
+  if (fd_ < 0) {
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) return false;
+  }
+  start = ::lseek(fd_, 0, SEEK_END);
+  return writeAll(fd_, bytes);
+}
+
 bool Printer::printJob(std::string_view bytes) {
-  if (!ready()) return false;
-  const off_t start = ::lseek(fd_, 0, SEEK_END);
-  if (writeAll(fd_, bytes)) return true;
-  // The partial job is cut off again; a spool that is a device cannot be
-  // cut, and the job is reported as failed either way.
-  if (start >= 0 && ::ftruncate(fd_, start) != 0) {
+  const SpoolerSettings spooler = spoolerSettings();
+  const bool toFile = !spooler.enabled || spooler.keepSpoolFile;
+  close();
+  off_t start = -1;
+  if ((!toFile || appendJob(bytes, start)) &&
+      (!spooler.enabled || sendToSpooler(spooler, "TALOBUCH", cp437::toUtf8(bytes)))) {
+    return true;
+  }
+  // The partial or refused job is cut off again; a spool that is a device
+  // cannot be cut, and the job is reported as failed either way.
+  if (fd_ >= 0 && start >= 0 && ::ftruncate(fd_, start) != 0) {
   }
   close();
   return false;

@@ -23,7 +23,7 @@ constexpr Rect kGraphIcon{545, 220, 576, 251};
 constexpr Rect kScaleValue{50, 381, 105, 402};
 
 void drawSunken(Ui& ui, const Rect& r, std::string_view text) {
-  drawPanel(ui, kPressed, 3, 0, r.x1, r.y1, r.x2, r.y2, text);
+  drawPanel(ui, kPressed, 3, 0, r, text);
 }
 
 void drawGrid(Ui& ui) {

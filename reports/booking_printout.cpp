@@ -10,12 +10,11 @@ namespace reports {
 
 void printCurrentBooking(account::Session& s) {
   // The signal colour lit, whatever state its blinking left it in.
-  toolkit::setColourRegister(s.ui, 13, 60, 30, 20);
-  toolkit::mouseHide(s.ui);
+  toolkit::setSteadySignalColour(s.ui);
+  toolkit::PointerHidden hidden(s.ui);
   if (s.account.current() != nullptr)
     printReport(s.ui, bookingLines(s.account), s.settings.formFeed != 0);
   toolkit::pause(s.ui, 50);
-  toolkit::mouseShow(s.ui);
 }
 
 }  // namespace reports

@@ -44,14 +44,6 @@ constexpr Rect kCoveredThumb{425, 170, 455, 190};
 
 constexpr std::uint8_t kMarkSymbol = 254;
 
-void drawLabel(Ui& ui, const Rect& r, std::string_view caption) {
-  drawPanel(ui, kRaised, 0, 8, r.x1, r.y1, r.x2, r.y2, caption);
-}
-
-void drawField(Ui& ui, const Rect& r, std::string_view text) {
-  drawPanel(ui, kPressed, 3, 0, r.x1, r.y1, r.x2, r.y2, text);
-}
-
 class ListWindow {
  public:
   ListWindow(account::Session& s, const settings::FilterSettings& filter, bool active, Selection selection)
@@ -69,13 +61,11 @@ class ListWindow {
 
  private:
   void drawLayout() {
-    drawShadow(ui_, 40, 170, 530, 430);
-    drawWindow(ui_, 11, 12, 40, 170, 530, 430, "LISTE");
     drawPanel(ui_, kPressed, 3, 0, 50, 200, 480, 340);
     drawVScrollBar(ui_, 1, 9, 6, 490, 200, 520, 365);
-    drawLabel(ui_, kMarkAllButton, "ALLE   ");
+    drawRaisedLabel(ui_, kMarkAllButton, "ALLE   ");
     drawPanel(ui_, kPressed, 0, 2, 115, 382, 125, 393);
-    drawLabel(ui_, kUnmarkAllButton, "ALLE   ");
+    drawRaisedLabel(ui_, kUnmarkAllButton, "ALLE   ");
     drawPanel(ui_, kPressed, 0, 6, 115, 402, 125, 413);
     drawIcon(ui_, "NSTART", kStartIcon.x1, kStartIcon.y1);
     drawIcon(ui_, "NUP", kUpIcon.x1, kUpIcon.y1);
@@ -83,16 +73,16 @@ class ListWindow {
     drawIcon(ui_, "NSTOP", kEndIcon.x1, kEndIcon.y1);
     drawIcon(ui_, "DRUCKER", kPrintIcon.x1, kPrintIcon.y1);
     drawIcon(ui_, "OK", kOkIcon.x1, kOkIcon.y1);
-    drawLabel(ui_, {310, 380, 370, 395}, "SÄTZE"_cp);
-    drawField(ui_, {375, 380, 430, 395}, std::to_string(selection_.size()));
-    drawLabel(ui_, {310, 400, 370, 415}, "VON");
-    drawField(ui_, {375, 400, 430, 415}, std::to_string(s_.account.count()));
-    drawLabel(ui_, {270, 350, 370, 365}, "PER SALDO");
-    drawField(ui_, {375, 350, 480, 365}, netTotalText(selection_));
+    drawRaisedLabel(ui_, {310, 380, 370, 395}, "SÄTZE"_cp);
+    drawSunkenField(ui_, {375, 380, 430, 395}, std::to_string(selection_.size()));
+    drawRaisedLabel(ui_, {310, 400, 370, 415}, "VON");
+    drawSunkenField(ui_, {375, 400, 430, 415}, std::to_string(s_.account.count()));
+    drawRaisedLabel(ui_, {270, 350, 370, 365}, "PER SALDO");
+    drawSunkenField(ui_, {375, 350, 480, 365}, netTotalText(selection_));
   }
 
   void drawLines() {
-    mouseHide(ui_);
+    PointerHidden hidden(ui_);
     const int row = cursor_.row;
     fillRect(ui_, 3, 72, 192 + 16 * row, 471, 205 + 16 * row);
     platform::VideoBios& bios = ui_.pc.videoBios;
@@ -103,7 +93,6 @@ class ListWindow {
       bios.writeString(9, 12 + i, listLine(b), i == row ? 0xCC : 3);
     }
     drawVScrollThumb(ui_, cursor_.thumbPercent(), 9, 6, 490, 200, 520, 365);
-    mouseShow(ui_);
   }
 
   // Entry top + line of the selection.
@@ -118,9 +107,9 @@ class ListWindow {
   // Redraws the booking window without drawing over the list's title bar.
   template <typename Change>
   void changeBookingWindow(Change change) {
-    saveRectToVideo(ui_, kCoveredThumb.x1, kCoveredThumb.y1, kCoveredThumb.x2, kCoveredThumb.y2);
+    saveRectToVideo(ui_, kCoveredThumb);
     change();
-    restoreRectFromVideo(ui_, kCoveredThumb.x1, kCoveredThumb.y1, kCoveredThumb.x2, kCoveredThumb.y2);
+    restoreRectFromVideo(ui_, kCoveredThumb);
   }
 
   void toggleMarkOf(int line) {
@@ -139,14 +128,13 @@ class ListWindow {
   }
 
   void printList() {
-    mouseHide(ui_);
+    PointerHidden hidden(ui_);
     if (askYesNo(ui_, "LISTENDRUCK STARTEN") && !selection_.empty()) {
       const std::string today = fields::todayText(ui_.pc.today());
       printReport(ui_, listPrintLines(s_.account, selection_, filter_, active_, today),
                   s_.settings.formFeed != 0);
     }
-    mouseSetRange(ui_, kWindowRange.x1, kWindowRange.y1, kWindowRange.x2, kWindowRange.y2);
-    mouseShow(ui_);
+    mouseSetRange(ui_, kWindowRange);
   }
 
   void handle(EventCode code) {
@@ -215,6 +203,8 @@ void listOutputWindow(account::Session& s, const settings::FilterSettings& filte
     if (!selection.empty()) {
       Popup popup(ui, {.legend = "XP  ",
                        .icon = kListIcon,
+                       .window = {40, 170, 530, 430},
+                       .title = "LISTE",
                        .saved = {35, 170, 530, 225},
                        .filled = {35, 226, 530, 435},
                        .range = kWindowRange,
@@ -225,16 +215,14 @@ void listOutputWindow(account::Session& s, const settings::FilterSettings& filte
       return;
     }
   }
-  mouseHide(ui);
-  drawFrame(ui, kPressed, kListIcon.x1, kListIcon.y1, kListIcon.x2, kListIcon.y2);
+  PointerHidden hidden(ui);
+  IconPressed pressed(ui, kListIcon.x1, kListIcon.y1);
   if (s.account.count() < 2) {
     showStatus(ui, "FEHLER: ZUWENIG DATEN..");
   } else {
     showStatus(ui, "BITTE WARTEN..");
     showStatus(ui, "FEHLER: KEINE ZUTREFFENDEN DATEN..");
   }
-  drawFrame(ui, kRaised, kListIcon.x1, kListIcon.y1, kListIcon.x2, kListIcon.y2);
-  mouseShow(ui);
 }
 
 }  // namespace reports

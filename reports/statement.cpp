@@ -110,7 +110,7 @@ void printStatement(account::Session& s, int first) {
     printReport(s.ui, statementLines(s.account, first, fields::todayText(s.ui.pc.today())),
                 s.settings.formFeed != 0);
   }
-  mouseSetRange(s.ui, kWindow.x1, kWindow.y1, kWindow.x2, kWindow.y2);
+  mouseSetRange(s.ui, kWindow);
   mouseShow(s.ui);
   pause(s.ui, 50);
 }
@@ -141,7 +141,7 @@ void statementWindow(account::Session& s, const CalculatorStep& openCalculator) 
   };
   const auto calculator = [&] {
     openCalculator(20, 220);
-    mouseSetRange(ui, kWindow.x1, kWindow.y1, kWindow.x2, kWindow.y2);
+    mouseSetRange(ui, kWindow);
   };
 
   for (bool leave = false; !leave;) {

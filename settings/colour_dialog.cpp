@@ -86,7 +86,7 @@ class ColourDialog {
     }
     drawColourNumber();
     const Rect& r = kResetButton;
-    drawPanel(ui_, kRaised, 0, 8, r.x1, r.y1, r.x2, r.y2, "RESET");
+    drawPanel(ui_, kRaised, 0, 8, r, "RESET");
     drawIcon(ui_, "SAVE", kSaveIcon.x1, kSaveIcon.y1);
     drawIcon(ui_, "OK", kOkIcon.x1, kOkIcon.y1);
   }
@@ -128,7 +128,7 @@ class ColourDialog {
 
   void drawMarker(int line) {
     const Rect r = marker(line);
-    fillRect(ui_, line == line_ ? 15 : 6, r.x1, r.y1, r.x2, r.y2);
+    fillRect(ui_, line == line_ ? 15 : 6, r);
   }
 
   void moveLine(int to) {

@@ -38,17 +38,11 @@ constexpr Rect kCloseBox{145, 190, 160, 219};
 constexpr std::string_view kNegative = "NEG[-]";
 constexpr std::string_view kPositive = "POS[+]";
 
-void drawField(Ui& ui, const Rect& f, std::string_view text) {
-  drawPanel(ui, kPressed, 3, 0, f.x1, f.y1, f.x2, f.y2, text);
-}
+void drawAmount(Ui& ui, const Rect& f, double amount) { drawSunkenField(ui, f, records::amountText(std::fabs(amount))); }
 
-void drawAmount(Ui& ui, const Rect& f, double amount) { drawField(ui, f, records::amountText(std::fabs(amount))); }
-
-void drawSign(Ui& ui, const Rect& f, double amount) { drawField(ui, f, amount < 0 ? kNegative : kPositive); }
+void drawSign(Ui& ui, const Rect& f, double amount) { drawSunkenField(ui, f, amount < 0 ? kNegative : kPositive); }
 
 void drawLayout(Ui& ui) {
-  drawShadow(ui, 140, 190, 500, 415);
-  drawWindow(ui, 11, 12, 140, 190, 500, 415, "FILTER");
   drawPanel(ui, kPressed, 0, 6, 150, 220, 490, 360);
   struct Label {
     int y;
@@ -56,7 +50,7 @@ void drawLayout(Ui& ui) {
   };
   for (const Label& l : {Label{235, "BUCHUNGSTEXT"}, Label{255, "DATUM VON"}, Label{275, "DATUM BIS"},
                          Label{315, "BETRAG VON"}, Label{335, "BETRAG BIS"}}) {
-    drawPanel(ui, kRaised, 0, 8, 165, l.y, 280, l.y + 15, l.caption);
+    drawRaisedLabel(ui, {165, l.y, 280, l.y + 15}, l.caption);
   }
   drawIcon(ui, "KLO", kResetIcon.x1, kResetIcon.y1);
   drawIcon(ui, "LOAD", kLoadIcon.x1, kLoadIcon.y1);
@@ -67,13 +61,13 @@ void drawLayout(Ui& ui) {
 void editText(Ui& ui, const Rect& f, std::string& text) {
   const std::string typed = fields::editTextField(ui, f.x1, f.y1, f.x2, f.y2, 20, text);
   if (typed != fields::kAbortMarker) text = typed;
-  drawField(ui, f, text);
+  drawSunkenField(ui, f, text);
 }
 
 void editDate(Ui& ui, const Rect& f, std::string& date) {
   const std::string typed = fields::editDateField(ui, f.x1, f.y1, f.x2, f.y2, 10, date);
   if (typed != fields::kAbortMarker) date = typed;
-  drawField(ui, f, date);
+  drawSunkenField(ui, f, date);
 }
 
 // The amount typed keeps the sign the bound had.
@@ -88,7 +82,7 @@ void editAmountKeepingSign(Ui& ui, const Rect& f, double& amount) {
 void flipSign(Ui& ui, const Rect& f, double& amount) {
   const bool wasNegative = amount < 0;
   amount = wasNegative ? std::fabs(amount) : 0.0 - amount;
-  drawField(ui, f, wasNegative ? kPositive : kNegative);
+  drawSunkenField(ui, f, wasNegative ? kPositive : kNegative);
 }
 
 // Ctrl-E on an amount: the typed amount is positive, then the sign is asked
@@ -105,21 +99,20 @@ void editAmountAndSign(Ui& ui, const Rect& amountField, const Rect& signField, d
   } while (sign != "-" && sign != "+" && sign != fields::kAbortMarker);
   if (sign == "-") {
     amount = 0.0 - std::fabs(amount);
-    drawField(ui, s, kNegative);
+    drawSunkenField(ui, s, kNegative);
   } else {
     amount = std::fabs(amount);
-    drawField(ui, s, kPositive);
+    drawSunkenField(ui, s, kPositive);
   }
 }
 
 void editAll(Ui& ui, FilterSettings& f) {
-  mouseHide(ui);
+  PointerHidden hidden(ui);
   editText(ui, kSearchField, f.searchText);
   editDate(ui, kDateFromField, f.dateFrom);
   editDate(ui, kDateToField, f.dateTo);
   editAmountAndSign(ui, kAmountFromField, kSignFromField, f.amountFrom);
   editAmountAndSign(ui, kAmountToField, kSignToField, f.amountTo);
-  mouseShow(ui);
 }
 
 void editClicked(Ui& ui, FilterSettings& f, int x, int y) {
@@ -138,9 +131,8 @@ void editClicked(Ui& ui, FilterSettings& f, int x, int y) {
   };
   for (const Target& t : targets) {
     if (!t.field.contains(x, y)) continue;
-    mouseHide(ui);
+    PointerHidden hidden(ui);
     t.edit();
-    mouseShow(ui);
   }
 }
 
@@ -164,15 +156,14 @@ void setFilterSwitch(Ui& ui, bool& active, FilterSwitchMode mode) {
 }
 
 void showFilterValues(Ui& ui, const FilterSettings& f) {
-  mouseHide(ui);
-  drawField(ui, kSearchField, f.searchText);
-  drawField(ui, kDateFromField, f.dateFrom);
-  drawField(ui, kDateToField, f.dateTo);
+  PointerHidden hidden(ui);
+  drawSunkenField(ui, kSearchField, f.searchText);
+  drawSunkenField(ui, kDateFromField, f.dateFrom);
+  drawSunkenField(ui, kDateToField, f.dateTo);
   drawAmount(ui, kAmountFromField, f.amountFrom);
   drawSign(ui, kSignFromField, f.amountFrom);
   drawAmount(ui, kAmountToField, f.amountTo);
   drawSign(ui, kSignToField, f.amountTo);
-  mouseShow(ui);
 }
 
 void loadFilter(Ui& ui, FilterSettings& filter, std::string_view programDirectory) {
@@ -183,15 +174,16 @@ void loadFilter(Ui& ui, FilterSettings& filter, std::string_view programDirector
 }
 
 void saveFilter(Ui& ui, const FilterSettings& filter, std::string_view programDirectory) {
-  mouseHide(ui);
+  PointerHidden hidden(ui);
   showStatus(ui,
              writeFilterFile(filter, programDirectory) ? std::string("OK: FILTER GESPEICHERT") : files::dosErrorText());
-  mouseShow(ui);
 }
 
 void filterDialog(Ui& ui, FilterSettings& filter, std::string_view programDirectory) {
   Popup popup(ui, {.legend = "ELS ",
                    .icon = Rect{545, 325, 576, 356},
+                   .window = {140, 190, 500, 415},
+                   .title = "FILTER",
                    .saved = {135, 190, 500, 225},
                    .filled = {135, 226, 500, 420},
                    .range = {140, 190, 500, 420}});

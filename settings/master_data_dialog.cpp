@@ -36,20 +36,16 @@ constexpr Rect kSaveIcon{80, 300, 120, 330};
 constexpr Rect kOkIcon{450, 300, 480, 330};
 constexpr Rect kCloseBox{65, 100, 90, 120};
 
-void drawField(Ui& ui, const Rect& f, std::string_view text) {
-  drawPanel(ui, kPressed, 3, 0, f.x1, f.y1, f.x2, f.y2, text);
-}
-
 void drawValues(Ui& ui, const MasterData& m) {
-  drawField(ui, kOwnerField, m.owner);
-  drawField(ui, kBankField, m.bank);
-  drawField(ui, kStreetField, m.street);
-  drawField(ui, kTownField, m.town);
-  drawField(ui, kBankCodeField, m.bankCode);
-  drawField(ui, kOverdraftField, records::amountText(m.overdraftLimit));
-  drawField(ui, kOverdraftUntilField, m.overdraftUntil);
-  drawField(ui, kExemptionField, records::amountText(m.exemptionAmount));
-  drawField(ui, kExemptionUntilField, m.exemptionUntil);
+  drawSunkenField(ui, kOwnerField, m.owner);
+  drawSunkenField(ui, kBankField, m.bank);
+  drawSunkenField(ui, kStreetField, m.street);
+  drawSunkenField(ui, kTownField, m.town);
+  drawSunkenField(ui, kBankCodeField, m.bankCode);
+  drawSunkenField(ui, kOverdraftField, records::amountText(m.overdraftLimit));
+  drawSunkenField(ui, kOverdraftUntilField, m.overdraftUntil);
+  drawSunkenField(ui, kExemptionField, records::amountText(m.exemptionAmount));
+  drawSunkenField(ui, kExemptionUntilField, m.exemptionUntil);
 }
 
 void drawLayout(Ui& ui) {
@@ -62,7 +58,7 @@ void drawLayout(Ui& ui) {
       {{80, 200, 190, 215}, "ORT"},        {{80, 220, 190, 235}, "BLZ"},         {{80, 250, 190, 265}, "DISPOLIMIT"},
       {{80, 270, 190, 285}, "FREISTELLUNG"}, {{320, 250, 365, 265}, "BIS"},      {{320, 270, 365, 285}, "BIS"},
   };
-  for (const Label& l : labels) drawPanel(ui, kRaised, 0, 8, l.r.x1, l.r.y1, l.r.x2, l.r.y2, l.caption);
+  for (const Label& l : labels) drawRaisedLabel(ui, l.r, l.caption);
   drawIcon(ui, "SAVE", kSaveIcon.x1, kSaveIcon.y1);
   drawIcon(ui, "OK", kOkIcon.x1, kOkIcon.y1);
 }
@@ -70,7 +66,7 @@ void drawLayout(Ui& ui) {
 void editText(Ui& ui, const Rect& f, std::string& text) {
   const std::string typed = fields::editTextField(ui, f.x1, f.y1, f.x2, f.y2, 32, text);
   if (typed != fields::kAbortMarker) text = typed;
-  drawField(ui, f, text);
+  drawSunkenField(ui, f, text);
 }
 
 // The bank code is typed where the field's text starts, without a fresh field.
@@ -78,7 +74,7 @@ void editBankCode(Ui& ui, std::string& code) {
   ui.pc.graphics.moveTo(210, 224);
   const std::string typed = fields::editLine(ui, 10, fields::FieldKind::Digits, code);
   if (typed != fields::kAbortMarker) code = typed;
-  drawField(ui, kBankCodeField, code);
+  drawSunkenField(ui, kBankCodeField, code);
 }
 
 // Esc gives -1 and changes nothing; an empty input gives 0, which replaces
@@ -86,22 +82,21 @@ void editBankCode(Ui& ui, std::string& code) {
 void editAmount(Ui& ui, const Rect& f, double& amount, bool emptyKeeps) {
   const double v = fields::editAmountField(ui, f.x1, f.y1, f.x2, f.y2, 9, amount);
   if (v > 0 || (v == 0 && !emptyKeeps)) amount = v;
-  drawField(ui, f, records::amountText(amount));
+  drawSunkenField(ui, f, records::amountText(amount));
 }
 
 void editDate(Ui& ui, const Rect& f, std::string& date) {
   const std::string typed = fields::editDateField(ui, f.x1, f.y1, f.x2, f.y2, 10, date);
   if (typed != fields::kAbortMarker) date = typed;
-  drawField(ui, f, date);
+  drawSunkenField(ui, f, date);
 }
 
 // A click: an empty input into an amount makes it 0.
 void editClicked(Ui& ui, MasterData& m, int x, int y) {
   auto edit = [&](const Rect& f, auto step) {
     if (!f.contains(x, y)) return;
-    mouseHide(ui);
+    PointerHidden hidden(ui);
     step();
-    mouseShow(ui);
   };
   edit(kOwnerField, [&] { editText(ui, kOwnerField, m.owner); });
   edit(kBankField, [&] { editText(ui, kBankField, m.bank); });

@@ -45,7 +45,7 @@ std::string shownPath(const std::string& path) {
 
 void drawPathField(Ui& ui, const Settings& s) {
   const Rect& f = kPathField;
-  drawPanel(ui, kPressed, 3, 0, f.x1, f.y1, f.x2, f.y2, shownPath(s.dataPath));
+  drawPanel(ui, kPressed, 3, 0, f, shownPath(s.dataPath));
 }
 
 // Line k (1-6) shows option k - 1.

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "toolkit/colours.h"
 #include "toolkit/rect.h"
 #include "toolkit/ui.h"
 
@@ -13,17 +14,6 @@ namespace toolkit {
 // Panel states.
 inline constexpr int kRaised = 0;
 inline constexpr int kPressed = 1;
-
-// Colours with a meaning on every screen.
-inline constexpr int kBlack = 0;       // dark edges, captions, the ground of fields
-inline constexpr int kFieldText = 3;
-inline constexpr int kDesktop = 6;
-inline constexpr int kLight = 7;       // light edges and caption shadows
-inline constexpr int kPanelFace = 8;   // panels and windows
-inline constexpr int kTitleText = 11;
-inline constexpr int kTitleBar = 12;
-inline constexpr int kSignal = 13;     // blinks when that option is on
-inline constexpr int kShadow = 14;     // below and left of a pop-up window
 
 // Fills the rectangle with one colour.
 void fillRect(Ui& ui, int colour, int x1, int y1, int x2, int y2);
@@ -35,6 +25,10 @@ void writeText(Ui& ui, int colour, int x, int y, std::string_view text);
 // shadow of the caption one pixel right and up.
 void drawPanel(Ui& ui, int state, int textColour, int fillColour, int x1, int y1, int x2, int y2,
                std::string_view caption = {});
+// The two kinds of panel the dialogs are made of: a raised grey label with
+// a black caption, and a sunken black value field with its text in colour 3.
+void drawRaisedLabel(Ui& ui, const Rect& r, std::string_view caption);
+void drawSunkenField(Ui& ui, const Rect& r, std::string_view text);
 // Only the four edges of a panel.
 void drawFrame(Ui& ui, int state, int x1, int y1, int x2, int y2);
 // A grey window with title bar, close box and the title centred in it.

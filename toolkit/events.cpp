@@ -43,11 +43,11 @@ void blinkSignalColour(Ui& ui) {
     r.blinkCycleStart = ui.pc.millis();
     r.blinkGrey = false;
     const std::uint8_t* rgb = ui.blink.signalRgb;
-    setColourRegister(ui, 13, rgb[0], rgb[1], rgb[2]);
+    setColourRegister(ui, kSignal, rgb[0], rgb[1], rgb[2]);
   } else if (elapsed >= kBlinkGreyFromMs && !r.blinkGrey) {
     r.blinkGrey = true;
     const platform::Rgb dim = ui.tables.dimmedSignal;
-    setColourRegister(ui, 13, dim.r, dim.g, dim.b);
+    setColourRegister(ui, kSignal, dim.r, dim.g, dim.b);
   }
 }
 

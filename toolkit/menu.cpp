@@ -28,7 +28,7 @@ Rect titleRect(const MenuDescription& d, int m) {
 
 void drawTitle(Ui& ui, const MenuDescription& d, int m, int state) {
   const Rect r = titleRect(d, m);
-  drawPanel(ui, state, kBlack, kPanelFace, r.x1, r.y1, r.x2, r.y2, d.menus[static_cast<std::size_t>(m)].title);
+  drawPanel(ui, state, kBlack, kPanelFace, r, d.menus[static_cast<std::size_t>(m)].title);
 }
 
 // The item row under pointer row y: the nearest row, so that the upper half

@@ -151,12 +151,30 @@ short CursesBackend::pairOf(int foreground, int background) {
   return static_cast<short>(next);
 }
 
+bool CursesBackend::tooSmall() const { return LINES < kTextRows || COLS < kTextColumns; }
+
+// Instead of a screen that is cut off, the size it needs.
+void CursesBackend::drawSizeNotice() {
+  werase(stdscr);
+  curs_set(0);
+  const std::string notice = cp437::toUtf8(cp437::fromUtf8("BITTE DAS TERMINAL AUF 80 x 25 ZEICHEN VERGRÖSSERN"));
+  mvwaddstr(stdscr, LINES / 2, 0, notice.c_str());
+  wrefresh(stdscr);
+}
+
 void CursesBackend::draw(Machine& machine) {
   if (redrawAll_) clearok(stdscr, TRUE);
+  if (tooSmall()) {
+    drawSizeNotice();
+    redrawAll_ = true;  // the whole screen again once it fits
+    shownText_ = machine.text.version();
+    shownColours_ = machine.screen.version();
+    return;
+  }
   const TextScreen& text = machine.text;
   std::array<int, 16> colours{};
   for (int i = 0; i < 16; ++i) colours[static_cast<std::size_t>(i)] = has_colors() ? hostColour(machine, i) : 0;
-  const int rows = std::min(LINES, kTextRows), columns = std::min(COLS, kTextColumns);
+  const int rows = kTextRows, columns = kTextColumns;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       const TextCell cell = text.cell(column, row);
@@ -176,7 +194,7 @@ void CursesBackend::draw(Machine& machine) {
       mvwadd_wch(stdscr, row, column, &cc);
     }
   }
-  const bool cursorShown = text.cursorVisible() && text.cursorRow() < rows && text.cursorColumn() < columns;
+  const bool cursorShown = text.cursorVisible();
   curs_set(cursorShown ? 1 : 0);
   if (cursorShown) wmove(stdscr, text.cursorRow(), text.cursorColumn());
   wrefresh(stdscr);
@@ -188,20 +206,28 @@ void CursesBackend::draw(Machine& machine) {
 void CursesBackend::present(Machine& machine) {
   if (gEndSignal != 0 || quitRequested_) endOnRequest();
   if (!screen_) return;
-  if (redrawAll_ || machine.text.version() != shownText_ || machine.screen.version() != shownColours_) draw(machine);
+  const bool changed = machine.text.version() != shownText_ || machine.screen.version() != shownColours_;
+  if (changed || (redrawAll_ && !tooSmall()) || resized_) draw(machine);
+  resized_ = false;
 }
 
 void CursesBackend::take(Machine& machine, int result, unsigned wch) {
   if (result == KEY_CODE_YES) {
     if (wch == KEY_RESIZE) {
-      redrawAll_ = true;
+      redrawAll_ = resized_ = true;
+    } else if (tooSmall()) {
+      return;  // no keys while the screen cannot be seen
     } else if (const auto key = namedKeyOf(static_cast<int>(wch))) {
       if (const auto bios = biosKeyOf(*key, machine.keyboard.flags())) machine.keyboard.push(*bios);
     }
     return;
   }
+  if (wch == 3) {  // Ctrl-C
+    quitRequested_ = true;
+    return;
+  }
+  if (tooSmall()) return;
   switch (wch) {
-    case 3: quitRequested_ = true; return;  // Ctrl-C
     case '\r': case '\n': machine.keyboard.push(*biosKeyOf(Key::Enter, 0)); return;
     case 27: machine.keyboard.push(*biosKeyOf(Key::Escape, 0)); return;
     case 8: case 127: machine.keyboard.push(*biosKeyOf(Key::Backspace, 0)); return;

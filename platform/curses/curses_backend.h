@@ -1,7 +1,9 @@
 // INSTALL's backend: the text screen drawn in the user's terminal through
 // ncurses, code page 437 shown as its Unicode characters and the colours
 // through the DAC as the nearest the terminal has; keys read raw and handed
-// to the machine as BIOS pairs. The terminal is left as it was found when the
+// to the machine as BIOS pairs. A terminal smaller than 80 x 25 shows the size
+// it needs instead and takes no keys but Ctrl-C until it is large enough.
+// The terminal is left as it was found when the
 // display closes, and also when Ctrl-C, a hang-up or a termination signal
 // ends the program: that happens at the next look for input, so no file is
 // left half written.
@@ -40,6 +42,8 @@ class CursesBackend : public Backend, public Display, public Input {
 
  private:
   void draw(Machine& machine);
+  bool tooSmall() const;
+  void drawSizeNotice();
   void take(Machine& machine, int result, unsigned wch);
   short pairOf(int foreground, int background);
   int hostColour(const Machine& machine, int index) const;
@@ -50,6 +54,7 @@ class CursesBackend : public Backend, public Display, public Input {
   void* screen_ = nullptr;  // the ncurses SCREEN
   bool quitRequested_ = false;
   bool redrawAll_ = true;
+  bool resized_ = false;
   std::uint64_t shownText_ = 0, shownColours_ = 0;
   std::map<int, short> pairs_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include "files/fault_injection.h"
 #include "settings/master_data.h"
 #include "settings/settings.h"
+#include "tests/support/child_process.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -201,6 +203,87 @@ TEST_F(DeleteTool, WhenTheScratchFileCannotBeMadeTheToolStops) {
   files::fault::disarm();
   EXPECT_EQ(readBytes(data + "KONTO.LST"), list);
   EXPECT_EQ(listDirectory(data), (Lines{"KONTO.LST", "Y0000000.123", "Z0000000.123"}));
+}
+
+TEST_F(DeleteTool, SpecialFilesInPlaceOfTheListsAreReportedAtOnce) {
+  ASSERT_EQ(mkfifo((data + "KONTO.LST").c_str(), 0644), 0);
+  std::filesystem::create_directory(data + "STAMM.DAT");
+  addAccount("0000000.123");
+  EXPECT_EQ(run({"123"}), (Lines{"FEHLER: ZUGRIFF VERWEIGERT", "FEHLER: ZUGRIFF VERWEIGERT", "OK: 123 gelöscht..",
+                                 "OK: Backup 123 gelöscht.."}));
+  EXPECT_EQ(listDirectory(data), (Lines{"KONTO.LST", "STAMM.DAT"}));
+}
+
+// The removal failed or ended at every step that changes the disk: each
+// list holds the old or the new records, never a mix or another list's
+// bytes, and the next run finishes the job and leaves no temporary file.
+TEST_F(DeleteTool, ARemovalFailedOrEndedAtAnyStepLosesNothingElse) {
+  const Bytes listBefore = records(listEntry, {"111", "123", "456"}), listAfter = records(listEntry, {"111", "456"});
+  const Bytes masterBefore = records(masterRecord, {"123", "789"}), masterAfter = records(masterRecord, {"789"});
+  const auto prepare = [&] {
+    writeBytes(data + "KONTO.LST", listBefore);
+    writeBytes(data + "STAMM.DAT", masterBefore);
+    addAccount("0000000.123");
+  };
+  prepare();
+  files::fault::disarm();
+  run({"123"});
+  const int steps = files::fault::stepsTaken();
+  ASSERT_GE(steps, 10);
+  for (int n = 1; n <= steps; ++n) {
+    for (const auto effect : {files::fault::Effect::Fail, files::fault::Effect::EndRun}) {
+      const std::string when = "step " + std::to_string(n) + (effect == files::fault::Effect::Fail ? " failed" : " ended");
+      prepare();
+      testing_support::runInChild([&] {
+        files::fault::arm(n, effect);
+        run({"123"});
+        return 0;
+      });
+      const Bytes list = readBytes(data + "KONTO.LST"), master = readBytes(data + "STAMM.DAT");
+      EXPECT_TRUE(list == listBefore || list == listAfter) << when;
+      EXPECT_TRUE(master == masterBefore || master == masterAfter) << when;
+      files::fault::disarm();
+      run({"123"});
+      EXPECT_EQ(readBytes(data + "KONTO.LST"), listAfter) << when;
+      EXPECT_EQ(readBytes(data + "STAMM.DAT"), masterAfter) << when;
+      EXPECT_EQ(listDirectory(data), (Lines{"KONTO.LST", "STAMM.DAT"})) << when;
+    }
+  }
+}
+
+// Two runs at once for different accounts: each reports its own removals,
+// and the lists afterwards hold exactly the records of neither.
+TEST_F(DeleteTool, TwoRunsAtOnceLoseNoRemoval) {
+  const Bytes list = records(listEntry, {"1", "A", "2", "B", "A", "3", "B", "B", "4"});
+  const Bytes master = records(masterRecord, {"A", "1", "B", "2"});
+  const auto removedLines = [&](const std::string& number) {
+    const Lines lines = run({number});
+    int removed = 0;
+    for (const std::string& line : lines) removed += line.starts_with("OK: Eintrag " + number + " aus KONTO.LST") ? 1 : 0;
+    return removed;
+  };
+  for (int round = 0; round < 100; ++round) {
+    writeBytes(data + "KONTO.LST", list);
+    writeBytes(data + "STAMM.DAT", master);
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    const auto startRun = [&](const std::string& number) {
+      return testing_support::startChild([&, number] {
+        close(go[1]);
+        char c;
+        static_cast<void>(read(go[0], &c, 1));  // both start when the pipe closes
+        return removedLines(number);
+      });
+    };
+    const pid_t a = startRun("A"), b = startRun("B");
+    close(go[0]);
+    close(go[1]);
+    EXPECT_EQ(testing_support::waitForChild(a), 2) << round;
+    EXPECT_EQ(testing_support::waitForChild(b), 3) << round;
+    EXPECT_EQ(readBytes(data + "KONTO.LST"), records(listEntry, {"1", "2", "3", "4"})) << round;
+    EXPECT_EQ(readBytes(data + "STAMM.DAT"), records(masterRecord, {"1", "2"})) << round;
+    EXPECT_EQ(listDirectory(data), (Lines{"KONTO.LST", "STAMM.DAT"})) << round;
+  }
 }
 
 }  // namespace

@@ -200,6 +200,26 @@ TEST_F(CardScreenTest, MenuAndProgramInformation) {
   ASSERT_TRUE(t.run());
 }
 
+TEST_F(CardScreenTest, MoreCardsThanTheListHoldsAreNeverWrittenOver) {
+  const Bytes file((fixcost::CardList::kMaxCards + 1) * FixedCostCard::kSize + 7, 0);
+  writeBytes(cardFile(), file);
+  auto& s = t.script();
+  t.look([this] {
+    EXPECT_EQ(t.statusText(), "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp);
+    EXPECT_EQ(t.talozyk.cards.count(), fixcost::CardList::kMaxCards);
+  });
+  s.click(450, 55).key("J");  // a change
+  s.key("Alt-X");
+  s.key("J");
+  t.look([this] {
+    EXPECT_EQ(t.question(), "NOCHEINMAL VERSUCHEN");
+    EXPECT_EQ(t.statusText(), "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp);
+  });
+  s.key("N");
+  ASSERT_TRUE(t.run());
+  EXPECT_EQ(readBytes(cardFile()), file);
+}
+
 // The sheet of card 2 of 3 as the printer gets it.
 std::string expectedSheet() {
   const std::string m = "       ";

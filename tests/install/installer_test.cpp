@@ -224,8 +224,12 @@ TEST_F(InstallerTest, FailedCopiesShowTheDosErrorAndTheRestIsCopied) {
          chmod((target + "TALOBUCH.ICN").c_str(), 0444);
        },
        "FEHLER: ZUGRIFF VERWEIGERT", {"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG", "TALOZYK"}},
+      {"read-only target directory",  // (only where permissions hold: not for root)
+       [](InstallRun&, const std::string& target) { chmod(target.c_str(), 0555); },
+       "FEHLER: ZUGRIFF VERWEIGERT", {}},
   };
   for (const Case& c : cases) {
+    if (std::string_view(c.title) == "read-only target directory" && geteuid() == 0) continue;
     InstallRun t;
     const TempDir target;
     c.prepare(t, target.path());
@@ -233,6 +237,10 @@ TEST_F(InstallerTest, FailedCopiesShowTheDosErrorAndTheRestIsCopied) {
     t.run();
     EXPECT_TRUE(t.display.saw(c.shown)) << c.title;
     EXPECT_EQ(testing_support::listDirectory(target.path()), c.names) << c.title;
+    if (std::string_view(c.title) == "read-only target file") {
+      EXPECT_EQ(testing_support::readBytes(target / "TALOBUCH.ICN"), (std::vector<std::uint8_t>{1, 2, 3}));
+    }
+    chmod(target.path().c_str(), 0755);
   }
 }
 
@@ -311,4 +319,15 @@ TEST_F(InstallerTest, PrinterNotReady) {
   script().key("Down").key("Down").key("Enter");
   run();
   EXPECT_TRUE(display.saw("FEHLER: DRUCKER NICHT BEREIT"));
+}
+
+TEST_F(InstallerTest, EscStopsPrintingAfterTheLineBegun) {
+  writeManual({"ZEILE 1", "ZEILE 2", "ZEILE 3"});
+  script().key("Down").key("Down").check([](Machine& m) {
+    m.keyboard.push({'\r', 0x1C});  // Enter on the entry, then Esc while it prints
+    m.keyboard.push({0x1B, 0x01});
+  });
+  run();
+  const auto spool = testing_support::readBytes(source / "LPT1.TXT");
+  EXPECT_EQ(std::string(spool.begin(), spool.end()), "\r\n    ZEILE 1\r\n");
 }

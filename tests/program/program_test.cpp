@@ -2,6 +2,7 @@
 // its retry, and the pop-up frame that follows from a window rectangle.
 #include "program/frame.h"
 
+#include <string>
 #include <vector>
 
 #include "tests/support/scripted_ui.h"
@@ -79,5 +80,53 @@ TEST_F(ProgramTest, PopupFromItsWindowPutsBackWhatItCovered) {
           return;
         }
       }
+  }
+}
+
+TEST(ProgramFrame, RunsTheProgramsStepsInTheSharedOrder) {
+  struct Case {
+    bool defaultPaletteAtOnce;
+    platform::Rgb colour3WhileResetting;  // before the display is blanked
+  } cases[] = {{true, {40, 40, 22}}, {false, {1, 2, 3}}};
+  for (const Case& c : cases) {
+    ScriptedUi s;
+    testing_support::writeBytes(s.programDir / "TALOBUCH.ICN", {});  // no icons, but readable
+    s.machine.screen.setDacRegister(platform::dacRegisterOf(3), {1, 2, 3});
+    program::Context context(s.machine);
+    shell::useTalobuchTables(context.ui);
+    std::vector<std::string> steps;
+    program::runFrame(context, {
+        .defaultOptions = {1, 1, 1, 1, 1, 1},
+        .defaultPaletteAtOnce = c.defaultPaletteAtOnce,
+        .resetState =
+            [&] {
+              steps.push_back("reset");
+              EXPECT_EQ(s.machine.screen.colourOf(3), c.colour3WhileResetting);
+              EXPECT_FALSE(s.backend.graphicsOpen());
+            },
+        .drawFirstScreen =
+            [&] {
+              steps.push_back("draw");
+              EXPECT_TRUE(s.machine.screen.blanked());
+              EXPECT_EQ(s.machine.screen.colourOf(3), (platform::Rgb{40, 40, 22}));
+            },
+        .afterUnblank = [&] { steps.push_back(s.machine.screen.blanked() ? "blank" : "shown"); },
+        .afterLegend = [&] { steps.push_back(s.machine.mouse.pointerVisible() ? "pointer" : "no pointer"); },
+        .dispatchEvent =
+            [&] {
+              steps.push_back("event");
+              context.quitRequested = true;
+            },
+        .beforeClose =
+            [&] {
+              steps.push_back(s.machine.mouse.pointerVisible() ? "pointer" : "no pointer");
+              EXPECT_TRUE(s.backend.graphicsOpen());
+            },
+    });
+    EXPECT_EQ(steps, (std::vector<std::string>{"reset", "draw", "shown", "pointer", "event", "no pointer"}));
+    EXPECT_EQ(context.settings.options, (std::array<std::uint8_t, 6>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(context.settings.dataPath, s.programDir.path());
+    EXPECT_FALSE(s.backend.graphicsOpen());
+    EXPECT_EQ(s.machine.screen.colourOf(3), (platform::Rgb{1, 2, 3}));  // the start colours are back
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/reports/report_fixture.h"
+#include "toolkit/scroll_bar.h"
 
 namespace {
 
@@ -108,6 +109,24 @@ TEST_F(Graph, ShiftingTheWindowAndPicking) {
   expectFields("08.01.1995", "+     1.00");
   script().click(435, 405);  // NRIGHT
   expectFields("09.01.1995", "+     1.00");
+  run();
+}
+
+TEST_F(Graph, ThumbFollowsTheWindow) {
+  fillCredits(130);  // first 100: the thumb at 100 / 1
+  const auto thumbAt = [this](int position) {
+    // Drawing the thumb where it stands changes nothing.
+    script().check([this, position](Machine&) {
+      const auto seen = screenCopy();
+      toolkit::drawHScrollThumb(ui, position, 17, 6, 115, 350, 490, 380);
+      EXPECT_TRUE(seen == screenCopy()) << position;
+    });
+  };
+  thumbAt(100);
+  script().key("Home");
+  thumbAt(1);
+  script().key("End");
+  thumbAt(100);
   run();
 }
 

@@ -1,0 +1,44 @@
+// Print jobs handed to the system's print spooler through its lp command,
+// as text in UTF-8. The spooler is off unless its settings file (LPT1.CFG
+// beside the printer spool) switches it on:
+//
+//   # LPT1.CFG
+//   druckdienst = ein     (ein / aus: jobs go to the spooler)
+//   drucker = Buero       (lp -d Buero; without it the default printer)
+//   spooldatei = aus      (ein / aus: jobs are appended to LPT1.TXT too)
+//   befehl = lp           (the spooler command: a name looked up in PATH
+//                          or a path)
+//
+// The command runs with its arguments as a list, never through a shell.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr std::string_view kSpoolerSettingsName = "LPT1.CFG";
+
+struct SpoolerSettings {
+  bool enabled = false;
+  std::string command = "lp";
+  std::string printer;        // empty: the spooler's default printer
+  bool keepSpoolFile = true;  // the spool file gets every job as well
+};
+
+// The settings of the file at path; the defaults (spooler off) when there
+// is no file. Lines are "key = value"; "#" starts a comment; keys and the
+// words ein/aus (also ja/nein, on/off) are case-insensitive; unknown keys
+// and lines are skipped.
+SpoolerSettings readSpoolerSettings(const std::string& path);
+
+// The command can be run: a path to an executable file, or a name found as
+// one in a directory of PATH.
+bool spoolerAvailable(const SpoolerSettings& settings);
+
+// Runs "command -s [-d printer] -t title" with the text on its standard
+// input. True when the spooler took the whole text and ended with exit code
+// 0; false when it cannot be started, stops reading or fails.
+bool sendToSpooler(const SpoolerSettings& settings, std::string_view title, std::string_view text);
+
+}  // namespace platform

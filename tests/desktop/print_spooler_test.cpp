@@ -1,0 +1,109 @@
+// Print jobs through the system's print spooler: a fake lp command that
+// stores its arguments and what it reads, one that refuses the job, and the
+// spooler settings file.
+#include "platform/print_spooler.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/cp437.h"
+#include "platform/scripted/screen_text.h"
+#include "platform/scripted/scripted_backend.h"
+#include "reports/print_job.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::readBytes;
+using testing_support::TempDir;
+
+std::string contents(const std::string& path) {
+  const auto bytes = readBytes(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+void writeText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+// A program directory whose spooler settings name a fake lp command there.
+struct SpoolerJob : ::testing::Test {
+  // A spooler script that stores its arguments (one a line) and its input,
+  // then ends with exitCode.
+  std::string fakeSpooler(int exitCode) {
+    const std::string script = dir / "fake lp";
+    writeText(script, "#!/bin/sh\n"
+                      "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + (dir / "args") + "'\n"
+                      "cat > '" + (dir / "received") + "'\n"
+                      "exit " + std::to_string(exitCode) + "\n");
+    ::chmod(script.c_str(), 0755);
+    return script;
+  }
+  void configure(const std::string& settings) { writeText(dir / "LPT1.CFG", settings); }
+  std::string status() const { return platform::scripted::rowText(machine.screen, 466, 0, 499, 0); }
+
+  TempDir dir;
+  platform::scripted::ScriptedBackend backend;
+  platform::Machine machine{backend, dir.path()};
+  toolkit::Ui ui{machine};
+  const std::vector<std::string> lines = {"", std::string("       KONTOAUSZUG FÜR KONTO 12345"_cp),
+                                          std::string("ÄÖÜß ½ ░▒▓"_cp)};
+};
+
+TEST_F(SpoolerJob, TheSpoolerReceivesTheSpoolFilesBytesInUtf8) {
+  configure("# Druckdienst\nDruckdienst = EIN\ndrucker = Büro 2\nbefehl = " + fakeSpooler(0) + "\n");
+  ASSERT_TRUE(reports::printReport(ui, lines, true));
+  const std::string spool = contents(dir / "LPT1.TXT");
+  EXPECT_EQ(spool, std::string("\r\n       KONTOAUSZUG F\x9AR KONTO 12345\r\n\x8E\x99\x9A\xE1 \xAB \xB0\xB1\xB2\r\n\x0C"));
+  EXPECT_EQ(contents(dir / "received"), cp437::toUtf8(spool));
+  EXPECT_EQ(contents(dir / "received"), "\r\n       KONTOAUSZUG FÜR KONTO 12345\r\nÄÖÜß ½ ░▒▓\r\n\x0C");
+  EXPECT_EQ(contents(dir / "args"), "-s\n-d\nBüro 2\n-t\nTALOBUCH\n");
+  EXPECT_EQ(status(), "");
+}
+
+TEST_F(SpoolerJob, WithoutTheSpoolFileOnlyTheSpoolerGetsTheJob) {
+  configure("druckdienst = ein\nspooldatei = aus\nbefehl = " + fakeSpooler(0) + "\n");
+  ASSERT_TRUE(reports::printReport(ui, {"A"}, false));
+  EXPECT_EQ(contents(dir / "received"), "A\r\n");
+  EXPECT_EQ(contents(dir / "args"), "-s\n-t\nTALOBUCH\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "LPT1.TXT"));
+}
+
+TEST_F(SpoolerJob, ARefusingOrMissingSpoolerIsAPrinterNotReady) {
+  ASSERT_TRUE(reports::printReport(ui, {"VORHER"}, false));  // spooler off: the spool file only
+  for (const std::string& command : {fakeSpooler(1), dir / "kein lp", std::string("talo-kein-lp")}) {
+    configure("druckdienst = ein\nbefehl = " + command + "\n");
+    EXPECT_FALSE(reports::printReport(ui, lines, false)) << command;
+    EXPECT_EQ(status(), "FEHLER: DRUCKER NICHT BEREIT") << command;
+    EXPECT_EQ(contents(dir / "LPT1.TXT"), "VORHER\r\n") << command;
+  }
+}
+
+TEST(SpoolerSettings, FileLines) {
+  TempDir dir;
+  struct Case {
+    std::string text;
+    bool enabled;
+    std::string command, printer;
+    bool keepSpoolFile;
+  } cases[] = {
+      {"", false, "lp", "", true},
+      {"druckdienst = ein", true, "lp", "", true},
+      {"DRUCKDIENST=Ja\nSpoolDatei = Nein\n", true, "lp", "", false},
+      {"druckdienst = ein # bis auf weiteres\ndruckdienst = aus\n", false, "lp", "", true},
+      {"druckdienst = vielleicht\nbefehl =\ndrucker = Laser 1  \r\n", false, "lp", "Laser 1", true},
+      {"unbekannt = 1\nohne gleichheitszeichen\nbefehl = /usr/local/bin/lp\n", false, "/usr/local/bin/lp", "", true},
+  };
+  for (const Case& c : cases) {
+    writeText(dir / "LPT1.CFG", c.text);
+    const platform::SpoolerSettings s = platform::readSpoolerSettings(dir / "LPT1.CFG");
+    EXPECT_EQ(s.enabled, c.enabled) << c.text;
+    EXPECT_EQ(s.command, c.command) << c.text;
+    EXPECT_EQ(s.printer, c.printer) << c.text;
+    EXPECT_EQ(s.keepSpoolFile, c.keepSpoolFile) << c.text;
+  }
+  EXPECT_FALSE(platform::readSpoolerSettings(dir / "FEHLT.CFG").enabled);
+}
+
+}  // namespace
