@@ -10,6 +10,7 @@
 #include "account/account_list.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
+#include "settings/palette.h"
 #include "tests/support/talobuch_run.h"
 
 using account::AccountListEntry;
@@ -212,4 +213,37 @@ TEST_F(DataSafety, ControlCharactersInKontoLstAreDrawnAsGlyphs) {
   });
   script().key("Esc").key("Alt-X");
   ASSERT_TRUE(t.run());
+}
+
+// A TALOBUCH.CFG that ends after the first options: the rest keeps the
+// start-up defaults, the palette and the data directory.
+TEST_F(DataSafety, AShortSettingsFileKeepsTheDefaultsItDoesNotCover) {
+  writeBytes(data("TALOBUCH.CFG"), {1, 0, 0, 0, 1, 0, 60, 61});
+  look([this] {
+    const settings::Settings& s = t.talobuch.settings;
+    EXPECT_EQ(s.options, (std::array<std::uint8_t, 6>{1, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(s.palette[0], 60);
+    EXPECT_EQ(s.palette[1], 61);
+    const settings::Palette defaults = settings::defaultPalette(t.talobuch.startPalette);
+    EXPECT_TRUE(std::equal(s.palette.begin() + 2, s.palette.end(), defaults.begin() + 2));
+    EXPECT_EQ(s.dataPath, t.programDir.path());
+  });
+  script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+}
+
+// Special files in place of the program's own files: no wait, the defaults
+// or the fatal error at once.
+TEST_F(DataSafety, SpecialFilesInThePlaceOfTheProgramFilesGiveNoHang) {
+  ASSERT_EQ(mkfifo(data("TALOBUCH.CFG").c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo(data("TALOBUCH.FLR").c_str(), 0644), 0);
+  look([this] { EXPECT_EQ(t.talobuch.settings.dataPath, t.programDir.path()); });
+  script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+
+  TalobuchRun noIcons;
+  std::filesystem::remove(noIcons.programDir / "TALOBUCH.ICN");
+  ASSERT_EQ(mkfifo((noIcons.programDir / "TALOBUCH.ICN").c_str(), 0644), 0);
+  ASSERT_TRUE(noIcons.run());
+  EXPECT_NE(noIcons.terminal.find("FEHLER: ICONS NICHT GEFUNDEN"), std::string::npos);
 }
