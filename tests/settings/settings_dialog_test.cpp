@@ -232,6 +232,18 @@ TEST_F(SettingsDialogTest, AnExistingDirectoryTypedWithoutSeparatorIsTakenWithOn
   EXPECT_EQ(stored().dataPath, t.programDir / "DATEN\\");
 }
 
+// "/" is this platform's separator: a host path can be typed as it is.
+TEST_F(SettingsDialogTest, AHostPathWithSlashesCanBeTyped) {
+  std::filesystem::create_directory(t.programDir / "DATEN");
+  open().key("Ctrl-E").key("End").key("Right").type("daten/neu/").key("Enter").key("J").check([&](Machine& m) {
+    EXPECT_EQ(shownPath(m), t.programDir / "DATEN/NEU/");
+    EXPECT_EQ(t.statusText(), "OK: PFAD ANGELEGT");
+  });
+  finish();
+  EXPECT_EQ(stored().dataPath, t.programDir / "DATEN/NEU/");
+  EXPECT_TRUE(std::filesystem::is_directory(t.programDir / "DATEN/NEU"));
+}
+
 TEST_F(SettingsDialogTest, AMissingDirectoryIsCreatedWhenTheUserAgrees) {
   TemporaryHome home;
   open().key("Ctrl-E").key("Ctrl-L").type("c:\\konto\\daten").key("Enter").check([&](Machine& m) {

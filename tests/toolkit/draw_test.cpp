@@ -194,6 +194,16 @@ TEST_F(DotDisplayTest, ShowsSignAndTwoDecimals) {
   EXPECT_EQ(shown(3), "+999999.99");
 }
 
+// A value beyond the nine places is never shown as another number.
+TEST_F(DotDisplayTest, AValueThatDoesNotFitShowsDashes) {
+  const std::pair<double, const char*> cases[] = {
+      {1000000, "+------.--"}, {-1000000, "-------.--"}, {999999.996, "+------.--"}, {1.7e38, "+------.--"}};
+  for (const auto& [value, text] : cases) {
+    drawDotNumber(ui, value, 95, 165, 0, 3);
+    EXPECT_EQ(shown(3), text) << value;
+  }
+}
+
 TEST_F(DotDisplayTest, CoversTheBalanceField) {
   fillRect(ui, 8, 0, 0, 639, 479);
   drawDotNumber(ui, 1, 95, 165, 0, 3);

@@ -1,0 +1,72 @@
+#include "files/program_places.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace files {
+
+namespace {
+
+constexpr const char* kIconFileName = "TALOBUCH.ICN";
+
+bool isFile(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string asDirectory(const std::filesystem::path& path) {
+  std::string text = path.lexically_normal().string();
+  if (text.empty() || text.back() != '/') text += '/';
+  return text;
+}
+
+// An XDG base directory: the variable when it holds an absolute path, else
+// home + fallback; empty when neither is there.
+std::string baseDirectory(const EnvironmentLookup& environment, const char* variable, const char* fallback) {
+  const char* value = environment(variable);
+  if (value != nullptr && value[0] == '/') return asDirectory(value);
+  const char* home = environment("HOME");
+  if (home == nullptr || home[0] != '/') return {};
+  return asDirectory(std::filesystem::path(home) / fallback);
+}
+
+}  // namespace
+
+ProgramPlaces findProgramPlaces(const std::string& executableDirectory, const EnvironmentLookup& environment,
+                                const WritableTest& writable) {
+  const std::string own = asDirectory(executableDirectory);
+  const std::string shared = asDirectory(std::filesystem::path(own) / ".." / "share" / kPlacesFolderName);
+  const bool productFilesBeside = isFile(own + kIconFileName);
+  const bool installedTree = !productFilesBeside && isFile(shared + kIconFileName);
+  const ProgramPlaces portable{own, own, own, own, false};
+  if (!installedTree && writable(own)) return portable;
+
+  const std::string config = baseDirectory(environment, "XDG_CONFIG_HOME", ".config");
+  const std::string data = baseDirectory(environment, "XDG_DATA_HOME", ".local/share");
+  if (config.empty() || data.empty()) return installedTree ? ProgramPlaces{shared, own, own, own, false} : portable;
+  const std::string userData = data + kPlacesFolderName + "/";
+  return {installedTree ? shared : own, config + kPlacesFolderName + "/", userData, userData, true};
+}
+
+ProgramPlaces findProgramPlaces(const std::string& executableDirectory) {
+  return findProgramPlaces(
+      executableDirectory, [](const char* name) { return static_cast<const char*>(std::getenv(name)); },
+      [](const std::string& directory) { return ::access(directory.c_str(), W_OK) == 0; });
+}
+
+bool makeUserDirectories(const ProgramPlaces& places) {
+  if (!places.inUserDirectories) return true;
+  bool made = true;
+  for (const std::string* dir : {&places.settingsDirectory, &places.spoolDirectory, &places.dataDirectory}) {
+    std::error_code error;
+    if (std::filesystem::create_directories(*dir, error)) ::chmod(dir->c_str(), 0700);
+    if (error) made = false;
+  }
+  return made;
+}
+
+}  // namespace files
