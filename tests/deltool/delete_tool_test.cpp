@@ -205,6 +205,15 @@ TEST_F(DeleteTool, WhenTheScratchFileCannotBeMadeTheToolStops) {
   EXPECT_EQ(listDirectory(data), (Lines{"KONTO.LST", "Y0000000.123", "Z0000000.123"}));
 }
 
+TEST_F(DeleteTool, SpecialFilesInPlaceOfTheListsAreReportedAtOnce) {
+  ASSERT_EQ(mkfifo((data + "KONTO.LST").c_str(), 0644), 0);
+  std::filesystem::create_directory(data + "STAMM.DAT");
+  addAccount("0000000.123");
+  EXPECT_EQ(run({"123"}), (Lines{"FEHLER: ZUGRIFF VERWEIGERT", "FEHLER: ZUGRIFF VERWEIGERT", "OK: 123 gelöscht..",
+                                 "OK: Backup 123 gelöscht.."}));
+  EXPECT_EQ(listDirectory(data), (Lines{"KONTO.LST", "STAMM.DAT"}));
+}
+
 // The removal failed or ended at every step that changes the disk: each
 // list holds the old or the new records, never a mix or another list's
 // bytes, and the next run finishes the job and leaves no temporary file.
