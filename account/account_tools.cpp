@@ -152,12 +152,12 @@ void swapWithBackup(Session& s) {
   Ui& ui = s.ui;
   OperationFrame frame(ui);
   if (!askYesNo(ui, "KONTO " + s.account.number + " BACKUP TAUSCHEN")) return;
-  // The reload would drop unsaved bookings: they are offered for saving.
-  if (!s.account.saved() && askYesNo(ui, s.account.number + " SPEICHERN")) {
-    mouseShow(ui);
-    const SaveOutcome outcome = saveAccountCommand(s, false);
-    mouseHide(ui);
-    if (outcome != SaveOutcome::Saved) return;
+  // The reload would drop unsaved bookings: they are offered for saving
+  // into the account file only, so that the backup stays to be exchanged
+  // and the changes become the backup.
+  if (!s.account.saved() && askYesNo(ui, s.account.number + " SPEICHERN") &&
+      saveKeepingBackup(s) != SaveOutcome::Saved) {
+    return;
   }
   showStatus(ui, "");
   const std::optional<std::string> current = accountFileName(s.settings.dataPath, s.account.number, false);

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "records/real48.h"
 #include "settings/master_data.h"
+#include "settings/settings.h"
 #include "tests/support/account_bytes.h"
 #include "tests/support/talobuch_run.h"
 
@@ -220,21 +221,50 @@ TEST_F(AccountToolsTest, SwappingTwiceRestoresTheFirstState) {
 TEST_F(AccountToolsTest, UnsavedChangesAreOfferedForSavingBeforeASwap) {
   setUp();
   t.script().check([this](Machine&) { ASSERT_TRUE(account().insertBooking(booking("04.03.1995", 1, "+", "ZINS"))); });
-  // Yes, then the save window cancelled: no exchange.
   open().key("F3").key("J");
   look([this] { EXPECT_EQ(question(), "4711 SPEICHERN"); });
-  t.script().key("J").key("Esc");
-  look([this] {
-    EXPECT_EQ(readBytes(current()), accountFile(kCurrent));
-    EXPECT_EQ(account().count(), 4);
-  });
   // No: the exchange goes on and the change is dropped, as asked.
-  t.script().key("F3").key("J").key("N");
+  t.script().key("N");
   look([this] {
     EXPECT_EQ(readBytes(current()), accountFile(kBackup));
     EXPECT_EQ(account().count(), 2);
   });
   finish();
+}
+
+// Saved before the exchange into the account's own file, without the save
+// window and without rotating the backup, which is about to become the
+// account: the changes end up in the backup, nothing is lost. A save that
+// fails stops the exchange.
+TEST_F(AccountToolsTest, ASaveBeforeASwapKeepsTheBackup) {
+  const std::vector<Booking> changed = {kCurrent[0], kCurrent[1], kCurrent[2], booking("04.03.1995", 1, "+", "ZINS")};
+  for (const bool saveFails : {false, true}) {
+    TalobuchRun run;
+    const std::string dir = run.programDir.path();
+    writeBytes(dir + "Y0000004.711", accountFile(kCurrent));
+    writeBytes(dir + "Z0000004.711", accountFile(kBackup));
+    writeBytes(dir + "KONTO.LST", listEntry("4711", 3, 65, "+"));
+    if (saveFails) chmod((dir + "Y0000004.711").c_str(), 0444);
+    run.script().check([&](Machine&) {
+      run.talobuch.settings.options[settings::kBackupFiles] = 1;
+      run.talobuch.account.number = "4711";
+      account::reloadAccount(run.talobuch.session);
+      ASSERT_TRUE(run.talobuch.account.insertBooking(changed[3]));
+    });
+    run.script().click(595, 270).key("F3").key("J").key("J").check([&](Machine&) {
+      if (saveFails) {
+        EXPECT_EQ(run.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
+        EXPECT_EQ(run.talobuch.account.count(), 4);
+      } else {
+        EXPECT_EQ(run.talobuch.account.count(), 2);  // the former backup is loaded
+        EXPECT_EQ(readBytes(dir + "KONTO.LST"), listEntry("4711", 2, 70, "+"));
+      }
+    });
+    run.script().key("Esc").key("Alt-X").key("N");
+    ASSERT_TRUE(run.run());
+    EXPECT_EQ(readBytes(dir + "Y0000004.711"), accountFile(saveFails ? kCurrent : kBackup)) << saveFails;
+    EXPECT_EQ(readBytes(dir + "Z0000004.711"), accountFile(saveFails ? kBackup : changed)) << saveFails;
+  }
 }
 
 TEST_F(AccountToolsTest, FailedDeleteAndRenamesLeaveTheNamesReached) {
