@@ -267,6 +267,45 @@ TEST_F(AccountToolsTest, ASaveBeforeASwapKeepsTheBackup) {
   }
 }
 
+// A TEMP.KTO left behind by an exchange that failed halfway holds an
+// account's data: it is never overwritten, the first rename fails.
+TEST_F(AccountToolsTest, ALeftoverTemporaryFileStopsTheSwap) {
+  setUp();
+  const Bytes leftover = accountFile({booking("09.09.1994", 7, "+", "ALT")});
+  writeBytes(data("TEMP.KTO"), leftover);
+  open().key("F3").key("J");
+  look([this] {
+    EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
+    EXPECT_EQ(account().count(), 3);
+  });
+  finish();
+  EXPECT_EQ(readBytes(data("TEMP.KTO")), leftover);
+  EXPECT_EQ(readBytes(current()), accountFile(kCurrent));
+  EXPECT_EQ(readBytes(backup()), accountFile(kBackup));
+}
+
+// A list that cannot be cleaned is reported in place of the success text;
+// the account file is gone all the same, so the notice still comes.
+TEST_F(AccountToolsTest, AListNotCleanedIsReported) {
+  setUp();
+  const Bytes masterDataBefore = readBytes(data("STAMM.DAT"));
+  open().key("F1").check([](Machine&) {
+    // KONTO.LST's new content is put in place by the first rename, STAMM.DAT's by the second.
+    files::fault::arm(2, files::fault::Effect::Fail, files::fault::Step::Rename, EIO);
+  });
+  t.script().key("J");
+  look([this, masterDataBefore] {
+    files::fault::disarm();
+    EXPECT_EQ(t.statusText(), "FEHLER: SCHREIBFEHLER");
+    EXPECT_TRUE(noticeShown());
+    EXPECT_EQ(files(), (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "Z0000004.711"}));
+    EXPECT_EQ(readBytes(data("KONTO.LST")), concat({listEntry("123", 1, 5, "+"), listEntry("99", 2, 7, "-")}));
+    EXPECT_EQ(readBytes(data("STAMM.DAT")), masterDataBefore);
+  });
+  t.script().key("Enter");
+  finish();
+}
+
 TEST_F(AccountToolsTest, FailedDeleteAndRenamesLeaveTheNamesReached) {
   // A read-only account file cannot be deleted; the lists are still cleaned.
   {
