@@ -196,6 +196,21 @@ TEST_F(AccountToolsTest, SwappingWithoutABackupChangesNothing) {
   finish();
 }
 
+// Without the account file (never saved, or just deleted with F1) the
+// exchange would stop after its first rename and leave the backup under
+// TEMP.KTO, which blocks every later exchange: nothing is renamed.
+TEST_F(AccountToolsTest, SwappingWithoutTheAccountFileChangesNothing) {
+  setUp();
+  open().key("F1").key("J").key("Enter").key("F3").key("J");
+  look([this] {
+    EXPECT_EQ(t.statusText(), "FEHLER: DATEI NICHT GEFUNDEN");
+    EXPECT_EQ(files(), (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "Z0000004.711"}));
+    EXPECT_EQ(readBytes(backup()), accountFile(kBackup));
+    EXPECT_EQ(account().count(), 3);
+  });
+  finish();
+}
+
 TEST_F(AccountToolsTest, SwappingTwiceRestoresTheFirstState) {
   setUp();
   const Bytes list = readBytes(data("KONTO.LST"));
