@@ -202,7 +202,8 @@ std::optional<FileLock> FileLock::acquire(std::string_view path) {
   int result;
   while ((result = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
   }
-  if (result != 0) {
+  // A file system without locks still gets its files written, unlocked.
+  if (result != 0 && errno != ENOLCK && errno != EOPNOTSUPP) {
     const int error = errno;
     ::close(fd);
     failWith(dosErrorOfErrno(error, FileOp::Open));
