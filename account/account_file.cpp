@@ -4,7 +4,6 @@
 
 #include "account/account.h"
 #include "files/dos_error.h"
-#include "files/file_services.h"
 #include "files/record_file.h"
 #include "files/safe_write.h"
 

@@ -23,10 +23,6 @@ void drawThumb(Ui& ui, int percent) { drawVScrollThumb(ui, percent, 7, 6, 425, 6
 
 }  // namespace
 
-void drawValueField(Ui& ui, const Rect& f, std::string_view text) {
-  drawPanel(ui, kPressed, 3, 0, f, text);
-}
-
 void drawMarkSquare(Ui& ui, bool marked) {
   drawPanel(ui, kPressed, 3, marked ? 2 : 6, kMarkField);
 }
@@ -56,7 +52,7 @@ void drawBookingWindow(Ui& ui) {
 void clearBookingFields(Session& s) {
   for (const Rect& f : {kPositionField, kCountField, kDateField, kKindField, kTextField, kAmountField,
                              kDirectionField}) {
-    drawValueField(s.ui, f);
+    drawSunkenField(s.ui, f, "");
   }
   drawMarkSquare(s.ui, false);
   if (s.showBalanceOption()) {
@@ -77,14 +73,14 @@ void showCurrentBooking(Session& s, bool hideMouse) {
   const Booking* b = s.account.current();
   if (!b) return;
   if (hideMouse) mouseHide(s.ui);
-  drawValueField(s.ui, kPositionField, std::to_string(s.account.currentPosition()));
-  drawValueField(s.ui, kCountField, std::to_string(s.account.count()));
+  drawSunkenField(s.ui, kPositionField, std::to_string(s.account.currentPosition()));
+  drawSunkenField(s.ui, kCountField, std::to_string(s.account.count()));
   drawMarkSquare(s.ui, isMarkedCode(b->typeCode()));
-  drawValueField(s.ui, kDateField, b->date);
-  drawValueField(s.ui, kKindField, fields::typeNameOfCode(b->typeCode()));
-  drawValueField(s.ui, kTextField, b->text);
-  drawValueField(s.ui, kAmountField, records::amountTextWithin(b->amount));
-  drawValueField(s.ui, kDirectionField, b->isDebit() ? "SOLL" : "HABEN");
+  drawSunkenField(s.ui, kDateField, b->date);
+  drawSunkenField(s.ui, kKindField, fields::typeNameOfCode(b->typeCode()));
+  drawSunkenField(s.ui, kTextField, b->text);
+  drawSunkenField(s.ui, kAmountField, records::amountTextWithin(b->amount));
+  drawSunkenField(s.ui, kDirectionField, b->isDebit() ? "SOLL" : "HABEN");
   showBookingThumb(s);
   if (hideMouse) mouseShow(s.ui);
 }

@@ -28,8 +28,8 @@ bool reportRemoval(const account::ListRemoval& removal, std::string_view listNam
 
 }  // namespace
 
-int runDeleteTool(const std::vector<std::string>& arguments, std::string_view programDirectory,
-                  platform::Terminal& terminal) {
+int runDeleteTool(const std::vector<std::string>& arguments, std::string_view settingsDirectory,
+                  std::string_view defaultDataDirectory, platform::Terminal& terminal) {
   const auto number = account::accountNumberOfArgument(arguments.empty() ? std::string() : arguments[0]);
   if (!number) {
     terminal.writeLine("FEHLER: Ungültige Kontonummer.."_cp);
@@ -37,10 +37,7 @@ int runDeleteTool(const std::vector<std::string>& arguments, std::string_view pr
     return 0;
   }
 
-  settings::Settings settings;
-  settings.dataPath = programDirectory;
-  settings::loadSettings(settings, programDirectory);
-  const std::string workDir = settings.dataPath;
+  const std::string workDir = settings::dataDirectoryOf(settingsDirectory, defaultDataDirectory);
 
   if (number->empty()) {
     terminal.writeLine("TALOWEG - Löschen eines Kontos mit Eintrag, Stammdaten, Kontodatei und Backup"_cp);

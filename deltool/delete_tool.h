@@ -12,9 +12,16 @@
 namespace deltool {
 
 // arguments: the command line after the program name, as the host gives it
-// (UTF-8). programDirectory: a program path ending in "/". Returns the exit
-// code, always 0.
-int runDeleteTool(const std::vector<std::string>& arguments, std::string_view programDirectory,
-                  platform::Terminal& terminal);
+// (UTF-8). TALOBUCH.CFG is read from settingsDirectory; the data directory is
+// defaultDataDirectory when it cannot be read. Both are program paths ending
+// in "/". Returns the exit code, always 0.
+int runDeleteTool(const std::vector<std::string>& arguments, std::string_view settingsDirectory,
+                  std::string_view defaultDataDirectory, platform::Terminal& terminal);
+
+// The same for a program folder that holds everything.
+inline int runDeleteTool(const std::vector<std::string>& arguments, std::string_view programDirectory,
+                         platform::Terminal& terminal) {
+  return runDeleteTool(arguments, programDirectory, programDirectory, terminal);
+}
 
 }  // namespace deltool

@@ -75,10 +75,7 @@ void writeMessage(platform::Terminal& messages, std::string_view utf8) { message
 
 std::string dataDirectoryOf(const Request& request, const ToolPlaces& places) {
   if (request.dataDirectory) return files::withDirectorySeparator(cp437::fromUtf8(*request.dataDirectory));
-  settings::Settings s;
-  s.dataPath = places.defaultDataDirectory;
-  settings::loadSettings(s, places.settingsDirectory);
-  return s.dataPath;
+  return settings::dataDirectoryOf(places.settingsDirectory, places.defaultDataDirectory);
 }
 
 // The message for a file that could not be read; name is the file's name in

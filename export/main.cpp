@@ -8,6 +8,7 @@
 
 #include "export/export_tool.h"
 #include "fields/date.h"
+#include "files/program_places.h"
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
@@ -17,8 +18,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   platform::Terminal messages([](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); },
                               isatty(STDERR_FILENO) != 0);
-  const std::string programDirectory = cp437::fromUtf8(platform::executableDirectory());
+  const platform::ProgramPlaces places = files::findProgramPlaces(platform::executableDirectory());
   platform::SystemClock clock;
-  return exporter::runExportTool(arguments, {programDirectory, programDirectory}, fields::todayText(clock.today()),
-                                 std::cout, messages);
+  return exporter::runExportTool(arguments,
+                                 {cp437::fromUtf8(places.settingsDirectory), cp437::fromUtf8(places.dataDirectory)},
+                                 fields::todayText(clock.today()), std::cout, messages);
 }

@@ -42,12 +42,17 @@ ProgramPlaces findProgramPlaces(const std::string& executableDirectory, const En
   const std::string shared = asDirectory(std::filesystem::path(own) / ".." / "share" / kPlacesFolderName);
   const bool productFilesBeside = isFile(own + kIconFileName);
   const bool installedTree = !productFilesBeside && isFile(shared + kIconFileName);
-  const ProgramPlaces portable{own, own, own, own, false};
+  const ProgramPlaces portable = ProgramPlaces::inOneFolder(own);
   if (!installedTree && writable(own)) return portable;
 
   const std::string config = baseDirectory(environment, "XDG_CONFIG_HOME", ".config");
   const std::string data = baseDirectory(environment, "XDG_DATA_HOME", ".local/share");
-  if (config.empty() || data.empty()) return installedTree ? ProgramPlaces{shared, own, own, own, false} : portable;
+  if (config.empty() || data.empty()) {
+    if (!installedTree) return portable;
+    ProgramPlaces places = portable;
+    places.productDirectory = shared;
+    return places;
+  }
   const std::string userData = data + kPlacesFolderName + "/";
   return {installedTree ? shared : own, config + kPlacesFolderName + "/", userData, userData, true};
 }

@@ -13,15 +13,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/places.h"
+
 namespace files {
 
-struct ProgramPlaces {
-  std::string productDirectory;   // TALOBUCH.ICN, TALOBUCH.DOC
-  std::string settingsDirectory;  // TALOBUCH.CFG, TALOBUCH.FLR, LPT1.CFG
-  std::string spoolDirectory;     // LPT1.TXT
-  std::string dataDirectory;      // the data directory when TALOBUCH.CFG gives none
-  bool inUserDirectories = false;
-};
+using platform::ProgramPlaces;
 
 // The name of the folder of the product files in share/ and of the user's
 // folders.

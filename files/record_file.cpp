@@ -48,6 +48,10 @@ bool RecordFile::openHostRead(const std::string& hostPath) { return openHost(hos
 
 bool RecordFile::openHostReadWrite(const std::string& hostPath) { return openHost(hostPath, O_RDWR, FileOp::Open); }
 
+bool RecordFile::createNewHost(const std::string& hostPath) {
+  return openHost(hostPath, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, FileOp::CreateNew);
+}
+
 bool RecordFile::create(std::string_view path) { return open(path, O_RDWR | O_CREAT | O_TRUNC, FileOp::Create); }
 
 bool RecordFile::openRead(std::string_view path) { return open(path, O_RDONLY, FileOp::Open); }

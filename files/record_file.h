@@ -33,6 +33,9 @@ class RecordFile {
   // The same for a path of the host, used as it is.
   bool openHostRead(const std::string& hostPath);
   bool openHostReadWrite(const std::string& hostPath);
+  // Creates a new file at hostPath for reading and writing: never through an
+  // existing name or link (code 80 when the name exists).
+  bool createNewHost(const std::string& hostPath);
 
   // Reads the next record; span size is the record size. At the end of the
   // file, and for a short last record, false with code 30 (read fault).

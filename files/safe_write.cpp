@@ -94,22 +94,15 @@ bool renameStep(const std::string& from, const std::string& to) {
 std::optional<std::string> writeTemporary(const std::string& hostTarget, std::span<const std::uint8_t> bytes,
                                           bool& created) {
   created = false;
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = temporaryName(hostTarget);
-    if (!fault::allowStep(fault::Step::Create)) break;
-    fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) {
-    failWithErrno(errno, FileOp::Create, temporary);
-    return std::nullopt;
-  }
-  created = true;
-  ::close(fd);
   RecordFile file(1);
-  if (file.openHostReadWrite(temporary) && file.write(bytes) && file.sync() && file.close()) return temporary;
+  std::string temporary;
+  for (int attempt = 0; attempt < 100 && !created; ++attempt) {
+    temporary = temporaryName(hostTarget);
+    created = file.createNewHost(temporary);
+    if (!created && lastDosError() != 80) return std::nullopt;  // 80: the name exists, take another
+  }
+  if (!created) return std::nullopt;
+  if (file.write(bytes) && file.sync() && file.close()) return temporary;
   const int code = lastDosError();
   file.close();
   unlink(temporary.c_str());
@@ -209,7 +202,8 @@ std::optional<FileLock> FileLock::acquire(std::string_view path) {
   int result;
   while ((result = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
   }
-  if (result != 0) {
+  // A file system without locks still gets its files written, unlocked.
+  if (result != 0 && errno != ENOLCK && errno != EOPNOTSUPP) {
     const int error = errno;
     ::close(fd);
     failWith(dosErrorOfErrno(error, FileOp::Open));

@@ -56,8 +56,10 @@ void bookSide(CardSession& s, FixedCostCard& card, const Side& side, const std::
   if (!askYesNo(s.ui, side.question)) return;
   const account::Booking booking{today, card.bookingText, std::fabs(card.amount), std::string(side.sign),
                                  std::string(1, account::kStandingOrder)};
-  if (account::appendBookingToFile(*path, booking) != account::AppendResult::Appended) {
-    return failSide(s, files::dosErrorText());
+  switch (account::appendBookingToFile(*path, booking)) {
+    case account::AppendResult::Appended: break;
+    case account::AppendResult::Missing: return failSide(s, side.missing);
+    case account::AppendResult::Failed: return failSide(s, files::dosErrorText());
   }
   card.autoBooking = today;
   s.cards.setSaved(false);

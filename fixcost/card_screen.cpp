@@ -46,22 +46,18 @@ std::string counterText(int n) {
 
 }  // namespace
 
-void drawFieldBox(Ui& ui, const Rect& box, std::string_view text) {
-  drawPanel(ui, kPressed, 3, 0, box, text);
-}
-
 void clearCardFields(Ui& ui) {
-  drawFieldBox(ui, kNumberBox, "");
-  drawFieldBox(ui, kOfBox, "");
-  for (const CardField& f : cardFields()) drawFieldBox(ui, f.box, "");
+  drawSunkenField(ui, kNumberBox, "");
+  drawSunkenField(ui, kOfBox, "");
+  for (const CardField& f : cardFields()) drawSunkenField(ui, f.box, "");
 }
 
 void showCurrentCard(Ui& ui, const CardList& cards, bool hideMouse) {
   if (hideMouse) mouseHide(ui);
   const FixedCostCard& card = *cards.current();
-  drawFieldBox(ui, kNumberBox, counterText(cards.currentIndex()));
-  drawFieldBox(ui, kOfBox, counterText(cards.count()));
-  for (const CardField& f : cardFields()) drawFieldBox(ui, f.box, fieldText(card, f));
+  drawSunkenField(ui, kNumberBox, counterText(cards.currentIndex()));
+  drawSunkenField(ui, kOfBox, counterText(cards.count()));
+  for (const CardField& f : cardFields()) drawSunkenField(ui, f.box, fieldText(card, f));
   if (hideMouse) mouseShow(ui);
 }
 

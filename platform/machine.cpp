@@ -6,13 +6,13 @@
 
 namespace platform {
 
-Machine::Machine(Display& display, Input& input, Clock& clock, std::string programDirectory, Terminal term)
-    : printer(programDirectory + "LPT1.TXT", programDirectory + std::string(kSpoolerSettingsName)),
+Machine::Machine(Display& display, Input& input, Clock& clock, ProgramPlaces places, Terminal term)
+    : printer(places.spoolDirectory + "LPT1.TXT", places.settingsDirectory + std::string(kSpoolerSettingsName)),
       terminal(std::move(term)),
       display_(display),
       input_(input),
       clock_(clock),
-      programDirectory_(std::move(programDirectory)) {
+      places_(std::move(places)) {
   mouse.setHostPresent(input_.hasMouse());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/places.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "platform/terminal.h"
@@ -23,13 +24,19 @@ class Machine {
   // How long a poll that finds no input waits for the host.
   static constexpr int kIdleWaitMs = 20;
 
-  // programDirectory is the host path (UTF-8) ending in "/"; the printer
-  // spools to LPT1.TXT there.
-  Machine(Display& display, Input& input, Clock& clock, std::string programDirectory,
-          Terminal term = Terminal());
-  Machine(Backend& backend, std::string programDirectory, Terminal term = Terminal())
-      : Machine(backend.display(), backend.input(), backend.clock(), std::move(programDirectory),
-                std::move(term)) {}
+  // The program's files are in places; the printer spools to LPT1.TXT in
+  // its spool directory, with the spooler settings LPT1.CFG beside the
+  // program settings.
+  Machine(Display& display, Input& input, Clock& clock, ProgramPlaces places, Terminal term = Terminal());
+  Machine(Backend& backend, ProgramPlaces places, Terminal term = Terminal())
+      : Machine(backend.display(), backend.input(), backend.clock(), std::move(places), std::move(term)) {}
+  // programDirectory is the host path (UTF-8) ending in "/" of a program
+  // folder that holds all of the program's files.
+  Machine(Display& display, Input& input, Clock& clock, const std::string& programDirectory,
+          Terminal term = Terminal())
+      : Machine(display, input, clock, ProgramPlaces::inOneFolder(programDirectory), std::move(term)) {}
+  Machine(Backend& backend, const std::string& programDirectory, Terminal term = Terminal())
+      : Machine(backend, ProgramPlaces::inOneFolder(programDirectory), std::move(term)) {}
 
   Screen screen;
   Graphics graphics{screen};
@@ -40,7 +47,9 @@ class Machine {
   Terminal terminal;
   TextScreen text;
 
-  const std::string& programDirectory() const { return programDirectory_; }
+  // The folder of the program's read-only files.
+  const std::string& programDirectory() const { return places_.productDirectory; }
+  const ProgramPlaces& places() const { return places_; }
   Display& display() { return display_; }
   Input& input() { return input_; }
   Clock& clock() { return clock_; }
@@ -78,7 +87,7 @@ class Machine {
   Display& display_;
   Input& input_;
   Clock& clock_;
-  std::string programDirectory_;
+  ProgramPlaces places_;
   bool scanPending_ = false;
   std::uint8_t pendingScan_ = 0;
 };

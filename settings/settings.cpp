@@ -46,6 +46,13 @@ bool loadSettings(Settings& settings, std::string_view programDirectory) {
   return true;
 }
 
+std::string dataDirectoryOf(std::string_view settingsDirectory, std::string_view defaultDataDirectory) {
+  Settings settings;
+  settings.dataPath = defaultDataDirectory;
+  loadSettings(settings, settingsDirectory);
+  return settings.dataPath;
+}
+
 bool writeSettingsFile(const Settings& settings, std::string_view programDirectory) {
   const std::string_view dataPath = std::string_view(settings.dataPath).substr(0, Settings::kDataPathCapacity);
   std::vector<std::uint8_t> bytes(settings.options.begin(), settings.options.end());

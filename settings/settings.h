@@ -41,6 +41,11 @@ struct Settings {
 // holds all of it, and gets a separator at its end when it has none.
 bool loadSettings(Settings& settings, std::string_view programDirectory);
 
+// The data directory of the programs that read TALOBUCH.CFG without showing
+// it: the one of TALOBUCH.CFG in settingsDirectory, or defaultDataDirectory
+// when the file cannot be read.
+std::string dataDirectoryOf(std::string_view settingsDirectory, std::string_view defaultDataDirectory);
+
 // Writes TALOBUCH.CFG (the data directory cut to 255 characters), replacing
 // the old file only once the new one is complete. False with the DOS code
 // kept when it cannot be written; the old file is then unchanged.

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/draw.h"
 #include "toolkit/ui.h"
 
 namespace toolkit {
@@ -23,11 +22,11 @@ struct MenuColumn {
 
 struct MenuDescription {
   std::vector<MenuColumn> menus;
-  int columnWidth = 127;  // title m starts at x = columnWidth * m
-  int fillColour = kDesktop;  // the item area, an item not highlighted, the square of the EXIT button
+  int columnWidth = 0;  // title m starts at x = columnWidth * m
+  int fillColour = 0;   // the item area, an item not highlighted, the square of the EXIT button
   // The last title reaches the right screen edge; otherwise an empty raised
   // panel fills the bar after the titles.
-  bool lastTitleToEdge = true;
+  bool lastTitleToEdge = false;
 };
 
 // The titles, all raised.

@@ -35,10 +35,12 @@ Popup::Popup(Ui& ui, const PopupLayout& layout) : ui_(ui), layout_(derived(layou
   if (layout_.legend) showKeyLegend(ui_, *layout_.legend);
   if (layout_.hidePointer) mouseHide(ui_);
   if (layout_.icon) drawFrame(ui_, kPressed, *layout_.icon);
-  if (layout_.savedInVideo) {
-    saveRectToVideo(ui_, layout_.saved);
-  } else {
-    saved_ = saveRectToHeap(ui_, layout_.saved);
+  if (!layout_.saved.empty()) {  // a window wholly below the saved rows keeps nothing
+    if (layout_.savedInVideo) {
+      saveRectToVideo(ui_, layout_.saved);
+    } else {
+      saved_ = saveRectToHeap(ui_, layout_.saved);
+    }
   }
   if (const Rect& w = layout_.window; !w.empty()) {
     drawShadow(ui_, w);
@@ -53,10 +55,12 @@ void Popup::confine() {
 
 Popup::~Popup() {
   mouseHide(ui_);
-  if (layout_.savedInVideo) {
-    restoreRectFromVideo(ui_, layout_.saved);
-  } else {
-    restoreRectFromHeap(ui_, saved_);
+  if (!layout_.saved.empty()) {
+    if (layout_.savedInVideo) {
+      restoreRectFromVideo(ui_, layout_.saved);
+    } else {
+      restoreRectFromHeap(ui_, saved_);
+    }
   }
   if (!layout_.filled.empty()) fillRect(ui_, kDesktop, layout_.filled);
   if (onClose_) onClose_();

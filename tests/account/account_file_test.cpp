@@ -6,7 +6,7 @@
 
 #include "account/account.h"
 #include "files/dos_error.h"
-#include "tests/support/record_bytes.h"
+#include "tests/support/account_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -15,16 +15,6 @@ using namespace account;
 using testing_support::Bytes;
 using testing_support::readBytes;
 using testing_support::writeBytes;
-
-Bytes bytesOf(std::initializer_list<Booking> bookings) {
-  Bytes out;
-  for (const Booking& b : bookings) {
-    std::array<std::uint8_t, Booking::kSize> r;
-    b.write(r);
-    testing_support::append(out, Bytes(r.begin(), r.end()));
-  }
-  return out;
-}
 
 const Booking kWage{"01.03.1995", "LOHN", 7.5, "+", "1"};
 const Booking kRent{"02.03.1995", "MIETE", 20, "-", "6"};
@@ -42,10 +32,10 @@ TEST_F(AccountFile, ReadsEveryBookingOrRefusesTheWholeFile) {
     LoadResult result;
     int count;
   };
-  Bytes shortTail = bytesOf({kWage, kRent});
+  Bytes shortTail = testing_support::accountFile({kWage, kRent});
   shortTail.push_back(0);
   const Case cases[] = {
-      {bytesOf({kWage, kRent}), LoadResult::Loaded, 2},
+      {testing_support::accountFile({kWage, kRent}), LoadResult::Loaded, 2},
       {{}, LoadResult::Loaded, 0},
       {shortTail, LoadResult::Malformed, 0},
   };
@@ -56,11 +46,11 @@ TEST_F(AccountFile, ReadsEveryBookingOrRefusesTheWholeFile) {
   }
   EXPECT_EQ(accountFileBytes(account), Bytes{});
   ASSERT_EQ(readAccountFile(account, path()), LoadResult::Malformed);
-  writeBytes(path(), bytesOf({kWage, kRent}));
+  writeBytes(path(), testing_support::accountFile({kWage, kRent}));
   ASSERT_EQ(readAccountFile(account, path()), LoadResult::Loaded);
   EXPECT_EQ(account.currentPosition(), 2);
   EXPECT_EQ(account.balance(), -12.5);
-  EXPECT_EQ(accountFileBytes(account), bytesOf({kWage, kRent}));
+  EXPECT_EQ(accountFileBytes(account), testing_support::accountFile({kWage, kRent}));
   // A missing file leaves the account alone.
   EXPECT_EQ(readAccountFile(account, dir / "Y0000000.001"), LoadResult::NotOpened);
   EXPECT_EQ(account.count(), 2);
@@ -68,28 +58,28 @@ TEST_F(AccountFile, ReadsEveryBookingOrRefusesTheWholeFile) {
 
 TEST_F(AccountFile, MoreBookingsThanTheMemoryHoldsAreRefused) {
   Bytes big;
-  for (int i = 0; i < 6667; ++i) testing_support::append(big, bytesOf({kWage}));
+  for (int i = 0; i < 6667; ++i) testing_support::append(big, testing_support::accountFile({kWage}));
   writeBytes(path(), big);
   EXPECT_EQ(readAccountFile(account, path()), LoadResult::TooLarge);
   EXPECT_EQ(account.count(), 0);
 }
 
 TEST_F(AccountFile, AnAppendedBookingGoesAfterTheLastWholeRecord) {
-  Bytes withTail = bytesOf({kRent});
+  Bytes withTail = testing_support::accountFile({kRent});
   testing_support::append(withTail, Bytes{1, 2, 3});
   writeBytes(path(), withTail);
   EXPECT_EQ(appendBookingToFile(path(), kWage), AppendResult::Appended);
-  EXPECT_EQ(readBytes(path()), bytesOf({kRent, kWage}));  // after the later date: no sorting
+  EXPECT_EQ(readBytes(path()), testing_support::accountFile({kRent, kWage}));  // after the later date: no sorting
 }
 
 TEST_F(AccountFile, AFailedAppendLeavesTheFileAsItWas) {
   EXPECT_EQ(appendBookingToFile(path(), kWage), AppendResult::Missing);
   EXPECT_EQ(files::lastDosError(), 2);
-  writeBytes(path(), bytesOf({kRent}));
+  writeBytes(path(), testing_support::accountFile({kRent}));
   chmod(path().c_str(), 0444);
   EXPECT_EQ(appendBookingToFile(path(), kWage), AppendResult::Failed);
   EXPECT_EQ(files::lastDosError(), 5);
-  EXPECT_EQ(readBytes(path()), bytesOf({kRent}));
+  EXPECT_EQ(readBytes(path()), testing_support::accountFile({kRent}));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "account/account_list.h"
 #include "files/fault_injection.h"
 #include "tests/support/child_process.h"
-#include "tests/support/record_bytes.h"
+#include "tests/support/account_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -22,16 +22,6 @@ using testing_support::listDirectory;
 using testing_support::readBytes;
 using testing_support::writeBytes;
 using Names = std::vector<std::string>;
-
-Bytes fileOf(std::initializer_list<Booking> bookings) {
-  Bytes out;
-  for (const Booking& b : bookings) {
-    std::array<std::uint8_t, Booking::kSize> r;
-    b.write(r);
-    testing_support::append(out, Bytes(r.begin(), r.end()));
-  }
-  return out;
-}
 
 const Booking kA{"01.03.1995", "LOHN", 7.5, "+", "1"};
 const Booking kB{"02.03.1995", "MIETE", 20, "-", "6"};
@@ -74,9 +64,9 @@ class CrashSafety : public ::testing::Test {
     return files::fault::stepsTaken();
   }
 
-  static Bytes oldest() { return fileOf({kA}); }
-  static Bytes older() { return fileOf({kA, kB}); }
-  static Bytes newest() { return fileOf({kA, kB, kC}); }
+  static Bytes oldest() { return testing_support::accountFile({kA}); }
+  static Bytes older() { return testing_support::accountFile({kA, kB}); }
+  static Bytes newest() { return testing_support::accountFile({kA, kB, kC}); }
   std::string y() const { return dir / "Y0000012.345"; }
   std::string z() const { return dir / "Z0000012.345"; }
 

@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "records/real48.h"
 #include "settings/palette.h"
+#include "tests/support/account_bytes.h"
 #include "tests/support/talobuch_run.h"
 
 using account::AccountListEntry;
@@ -18,7 +19,9 @@ using account::Booking;
 using platform::Machine;
 using platform::scripted::biosTextAt;
 using platform::scripted::rowText;
-using Bytes = std::vector<std::uint8_t>;
+using testing_support::accountListFile;
+using testing_support::accountFile;
+using testing_support::Bytes;
 using testing_support::readBytes;
 using testing_support::writeBytes;
 
@@ -29,26 +32,6 @@ constexpr int kLoadX = 560, kSaveX = 595, kIconY = 70;
 const Booking kWage{"01.03.1995", "LOHN", 7.5, "+", "1"};
 const Booking kRent{"02.03.1995", "MIETE", 20, "-", "1"};
 const Booking kInterest{"03.03.1995", "ZINS", 1, "+", "1"};
-
-Bytes fileOf(std::initializer_list<Booking> bookings) {
-  Bytes out;
-  for (const Booking& b : bookings) {
-    std::array<std::uint8_t, Booking::kSize> r;
-    b.write(r);
-    out.insert(out.end(), r.begin(), r.end());
-  }
-  return out;
-}
-
-Bytes listOf(std::initializer_list<AccountListEntry> entries) {
-  Bytes out;
-  for (const AccountListEntry& e : entries) {
-    std::array<std::uint8_t, AccountListEntry::kSize> r;
-    e.write(r);
-    out.insert(out.end(), r.begin(), r.end());
-  }
-  return out;
-}
 
 class DataSafety : public ::testing::Test {
  protected:
@@ -72,9 +55,9 @@ class DataSafety : public ::testing::Test {
 }  // namespace
 
 TEST_F(DataSafety, ARefusedFileLeavesNoNumberSoTheNextSaveCannotReplaceIt) {
-  Bytes bad = fileOf({kWage, kRent});
+  Bytes bad = accountFile({kWage, kRent});
   bad.push_back(0);
-  writeBytes(data("KONTO.LST"), listOf({{"33333", 2, 12.5, "-"}}));
+  writeBytes(data("KONTO.LST"), accountListFile({{"33333", 2, 12.5, "-"}}));
   writeBytes(data("Y0000033.333"), bad);
   loadFirst();
   look([this] {
@@ -104,12 +87,12 @@ TEST_F(DataSafety, AFailedSaveAtExitKeepsTheProgramAndTheBookings) {
   script().check([this](Machine&) { chmod(data("Y0000012.345").c_str(), 0644); });
   script().key("Alt-X").key("J").key("Enter");  // the second try succeeds and ends the program
   ASSERT_TRUE(t.run());
-  EXPECT_EQ(readBytes(data("Y0000012.345")), fileOf({kWage}));
+  EXPECT_EQ(readBytes(data("Y0000012.345")), accountFile({kWage}));
 }
 
 TEST_F(DataSafety, AFailedSaveBeforeALoadStopsTheLoad) {
-  writeBytes(data("KONTO.LST"), listOf({{"33333", 2, 12.5, "-"}}));
-  writeBytes(data("Y0000033.333"), fileOf({kWage, kRent}));
+  writeBytes(data("KONTO.LST"), accountListFile({{"33333", 2, 12.5, "-"}}));
+  writeBytes(data("Y0000033.333"), accountFile({kWage, kRent}));
   writeBytes(data("Y0000012.345"), {9, 9});
   chmod(data("Y0000012.345").c_str(), 0444);
   script().check([this](Machine&) { account().number = "12345"; });
@@ -127,8 +110,8 @@ TEST_F(DataSafety, AFailedSaveBeforeALoadStopsTheLoad) {
 }
 
 TEST_F(DataSafety, AnAccountFileChangedOnDiskIsReplacedOnlyAfterAQuestion) {
-  writeBytes(data("KONTO.LST"), listOf({{"33333", 2, 12.5, "-"}}));
-  writeBytes(data("Y0000033.333"), fileOf({kWage, kRent}));
+  writeBytes(data("KONTO.LST"), accountListFile({{"33333", 2, 12.5, "-"}}));
+  writeBytes(data("Y0000033.333"), accountFile({kWage, kRent}));
   loadFirst();
   addBooking(kInterest);
   // Another program books into the file meanwhile.
@@ -144,12 +127,12 @@ TEST_F(DataSafety, AnAccountFileChangedOnDiskIsReplacedOnlyAfterAQuestion) {
   look([this] {
     EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN..");
     EXPECT_FALSE(account().saved());
-    EXPECT_EQ(readBytes(data("Y0000033.333")), fileOf({kWage, kRent, kWage}));
+    EXPECT_EQ(readBytes(data("Y0000033.333")), accountFile({kWage, kRent, kWage}));
   });
   script().click(kSaveX, kIconY).key("Enter").key("J");
   look([this] {
     EXPECT_TRUE(account().saved());
-    EXPECT_EQ(readBytes(data("Y0000033.333")), fileOf({kWage, kRent, kInterest}));
+    EXPECT_EQ(readBytes(data("Y0000033.333")), accountFile({kWage, kRent, kInterest}));
   });
   // Saved now, the next save asks nothing.
   addBooking(kInterest);
@@ -176,7 +159,7 @@ TEST_F(DataSafety, TheTitleBoxShowsTheNumberOnlyOnceTheFileIsWritten) {
 }
 
 TEST_F(DataSafety, AListThatCannotBeWrittenIsReportedAfterTheSavedFile) {
-  const Bytes list = listOf({{"777", 1, 1, "+"}});
+  const Bytes list = accountListFile({{"777", 1, 1, "+"}});
   writeBytes(data("KONTO.LST"), list);
   chmod(data("KONTO.LST").c_str(), 0444);
   script().check([this](Machine&) { account().number = "12345"; });
@@ -188,12 +171,12 @@ TEST_F(DataSafety, AListThatCannotBeWrittenIsReportedAfterTheSavedFile) {
   });
   script().key("Alt-X");
   ASSERT_TRUE(t.run());
-  EXPECT_EQ(readBytes(data("Y0000012.345")), fileOf({kWage}));
+  EXPECT_EQ(readBytes(data("Y0000012.345")), accountFile({kWage}));
   EXPECT_EQ(readBytes(data("KONTO.LST")), list);
 }
 
 TEST_F(DataSafety, AFifoInPlaceOfTheAccountFileIsRefusedAtOnce) {
-  writeBytes(data("KONTO.LST"), listOf({{"33333", 2, 12.5, "-"}}));
+  writeBytes(data("KONTO.LST"), accountListFile({{"33333", 2, 12.5, "-"}}));
   ASSERT_EQ(mkfifo(data("Y0000033.333").c_str(), 0644), 0);
   loadFirst();
   look([this] {
@@ -205,7 +188,7 @@ TEST_F(DataSafety, AFifoInPlaceOfTheAccountFileIsRefusedAtOnce) {
 }
 
 TEST_F(DataSafety, ControlCharactersInKontoLstAreDrawnAsGlyphs) {
-  writeBytes(data("KONTO.LST"), listOf({{"1\n2\r3\b", 1, 1, "+"}, {"0", 1, 1, "+"}}));
+  writeBytes(data("KONTO.LST"), accountListFile({{"1\n2\r3\b", 1, 1, "+"}, {"0", 1, 1, "+"}}));
   script().click(kLoadX, kIconY);
   look([this] {
     EXPECT_EQ(biosTextAt(t.machine.screen, 15, 15, 30, 3), "1\n2\r3\b         1       1.00 + ");

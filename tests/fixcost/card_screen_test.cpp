@@ -104,6 +104,12 @@ TEST_F(CardScreenTest, FixedFrameOfTheCardScreen) {
     EXPECT_EQ(px(120, 50), 7);
     EXPECT_EQ(px(170, 50), 0);
     EXPECT_EQ(px(145, 45), 0);
+    // The eight icons are raised buttons at y 40.
+    for (int x : {315, 350, 400, 435, 470, 520, 555, 590}) {
+      EXPECT_EQ(px(x + 15, 40), 7) << x;
+      EXPECT_EQ(px(x, 55), 0) << x;
+      EXPECT_EQ(px(x + 15, 71), 0) << x;
+    }
     // The menu bar: two titles in columns of 150 and an empty panel.
     EXPECT_EQ(px(150, 28), 0);
     EXPECT_EQ(px(299, 28), 7);

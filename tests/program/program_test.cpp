@@ -56,23 +56,26 @@ TEST_F(ProgramTest, SaveQuestionAtExitRetriesOnlyWhenAsked) {
 TEST_F(ProgramTest, PopupFromItsWindowPutsBackWhatItCovered) {
   struct Case {
     const char* what;
+    Rect window;
     bool inVideo;
     bool desktopBelow226;  // the part of the covered area from y 226 is desktop afterwards
-  } cases[] = {{"heap", false, true}, {"video", true, false}};
-  const Rect window{155, 145, 485, 315};
+  } cases[] = {{"heap", {155, 145, 485, 315}, false, true},
+               {"video", {155, 145, 485, 315}, true, false},
+               {"heap, wholly below", {155, 250, 485, 400}, false, true}};
   for (const Case& c : cases) {
+    const Rect& w = c.window;
     pattern();
     const auto before = screen();
     {
-      Popup popup(ui, {.legend = "X   ", .window = window, .title = "PROGRAMMINFO", .savedInVideo = c.inVideo});
-      EXPECT_EQ(px(150, 200), kShadow) << c.what;
-      EXPECT_EQ(px(300, 320), kShadow) << c.what;
-      EXPECT_EQ(px(300, 150), kTitleBar) << c.what;
+      Popup popup(ui, {.legend = "X   ", .window = w, .title = "PROGRAMMINFO", .savedInVideo = c.inVideo});
+      EXPECT_EQ(px(w.x1 - 5, w.y1 + 50), kShadow) << c.what;
+      EXPECT_EQ(px(300, w.y2 + 5), kShadow) << c.what;
+      EXPECT_EQ(px(300, w.y1 + 5), kTitleBar) << c.what;
     }
     const auto after = screen();
     for (int y = 0; y < 445; ++y)  // the legend below is redrawn
       for (int x = 0; x < 640; ++x) {
-        const bool below = x >= 150 && x <= 485 && y >= 226 && y <= 320;
+        const bool below = x >= w.x1 - 5 && x <= w.x2 && y >= 226 && y >= w.y1 && y <= w.y2 + 5;
         const auto i = static_cast<std::size_t>(y * 640 + x);
         const int expected = below && c.desktopBelow226 ? kDesktop : before[i];
         if (after[i] != expected) {

@@ -171,3 +171,22 @@ TEST_F(StartupTest, ProgramInformationWindowRestoresTheScreen) {
   t.script().key("Alt-X");
   EXPECT_TRUE(t.run());
 }
+
+TEST_F(StartupTest, EveryIconOfTheColumnShowsItsHelpText) {
+  struct Case {
+    int x, y;
+    const char* text;
+  } cases[] = {
+      {560, 70, "KONTO LADEN"},         {595, 70, "KONTO SPEICHERN"},       {560, 105, "EINSTELLUNGEN"},
+      {595, 105, "FARBEINSTELLUNG"},    {560, 200, "EINGABE: HABEN-BUCHUNG"}, {595, 200, "EINGABE: SOLL-BUCHUNG"},
+      {560, 235, "KONTOSTAND: GRAFIK"}, {595, 235, "KONTOSTAND: AUSZUG"},    {595, 270, "WERKZEUGKISTE"},
+      {560, 305, "STAMMDATEN"},         {595, 305, "FILTER: SUCHLISTE ZEIGEN"}, {560, 340, "FILTER: EINSTELLEN"},
+      {595, 340, "FILTER: EIN/AUS"},    {560, 375, "KALENDER ANZEIGEN"},     {595, 375, "TASCHENRECHNER"},
+      {560, 410, "05-95"},              {595, 410, "PROGRAMM BEENDEN"},      {530, 300, ""},
+  };
+  for (const Case& c : cases) {
+    t.script().move(c.x, c.y).wait(10).check([&](platform::Machine&) { EXPECT_EQ(t.statusText(), c.text) << c.x << "," << c.y; });
+  }
+  t.script().key("Alt-X");
+  EXPECT_TRUE(t.run());
+}

@@ -1,17 +1,16 @@
-#include "tests/support/talobuch_run.h"
+#include "tests/support/program_run.h"
 
 #include <algorithm>
 #include <filesystem>
 
-TalobuchRun::TalobuchRun()
-    : machine(backend, programDir.path(), platform::Terminal([this](std::string_view s) { terminal += s; }, false, "UTF-8")),
-      talobuch(machine) {
+ProgramRun::ProgramRun()
+    : machine(backend, programDir.path(), platform::Terminal([this](std::string_view s) { terminal += s; }, false, "UTF-8")) {
   std::filesystem::copy_file(TALO_ICON_FILE, programDir / "TALOBUCH.ICN");
 }
 
-bool TalobuchRun::run() {
+bool ProgramRun::runUntilEnd(const std::function<void()>& program) {
   try {
-    shell::runProgram(talobuch);
+    program();
     return true;
   } catch (const platform::scripted::ScriptEnded& e) {
     ADD_FAILURE() << e.what();
@@ -19,10 +18,10 @@ bool TalobuchRun::run() {
   }
 }
 
-std::vector<std::uint8_t> TalobuchRun::screenCopy() const {
+std::vector<std::uint8_t> ProgramRun::screenCopy() const {
   return {machine.screen.pixels(), machine.screen.pixels() + platform::kScreenWidth * platform::kScreenHeight};
 }
 
-bool TalobuchRun::screenEquals(const std::vector<std::uint8_t>& copy) const {
+bool ProgramRun::screenEquals(const std::vector<std::uint8_t>& copy) const {
   return std::equal(copy.begin(), copy.end(), machine.screen.pixels());
 }
