@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -56,6 +57,12 @@ TEST_F(PrintJob, SpoolThatStopsBeingWritableIsNoticedAtTheNextJob) {
 TEST_F(PrintJob, JobThatCannotBeWrittenIsNotReportedAsDone) {
   std::filesystem::create_symlink("/dev/full", dir / "LPT1.TXT");  // opens, but takes no byte
   EXPECT_FALSE(reports::printReport(ui, {"A"}, false));
+  EXPECT_EQ(status(), "FEHLER: DRUCKER NICHT BEREIT");
+}
+
+TEST_F(PrintJob, PipeInTheSpoolsPlaceThatNobodyReadsIsAPrinterNotReady) {
+  ASSERT_EQ(::mkfifo((dir / "LPT1.TXT").c_str(), 0644), 0);
+  EXPECT_FALSE(reports::printReport(ui, {"A"}, false));  // does not wait for a reader
   EXPECT_EQ(status(), "FEHLER: DRUCKER NICHT BEREIT");
 }
 
