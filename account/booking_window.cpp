@@ -1,6 +1,7 @@
 #include "account/booking_window.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "fields/booking_type_words.h"
@@ -72,7 +73,8 @@ void showBookingThumb(Session& s) { drawThumb(s.ui, thumbPercent(s.account.curre
 void showCurrentBooking(Session& s, bool hideMouse) {
   const Booking* b = s.account.current();
   if (!b) return;
-  if (hideMouse) mouseHide(s.ui);
+  std::optional<PointerHidden> hidden;
+  if (hideMouse) hidden.emplace(s.ui);
   drawSunkenField(s.ui, kPositionField, std::to_string(s.account.currentPosition()));
   drawSunkenField(s.ui, kCountField, std::to_string(s.account.count()));
   drawMarkSquare(s.ui, isMarkedCode(b->typeCode()));
@@ -82,7 +84,6 @@ void showCurrentBooking(Session& s, bool hideMouse) {
   drawSunkenField(s.ui, kAmountField, records::amountTextWithin(b->amount));
   drawSunkenField(s.ui, kDirectionField, b->isDebit() ? "SOLL" : "HABEN");
   showBookingThumb(s);
-  if (hideMouse) mouseShow(s.ui);
 }
 
 void showBalance(Session& s) {

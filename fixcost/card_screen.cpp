@@ -1,6 +1,7 @@
 #include "fixcost/card_screen.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "fixcost/card_form.h"
 #include "platform/cp437.h"
@@ -53,12 +54,12 @@ void clearCardFields(Ui& ui) {
 }
 
 void showCurrentCard(Ui& ui, const CardList& cards, bool hideMouse) {
-  if (hideMouse) mouseHide(ui);
+  std::optional<PointerHidden> hidden;
+  if (hideMouse) hidden.emplace(ui);
   const FixedCostCard& card = *cards.current();
   drawSunkenField(ui, kNumberBox, counterText(cards.currentIndex()));
   drawSunkenField(ui, kOfBox, counterText(cards.count()));
   for (const CardField& f : cardFields()) drawSunkenField(ui, f.box, fieldText(card, f));
-  if (hideMouse) mouseShow(ui);
 }
 
 void drawCardForm(Ui& ui) {
