@@ -56,6 +56,7 @@ bool Printer::appendJob(std::string_view bytes, off_t& start) {
     if (fd_ < 0) return false;
   }
   start = ::lseek(fd_, 0, SEEK_END);
+  BrokenPipeIgnored ignored;  // the spool may be a pipe
   return writeAll(fd_, bytes);
 }
 
