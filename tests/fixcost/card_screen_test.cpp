@@ -132,7 +132,7 @@ TEST_F(CardScreenTest, FixedFrameOfTheCardScreen) {
     EXPECT_EQ(t.fieldText(240, 40, 290), "");
     EXPECT_EQ(t.statusText(), "BITTE WARTEN, LADE FIXKOSTENDATEI..");
   });
-  t.script().shot("/tmp/zyk/screen.png");
+  t.script().shot("talozyk_card_screen.png");  // in the build directory, to look at
   // The help texts of the icons.
   const std::pair<int, const char*> help[] = {{330, "KARTE ZURÜCK"},  {365, "KARTE VOR"},
                                               {415, "NEUE KARTE EINGEBEN"}, {450, "KARTE LÖSCHEN"},
