@@ -327,4 +327,48 @@ TEST_F(CardScreenTest, GivingUpOrDecliningLeavesTheCardFile) {
   }
 }
 
+TEST_F(CardScreenTest, ASaveAsksBeforeReplacingACardFileChangedSinceItWasLoaded) {
+  const Bytes theirs = fileOf({card("X"), card("Y"), card("Z")});
+  struct Case {
+    const char* why;
+    bool fileAtStart;
+    const char* answers;  // to "TROTZDEM SPEICHERN", then to "NOCHEINMAL VERSUCHEN"
+    bool oursKept;
+  };
+  const Case cases[] = {
+      {"declined", true, "NN", false},
+      {"declined, then retried", true, "NJJ", true},
+      {"replaced", true, "J", true},
+      {"created meanwhile", false, "J", true},
+  };
+  for (const Case& c : cases) {
+    TalozykRun run;
+    const std::string path = run.programDir / "TALOZYK.DAT";
+    if (c.fileAtStart) {
+      writeBytes(path, fileOf({card("A"), card("B")}));
+      run.script().key("Home").click(450, 55).key("J");  // B stays
+    } else {
+      run.script().click(415, 55);  // a new card, every field left empty
+      for (int field = 0; field < 17; ++field) run.script().key("Enter");
+      run.script().key("J");
+    }
+    run.look([&] { writeBytes(path, theirs); });  // another TALOZYK saves meanwhile
+    run.script().key("Alt-X").key("J");
+    run.look([&] {
+      EXPECT_EQ(run.question(), "TROTZDEM SPEICHERN") << c.why;
+      EXPECT_EQ(run.statusText(), "WARNUNG: FIXKOSTENDATEI WURDE GEÄNDERT"_cp) << c.why;
+    });
+    for (const char* a = c.answers; *a; ++a) run.script().key(std::string(1, *a));
+    ASSERT_TRUE(run.run()) << c.why;
+    fixcost::CardList saved;
+    ASSERT_EQ(fixcost::readCardFile(saved, path), fixcost::CardFileLoad::Loaded) << c.why;
+    if (c.oursKept) {
+      ASSERT_EQ(saved.count(), 1) << c.why;
+      EXPECT_EQ(saved.cards().front().bookingText, c.fileAtStart ? "B" : "") << c.why;
+    } else {
+      EXPECT_EQ(readBytes(path), theirs) << c.why;
+    }
+  }
+}
+
 }  // namespace
