@@ -56,12 +56,15 @@ done
 "$prefix/bin/TALOWEG" 12345 | grep -q "OK: 12345 gel" || fail "TALOWEG"
 [[ ! -e $data/Y0000012.345 ]] || fail "TALOWEG left the account file"
 
-# TALOBUCH.CFG in the user's settings directory names the data directory.
-mkdir -p "$work/elsewhere"
-"$build/tools/bench/make_bookings" "$work/elsewhere" 2 777
-python3 -c 'import sys; p = sys.argv[2].encode(); open(sys.argv[1], "wb").write(bytes(51) + bytes([len(p), len(p)]) + p)' \
-  "$config/TALOBUCH.CFG" "$work/elsewhere/"
-"$prefix/bin/TALO" list | grep -q "^777 " || fail "TALO ignores $config/TALOBUCH.CFG"
+# TALOBUCH.CFG in the user's settings directory names the data directory
+# (written with python3 where it is there).
+if command -v python3 >/dev/null; then
+  mkdir -p "$work/elsewhere"
+  "$build/tools/bench/make_bookings" "$work/elsewhere" 2 777
+  python3 -c 'import sys; p = sys.argv[2].encode(); open(sys.argv[1], "wb").write(bytes(51) + bytes([len(p), len(p)]) + p)' \
+    "$config/TALOBUCH.CFG" "$work/elsewhere/"
+  "$prefix/bin/TALO" list | grep -q "^777 " || fail "TALO ignores $config/TALOBUCH.CFG"
+fi
 
 # Nothing was written into the tree.
 [[ -z $(find "$prefix" -newer "$work/installed") ]] || fail "files written into the tree"
