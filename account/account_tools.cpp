@@ -95,11 +95,17 @@ bool reportRemoval(Ui& ui, const ListRemoval& removal) {
 }
 
 // The renames of the exchange under the data directory's lock, so that no
-// other program writes the files in between. False after the first rename
-// that fails (its DOS code kept); the names reached so far stay.
+// other program writes the files in between. Without an account file
+// nothing is renamed (code 2): the backup would stay behind as TEMP.KTO.
+// False after the first rename that fails (its DOS code kept); the names
+// reached so far stay.
 bool renameThroughTemporary(const std::string& current, const std::string& backup, const std::string& temporary) {
   const auto lock = files::FileLock::acquire(current);
   if (!lock) return false;
+  if (!files::fileExists(current, files::kAllAttributes)) {
+    files::setLastDosError(files::dos::kFileNotFound);
+    return false;
+  }
   return files::renameFile(backup, temporary) && files::renameFile(current, backup) &&
          files::renameFile(temporary, current);
 }
@@ -152,12 +158,12 @@ void swapWithBackup(Session& s) {
   Ui& ui = s.ui;
   OperationFrame frame(ui);
   if (!askYesNo(ui, "KONTO " + s.account.number + " BACKUP TAUSCHEN")) return;
-  // The reload would drop unsaved bookings: they are offered for saving.
-  if (!s.account.saved() && askYesNo(ui, s.account.number + " SPEICHERN")) {
-    mouseShow(ui);
-    const SaveOutcome outcome = saveAccountCommand(s, false);
-    mouseHide(ui);
-    if (outcome != SaveOutcome::Saved) return;
+  // The reload would drop unsaved bookings: they are offered for saving
+  // into the account file only, so that the backup stays to be exchanged
+  // and the changes become the backup.
+  if (!s.account.saved() && askYesNo(ui, s.account.number + " SPEICHERN") &&
+      saveKeepingBackup(s) != SaveOutcome::Saved) {
+    return;
   }
   showStatus(ui, "");
   const std::optional<std::string> current = accountFileName(s.settings.dataPath, s.account.number, false);

@@ -22,7 +22,8 @@ void deleteAccountFiles(Session& s, const MasterDataRemoval& removeMasterData);
 void deleteBackupFile(Session& s);
 // Exchanges the account file and its backup by renaming them through
 // TEMP.KTO, then reloads the account. A changed account is offered for
-// saving first; a failed save stops the exchange.
+// saving into its file first, the backup left alone; a failed save stops
+// the exchange.
 void swapWithBackup(Session& s);
 
 }  // namespace account

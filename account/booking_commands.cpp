@@ -52,17 +52,17 @@ bool askNewBooking(Session& s, Booking& b) {
   if (aborted(b.date)) return false;
   if (b.date.empty()) b.date = today;
 
-  drawValueField(s.ui, kDateField, b.date);
+  drawSunkenField(s.ui, kDateField, b.date);
   b.type = editType(s.ui, "");
   if (aborted(b.type)) return false;
 
-  drawValueField(s.ui, kKindField, fields::typeNameOfCode(b.typeCode()));
+  drawSunkenField(s.ui, kKindField, fields::typeNameOfCode(b.typeCode()));
   b.text = editText(s.ui, "");
   if (aborted(b.text)) return false;
   b.text = fields::leftText(b.text, 30);
   if (b.text.empty()) b.text = "VERWENDUNG UNBEKANNT";
 
-  drawValueField(s.ui, kTextField, b.text);
+  drawSunkenField(s.ui, kTextField, b.text);
   do {
     b.amount = editAmount(s.ui, 0);
   } while (b.amount >= kAmountBound);
@@ -105,15 +105,15 @@ void enterBooking(Session& s, Direction direction) {
   setSteadySignalColour(s.ui);  // no blinking while the user types
   showStatus(s.ui, "BITTE GEBEN SIE DIE NEUE BUCHUNG EIN");
 
-  drawValueField(s.ui, kPositionField, std::to_string(s.account.count() + 1));
-  drawValueField(s.ui, kCountField, std::to_string(s.account.count()));
-  for (const Rect& f : {kDateField, kKindField, kTextField, kAmountField}) drawValueField(s.ui, f);
-  drawValueField(s.ui, kDirectionField, credit ? "HABEN" : "SOLL");
+  drawSunkenField(s.ui, kPositionField, std::to_string(s.account.count() + 1));
+  drawSunkenField(s.ui, kCountField, std::to_string(s.account.count()));
+  for (const Rect& f : {kDateField, kKindField, kTextField, kAmountField}) drawSunkenField(s.ui, f, "");
+  drawSunkenField(s.ui, kDirectionField, credit ? "HABEN" : "SOLL");
 
   Booking b;
   b.sign = credit ? "+" : "-";
   if (askNewBooking(s, b)) {
-    drawValueField(s.ui, kAmountField, records::amountTextWithin(b.amount));
+    drawSunkenField(s.ui, kAmountField, records::amountTextWithin(b.amount));
     if (askYesNo(s.ui, "BUCHUNG IN KONTO ÜBERNEHMEN"_cp)) {
       showStatus(s.ui, s.account.insertBooking(b) ? "BUCHUNG ÜBERNOMMEN"_cp : "FEHLER: SALDOGRENZE ERREICHT");
     } else {

@@ -1,6 +1,7 @@
 #include "account/booking_window.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "fields/booking_type_words.h"
@@ -22,10 +23,6 @@ void drawEmptyBalanceField(Ui& ui) { drawPanel(ui, kPressed, 3, 0, 120, 168, 412
 void drawThumb(Ui& ui, int percent) { drawVScrollThumb(ui, percent, 7, 6, 425, 60, 455, 210); }
 
 }  // namespace
-
-void drawValueField(Ui& ui, const Rect& f, std::string_view text) {
-  drawPanel(ui, kPressed, 3, 0, f, text);
-}
 
 void drawMarkSquare(Ui& ui, bool marked) {
   drawPanel(ui, kPressed, 3, marked ? 2 : 6, kMarkField);
@@ -56,7 +53,7 @@ void drawBookingWindow(Ui& ui) {
 void clearBookingFields(Session& s) {
   for (const Rect& f : {kPositionField, kCountField, kDateField, kKindField, kTextField, kAmountField,
                              kDirectionField}) {
-    drawValueField(s.ui, f);
+    drawSunkenField(s.ui, f, "");
   }
   drawMarkSquare(s.ui, false);
   if (s.showBalanceOption()) {
@@ -76,17 +73,17 @@ void showBookingThumb(Session& s) { drawThumb(s.ui, thumbPercent(s.account.curre
 void showCurrentBooking(Session& s, bool hideMouse) {
   const Booking* b = s.account.current();
   if (!b) return;
-  if (hideMouse) mouseHide(s.ui);
-  drawValueField(s.ui, kPositionField, std::to_string(s.account.currentPosition()));
-  drawValueField(s.ui, kCountField, std::to_string(s.account.count()));
+  std::optional<PointerHidden> hidden;
+  if (hideMouse) hidden.emplace(s.ui);
+  drawSunkenField(s.ui, kPositionField, std::to_string(s.account.currentPosition()));
+  drawSunkenField(s.ui, kCountField, std::to_string(s.account.count()));
   drawMarkSquare(s.ui, isMarkedCode(b->typeCode()));
-  drawValueField(s.ui, kDateField, b->date);
-  drawValueField(s.ui, kKindField, fields::typeNameOfCode(b->typeCode()));
-  drawValueField(s.ui, kTextField, b->text);
-  drawValueField(s.ui, kAmountField, records::amountTextWithin(b->amount));
-  drawValueField(s.ui, kDirectionField, b->isDebit() ? "SOLL" : "HABEN");
+  drawSunkenField(s.ui, kDateField, b->date);
+  drawSunkenField(s.ui, kKindField, fields::typeNameOfCode(b->typeCode()));
+  drawSunkenField(s.ui, kTextField, b->text);
+  drawSunkenField(s.ui, kAmountField, records::amountTextWithin(b->amount));
+  drawSunkenField(s.ui, kDirectionField, b->isDebit() ? "SOLL" : "HABEN");
   showBookingThumb(s);
-  if (hideMouse) mouseShow(s.ui);
 }
 
 void showBalance(Session& s) {

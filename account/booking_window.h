@@ -48,8 +48,6 @@ inline constexpr toolkit::Rect kTextField{140, 110, 410, 125};
 inline constexpr toolkit::Rect kAmountField{140, 130, 260, 145};
 inline constexpr toolkit::Rect kDirectionField{320, 130, 410, 145};
 
-// A value field drawn sunken with its text centred.
-void drawValueField(toolkit::Ui& ui, const toolkit::Rect& f, std::string_view text = {});
 // The mark square: fill 2 when marked, 6 when not.
 void drawMarkSquare(toolkit::Ui& ui, bool marked);
 

@@ -76,10 +76,11 @@ void openChosenAccount(Session& s, const std::string& number) {
   showBookingsOrClear(s);
 }
 
-// Writes the account file with the backup rotation when backups are on;
-// failures of the rotation are shown and the save goes on. An account file
-// changed on disk since it was loaded is replaced only after a question.
-SaveOutcome saveAccountFile(Session& s, const std::string& current, const std::string& backup) {
+// Writes the account file with the backup rotation when backups are on and
+// rotate is set; failures of the rotation are shown and the save goes on. An
+// account file changed on disk since it was loaded is replaced only after a
+// question.
+SaveOutcome saveAccountFile(Session& s, const std::string& current, const std::string& backup, bool rotate) {
   showStatus(s.ui, "BITTE WARTEN: DAS KONTO WIRD GESPEICHERT..");
   const auto backupMade = [&s](bool made) {
     if (made) {
@@ -89,7 +90,7 @@ SaveOutcome saveAccountFile(Session& s, const std::string& current, const std::s
       pause(s.ui, 100);
     }
   };
-  const bool withBackup = s.settings.backupFiles != 0;
+  const bool withBackup = rotate && s.settings.backupFiles != 0;
   SaveResult result = writeAccountFile(s.account, current, backup, withBackup, backupMade, true);
   if (result == SaveResult::Changed) {
     showStatus(s.ui, kChangedOnDisk);
@@ -108,7 +109,7 @@ SaveOutcome saveAccountFile(Session& s, const std::string& current, const std::s
   return SaveOutcome::Saved;
 }
 
-SaveOutcome saveUnderNumber(Session& s, const std::string& number, bool emptyAfterwards) {
+SaveOutcome saveUnderNumber(Session& s, const std::string& number, bool emptyAfterwards, bool rotate = true) {
   if (number.empty() || number == fields::kAbortMarker) {
     showStatus(s.ui, "FUNKTION SPEICHERN ABGEBROCHEN..");
     return SaveOutcome::Cancelled;
@@ -119,7 +120,7 @@ SaveOutcome saveUnderNumber(Session& s, const std::string& number, bool emptyAft
   }
   s.account.number = number;
   const SaveOutcome outcome = saveAccountFile(s, *accountFileName(s.settings.dataPath, number, false),
-                                              *accountFileName(s.settings.dataPath, number, true));
+                                              *accountFileName(s.settings.dataPath, number, true), rotate);
   if (outcome != SaveOutcome::Saved) return outcome;
   showStatus(s.ui, "SCHREIBE DATEI: KONTO.LST");
   if (!updateAccountList(s.account, s.settings.dataPath)) showStatus(s.ui, kListNotWritten);
@@ -195,6 +196,11 @@ SaveOutcome saveAccountCommand(Session& s, bool emptyAfterwards) {
     outcome = saveUnderNumber(s, fields::leftText(askAccountNumber(s), 10), emptyAfterwards);
   }
   return outcome;
+}
+
+SaveOutcome saveKeepingBackup(Session& s) {
+  PointerHidden hidden(s.ui);
+  return saveUnderNumber(s, s.account.number, false, false);
 }
 
 void reloadAccount(Session& s) {

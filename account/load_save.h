@@ -23,6 +23,10 @@ enum class SaveOutcome {
 // caller that goes on to drop the account (exit, loading another) stops
 // when the outcome is NotSaved.
 SaveOutcome saveAccountCommand(Session& s, bool emptyAfterwards);
+// Saves the account under its own number, without the save window and
+// without rotating the backup: for a step that is about to exchange the
+// account file with its backup, which must not be lost.
+SaveOutcome saveKeepingBackup(Session& s);
 // The save window: the number to save under, or the empty text.
 std::string askAccountNumber(Session& s);
 void reloadAccount(Session& s);

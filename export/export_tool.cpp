@@ -109,7 +109,7 @@ int runExportTool(const std::vector<std::string>& arguments, const ToolPlaces& p
   const auto request = parse(arguments);
   if (!request) {
     writeMessage(messages, "FEHLER: Ungültiger Aufruf..");
-    writeMessage(messages, kUsage);
+    writeMessage(messages, kUsage.substr(0, kUsage.size() - 1));
     return kExitUsage;
   }
   if (request->command == Request::Help) {

@@ -37,6 +37,7 @@ constexpr Side kPayer{&FixedCostCard::payerAccount, "-", "FEHLER: KONTO ZAHLUNGS
 constexpr Side kPayee{&FixedCostCard::payeeAccount, "+", "FEHLER:  KONTO ZAHLUNGSEMPFÄNGER NICHT GEFUNDEN.."_cp,
                       "[HABEN] BUCHUNG DURCHFÜHREN"_cp};
 
+// The message stays on the status line for a while.
 void failSide(CardSession& s, std::string_view text) {
   showStatus(s.ui, text);
   pause(s.ui, 500);
@@ -68,12 +69,14 @@ void bookSide(CardSession& s, FixedCostCard& card, const Side& side, const std::
 
 }  // namespace
 
+// A failure stands for a pause: after the payee's booking the run clears
+// the status line at once.
 void bookIntoAccountList(CardSession& s, const FixedCostCard& card, std::string_view number, std::string_view sign) {
   switch (account::addBookingToAccountList(s.settings.dataPath, number, std::fabs(card.amount), sign)) {
     case account::ListBookingResult::Updated: break;
-    case account::ListBookingResult::ListMissing: showStatus(s.ui, "FEHLER: KONTO.LST NICHT VORHANDEN.."); break;
-    case account::ListBookingResult::NoEntry: showStatus(s.ui, "FEHLER: KEIN UPDATE IN KONTO.LST MÖGLICH..."_cp); break;
-    case account::ListBookingResult::Failed: showStatus(s.ui, files::dosErrorText()); break;
+    case account::ListBookingResult::ListMissing: failSide(s, "FEHLER: KONTO.LST NICHT VORHANDEN.."); break;
+    case account::ListBookingResult::NoEntry: failSide(s, "FEHLER: KEIN UPDATE IN KONTO.LST MÖGLICH..."_cp); break;
+    case account::ListBookingResult::Failed: failSide(s, files::dosErrorText()); break;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "fixcost/card_form.h"
 #include "fixcost/card_screen.h"
 #include "platform/cp437.h"
+#include "toolkit/draw.h"
 #include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
 
@@ -61,10 +62,10 @@ bool enterField(CardSession& s, FixedCostCard& card, const CardField& f, const s
         card.*f.text = *value;
         break;
       }
-      drawFieldBox(s.ui, f.box, "");
+      drawSunkenField(s.ui, f.box, "");
     }
   }
-  drawFieldBox(s.ui, f.box, fieldText(card, f));
+  drawSunkenField(s.ui, f.box, fieldText(card, f));
   return true;
 }
 
@@ -89,7 +90,7 @@ void changeField(CardSession& s, FixedCostCard& card, const CardField& f, const 
     }
     case Editor::Line:
       for (;;) {
-        drawFieldBox(s.ui, b, "");
+        drawSunkenField(s.ui, b, "");
         const std::string typed = editAt(s.ui, f, card.*f.text);
         // The value confirmed unchanged stays, "00.00.0000" too, which is no date.
         const bool keeps = typed == card.*f.text || (typed.empty() && f.text == &FixedCostCard::autoBooking);
@@ -101,7 +102,7 @@ void changeField(CardSession& s, FixedCostCard& card, const CardField& f, const 
       }
       break;
   }
-  drawFieldBox(s.ui, b, fieldText(card, f));
+  drawSunkenField(s.ui, b, fieldText(card, f));
 }
 
 std::string today(CardSession& s) { return fields::todayText(s.ui.pc.today()); }
@@ -116,8 +117,8 @@ void enterNewCard(CardSession& s) {
   }
   clearCardFields(s.ui);
   showStatus(s.ui, "BITTE GEBEN SIE DIE NEUE KARTE EIN  [ESC] = ABBRUCH");
-  drawFieldBox(s.ui, kNumberBox, std::to_string(s.cards.count() + 1));
-  drawFieldBox(s.ui, kOfBox, std::to_string(s.cards.count()));
+  drawSunkenField(s.ui, kNumberBox, std::to_string(s.cards.count() + 1));
+  drawSunkenField(s.ui, kOfBox, std::to_string(s.cards.count()));
   const std::string date = today(s);
   FixedCostCard card;
   bool complete = true;

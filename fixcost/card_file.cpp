@@ -3,17 +3,23 @@
 #include <array>
 #include <vector>
 
+#include "files/dos_error.h"
 #include "files/record_file.h"
-#include "files/safe_write.h"
 
 namespace fixcost {
 
 std::string cardFilePath(std::string_view dataPath) { return std::string(dataPath) + std::string(kCardFileName); }
 
-CardFileLoad readCardFile(CardList& list, std::string_view path) {
+CardFileLoad readCardFile(CardList& list, std::string_view path, files::FileState* loaded) {
   list.clear();
   files::RecordFile file(FixedCostCard::kSize);
-  if (!file.openRead(path)) return CardFileLoad::OpenFailed;
+  if (!file.openRead(path)) {
+    const int code = files::lastDosError();
+    if (loaded) *loaded = files::fileState(path).value_or(files::FileState{});
+    files::setLastDosError(code);
+    return CardFileLoad::OpenFailed;
+  }
+  if (loaded) *loaded = file.state();
   const long records = file.sizeInRecords();
   std::array<std::uint8_t, FixedCostCard::kSize> bytes;
   CardFileLoad result = records < 0 ? CardFileLoad::ReadFailed : CardFileLoad::Loaded;
@@ -31,14 +37,19 @@ CardFileLoad readCardFile(CardList& list, std::string_view path) {
   return result;
 }
 
-bool writeCardFile(const CardList& list, std::string_view path) {
+files::ReplaceResult replaceCardFile(const CardList& list, std::string_view path,
+                                     const files::FileState* expected) {
   std::vector<std::uint8_t> content(list.cards().size() * FixedCostCard::kSize);
   std::size_t at = 0;
   for (const FixedCostCard& card : list.cards()) {
     card.write(std::span<std::uint8_t, FixedCostCard::kSize>(content.data() + at, FixedCostCard::kSize));
     at += FixedCostCard::kSize;
   }
-  return files::writeFileSafely(path, content);
+  return files::replaceFile(path, content, {.expected = expected});
+}
+
+bool writeCardFile(const CardList& list, std::string_view path) {
+  return replaceCardFile(list, path, nullptr) == files::ReplaceResult::Replaced;
 }
 
 }  // namespace fixcost

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_state.h"
+#include "files/safe_write.h"
 #include "fixcost/card_list.h"
 
 namespace fixcost {
@@ -21,12 +23,17 @@ enum class CardFileLoad {
 std::string cardFilePath(std::string_view dataPath);
 
 // Empties the list and reads the file into it; the last card becomes
-// current and the list counts as saved.
-CardFileLoad readCardFile(CardList& list, std::string_view path);
+// current and the list counts as saved. loaded, when given, gets the state
+// of the file that was read (not existing when it could not be opened).
+CardFileLoad readCardFile(CardList& list, std::string_view path, files::FileState* loaded = nullptr);
 
 // Makes the cards the content of the file, all or nothing: the new file is
-// complete under a temporary name before it replaces the old one. False
-// (DOS code kept) when it cannot be written; the file is then as it was.
+// complete under a temporary name before it replaces the old one. With
+// expected, a file no longer in that state is left alone (Changed). On
+// Failed (DOS code kept) the file is as it was.
+files::ReplaceResult replaceCardFile(const CardList& list, std::string_view path,
+                                     const files::FileState* expected);
+// The same without looking at the file first; false when it failed.
 bool writeCardFile(const CardList& list, std::string_view path);
 
 }  // namespace fixcost

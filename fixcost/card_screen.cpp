@@ -1,6 +1,7 @@
 #include "fixcost/card_screen.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "fixcost/card_form.h"
 #include "platform/cp437.h"
@@ -46,23 +47,19 @@ std::string counterText(int n) {
 
 }  // namespace
 
-void drawFieldBox(Ui& ui, const Rect& box, std::string_view text) {
-  drawPanel(ui, kPressed, 3, 0, box, text);
-}
-
 void clearCardFields(Ui& ui) {
-  drawFieldBox(ui, kNumberBox, "");
-  drawFieldBox(ui, kOfBox, "");
-  for (const CardField& f : cardFields()) drawFieldBox(ui, f.box, "");
+  drawSunkenField(ui, kNumberBox, "");
+  drawSunkenField(ui, kOfBox, "");
+  for (const CardField& f : cardFields()) drawSunkenField(ui, f.box, "");
 }
 
 void showCurrentCard(Ui& ui, const CardList& cards, bool hideMouse) {
-  if (hideMouse) mouseHide(ui);
+  std::optional<PointerHidden> hidden;
+  if (hideMouse) hidden.emplace(ui);
   const FixedCostCard& card = *cards.current();
-  drawFieldBox(ui, kNumberBox, counterText(cards.currentIndex()));
-  drawFieldBox(ui, kOfBox, counterText(cards.count()));
-  for (const CardField& f : cardFields()) drawFieldBox(ui, f.box, fieldText(card, f));
-  if (hideMouse) mouseShow(ui);
+  drawSunkenField(ui, kNumberBox, counterText(cards.currentIndex()));
+  drawSunkenField(ui, kOfBox, counterText(cards.count()));
+  for (const CardField& f : cardFields()) drawSunkenField(ui, f.box, fieldText(card, f));
 }
 
 void drawCardForm(Ui& ui) {

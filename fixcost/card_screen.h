@@ -19,7 +19,4 @@ void showCurrentCard(toolkit::Ui& ui, const CardList& cards, bool hideMouse);
 // The nineteen field boxes empty.
 void clearCardFields(toolkit::Ui& ui);
 
-// One field box drawn with a text.
-void drawFieldBox(toolkit::Ui& ui, const toolkit::Rect& box, std::string_view text);
-
 }  // namespace fixcost

@@ -26,7 +26,7 @@ void drawCardScreen(Talozyk& t) {
 void loadCardFile(Talozyk& t) {
   t.cardFileProblem.clear();
   showStatus(t.ui, "BITTE WARTEN, LADE FIXKOSTENDATEI..");
-  switch (readCardFile(t.cards, cardFilePath(t.settings.dataPath))) {
+  switch (readCardFile(t.cards, cardFilePath(t.settings.dataPath), &t.cardFileState)) {
     case CardFileLoad::Loaded: break;
     case CardFileLoad::OpenFailed: showStatus(t.ui, files::dosErrorText()); break;
     case CardFileLoad::ReadFailed: t.cardFileProblem = files::dosErrorText(); break;
@@ -40,7 +40,17 @@ bool saveCardFile(Talozyk& t) {
     showStatus(t.ui, t.cardFileProblem);
     return false;
   }
-  if (!writeCardFile(t.cards, cardFilePath(t.settings.dataPath))) {
+  const std::string path = cardFilePath(t.settings.dataPath);
+  files::ReplaceResult result = replaceCardFile(t.cards, path, &t.cardFileState);
+  if (result == files::ReplaceResult::Changed) {
+    showStatus(t.ui, "WARNUNG: FIXKOSTENDATEI WURDE GEÄNDERT"_cp);
+    if (!askYesNo(t.ui, "TROTZDEM SPEICHERN")) {
+      showStatus(t.ui, "FUNKTION SPEICHERN ABGEBROCHEN..");
+      return false;
+    }
+    result = replaceCardFile(t.cards, path, nullptr);
+  }
+  if (result != files::ReplaceResult::Replaced) {
     showStatus(t.ui, files::dosErrorText());
     return false;
   }

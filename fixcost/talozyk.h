@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "files/file_state.h"
 #include "fixcost/card_list.h"
 #include "fixcost/card_session.h"
 #include "platform/machine.h"
@@ -18,6 +19,9 @@ struct Talozyk : program::Context {
   // Why the card file must not be written over (a load that could not read
   // every card); empty when it may.
   std::string cardFileProblem;
+  // The card file as it was loaded: a save asks before it replaces a file
+  // that changed since (another TALOZYK saved it).
+  files::FileState cardFileState;
   CardSession session{ui, cards, settings};
 };
 
@@ -34,7 +38,8 @@ void drawCardScreen(Talozyk& t);
 // what went wrong.
 void loadCardFile(Talozyk& t);
 // Writes the cards to TALOZYK.DAT and releases them; false, with the
-// reason shown and the cards kept, when they could not be written.
+// reason shown and the cards kept, when they could not be written or the
+// user did not want to replace a file changed since it was loaded.
 bool saveCardFile(Talozyk& t);
 
 }  // namespace fixcost

@@ -1,9 +1,11 @@
-// Writing a whole buffer to a file descriptor.
+// Writing a whole buffer to a file descriptor, and writing to a reader that
+// may go away.
 #pragma once
 
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string_view>
 
 namespace platform {
@@ -18,5 +20,23 @@ inline bool writeAll(int fd, std::string_view bytes) {
   }
   return true;
 }
+
+// SIGPIPE ignored while it lives: a pipe whose reader stops reading makes
+// the write fail instead of ending the program.
+class BrokenPipeIgnored {
+ public:
+  BrokenPipeIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, &previous_);
+  }
+  ~BrokenPipeIgnored() { ::sigaction(SIGPIPE, &previous_, nullptr); }
+  BrokenPipeIgnored(const BrokenPipeIgnored&) = delete;
+  BrokenPipeIgnored& operator=(const BrokenPipeIgnored&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
 
 }  // namespace platform

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -45,24 +44,6 @@ bool isExecutableFile(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
-
-// SIGPIPE ignored while it lives: a spooler that stops reading makes the
-// write fail instead of ending the program.
-class BrokenPipeIgnored {
- public:
-  BrokenPipeIgnored() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGPIPE, &ignore, &previous_);
-  }
-  ~BrokenPipeIgnored() { ::sigaction(SIGPIPE, &previous_, nullptr); }
-  BrokenPipeIgnored(const BrokenPipeIgnored&) = delete;
-  BrokenPipeIgnored& operator=(const BrokenPipeIgnored&) = delete;
-
- private:
-  struct sigaction previous_ {};
-};
 
 }  // namespace
 

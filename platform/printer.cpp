@@ -10,6 +10,19 @@
 
 namespace platform {
 
+namespace {
+
+// Opened without waiting: a pipe in the spool's place that nobody reads is
+// a printer that is not ready, not a program that hangs. The writes wait as
+// usual.
+int openSpool(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+}  // namespace
+
 Printer::~Printer() { close(); }
 
 void Printer::close() {
@@ -26,7 +39,7 @@ bool Printer::ready() {
   if (spooler.enabled && !spoolerAvailable(spooler)) return false;
   if (spooler.enabled && !spooler.keepSpoolFile) return true;
   close();
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  fd_ = openSpool(path_);
   return fd_ >= 0;
 }
 
@@ -39,10 +52,11 @@ bool Printer::write(std::string_view bytes) {
 
 bool Printer::appendJob(std::string_view bytes, off_t& start) {
   if (fd_ < 0) {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    fd_ = openSpool(path_);
     if (fd_ < 0) return false;
   }
   start = ::lseek(fd_, 0, SEEK_END);
+  BrokenPipeIgnored ignored;  // the spool may be a pipe
   return writeAll(fd_, bytes);
 }
 

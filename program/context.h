@@ -20,10 +20,15 @@ struct Context {
   toolkit::Ui ui;
   settings::Settings settings;
   settings::Palette startPalette{};
-  // The program directory in code page 437, as file names of this system are
-  // written, ending in "/"; the machine's programDirectory() is the same
-  // directory in the host's form (UTF-8).
+  // The directory of TALOBUCH.CFG and TALOBUCH.FLR in code page 437, as file
+  // names of this system are written, ending in "/": the program directory
+  // of a program folder, the user's settings directory of an installed
+  // program (the machine's places() in the host's form, UTF-8).
   std::string programDirectory;
+  // In the same form: the directory of TALOBUCH.ICN, and the data directory
+  // when TALOBUCH.CFG names none.
+  std::string productDirectory;
+  std::string defaultDataDirectory;
   bool quitRequested = false;
 };
 

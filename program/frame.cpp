@@ -22,14 +22,18 @@ void run(const std::function<void()>& step) {
 }
 
 void readSettings(Context& c, const ProgramSteps& steps) {
-  c.programDirectory = files::withDirectorySeparator(cp437::fromUtf8(c.ui.pc.programDirectory()));
+  const platform::ProgramPlaces& places = c.ui.pc.places();
+  const auto programPath = [](const std::string& host) { return files::withDirectorySeparator(cp437::fromUtf8(host)); };
+  c.programDirectory = programPath(places.settingsDirectory);
+  c.productDirectory = programPath(places.productDirectory);
+  c.defaultDataDirectory = programPath(places.dataDirectory);
   // What a short file does not cover keeps these defaults.
   c.settings.options = steps.defaultOptions;
   c.settings.palette = settings::defaultPalette(c.startPalette);
-  c.settings.dataPath = c.programDirectory;
+  c.settings.dataPath = c.defaultDataDirectory;
   if (settings::loadSettings(c.settings, c.programDirectory)) return;
   c.settings.options = steps.defaultOptions;
-  c.settings.dataPath = c.programDirectory;
+  c.settings.dataPath = c.defaultDataDirectory;
   if (steps.defaultPaletteAtOnce) {
     settings::resetPalette(c.ui, c.startPalette, c.settings.palette);
   } else {
@@ -50,7 +54,7 @@ bool startUp(Context& c, const ProgramSteps& steps) {
   run(steps.resetState);
   flushKeyboard(c.ui);
   c.quitRequested = false;
-  if (!loadIcons(c.ui, c.programDirectory + "TALOBUCH.ICN")) {
+  if (!loadIcons(c.ui, c.productDirectory + "TALOBUCH.ICN")) {
     fatalError(pc, "FEHLER: ICONS NICHT GEFUNDEN");
     return false;
   }

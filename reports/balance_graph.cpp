@@ -22,10 +22,6 @@ namespace {
 constexpr Rect kGraphIcon{545, 220, 576, 251};
 constexpr Rect kScaleValue{50, 381, 105, 402};
 
-void drawSunken(Ui& ui, const Rect& r, std::string_view text) {
-  drawPanel(ui, kPressed, 3, 0, r, text);
-}
-
 void drawGrid(Ui& ui) {
   drawLine(ui, 14, 56, kZeroLine, 489, kZeroLine);
   for (int k = 1; k <= 5; ++k) {
@@ -42,7 +38,7 @@ void drawLayout(Ui& ui) {
   drawHScrollBar(ui, 0, 17, 6, 115, 350, 490, 380);
   drawVScrollBar(ui, 0, 4, 8, 50, 335, 105, 425);
   drawPanel(ui, kRaised, 0, 8, 50, 358, 105, 380, "SKALA");
-  drawSunken(ui, kScaleValue, "100");
+  drawSunkenField(ui, kScaleValue, "100");
   drawIcon(ui, "NLEFT", 380, 390);
   drawIcon(ui, "NRIGHT", 420, 390);
   drawIcon(ui, "OK", 460, 390);
@@ -64,7 +60,7 @@ class Graph {
     showGraphBooking(ui_, cursor_, samples_);
     plot(3);
     drawGraphCursor(ui_, cursor_, true);
-    drawSunken(ui_, kScaleValue, std::to_string(scale_ / kScaleStep));
+    drawSunkenField(ui_, kScaleValue, std::to_string(scale_ / kScaleStep));
   }
 
   // The commands; each draws with the pointer hidden.
@@ -92,7 +88,7 @@ class Graph {
     scale_ = scale;
     drawScaleLabels(ui_, scale_);
     plot(3);
-    drawSunken(ui_, kScaleValue, std::to_string(scale_ / kScaleStep));
+    drawSunkenField(ui_, kScaleValue, std::to_string(scale_ / kScaleStep));
   }
   void jump(int first, int cursor) {
     PointerHidden hidden(ui_);
@@ -178,9 +174,9 @@ void drawGraphCursor(Ui& ui, int cursor, bool shown) {
 
 void showGraphBooking(Ui& ui, int cursor, const GraphSamples& samples) {
   const account::Booking& b = *std::next(samples.start, cursor);
-  drawSunken(ui, {115, 390, 215, 405}, b.date);
-  drawSunken(ui, {245, 390, 365, 405}, b.sign + records::amountText(b.amount, 9));
-  drawSunken(ui, {115, 410, 365, 425}, b.text);
+  drawSunkenField(ui, {115, 390, 215, 405}, b.date);
+  drawSunkenField(ui, {245, 390, 365, 405}, b.sign + records::amountText(b.amount, 9));
+  drawSunkenField(ui, {115, 410, 365, 425}, b.text);
 }
 
 void balanceGraph(account::Session& s) {

@@ -36,7 +36,9 @@ int lastGraphCursor(int count) { return count > kGraphWindow - 1 ? kGraphWindow 
 
 int graphThumb(int first, int count) {
   if (count <= kGraphWindow - 1) return 100;
-  return static_cast<int>(std::trunc(first / ((count - (kGraphWindow - 1)) / 100.0)));
+  // first / ((count - 30) / 100) in whole numbers: a binary fraction of the
+  // divisor would leave the thumb of the last window short of 100.
+  return 100 * first / (count - (kGraphWindow - 1));
 }
 
 int pickedCursor(int x, int count) {

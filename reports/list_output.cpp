@@ -119,11 +119,12 @@ class ListWindow {
   }
 
   void setAllMarks(bool marked) {
-    mouseHide(ui_);
-    s_.account.setMarks(selection_, marked);
-    changeBookingWindow([&] { account::showCurrentBooking(s_, false); });
-    showStatus(ui_, marked ? "OK: ALLE EINTRÄGE MARKIERT"_cp : "OK: ALLE EINTRÄGE DE-MARKIERT"_cp);
-    mouseShow(ui_);
+    {
+      PointerHidden hidden(ui_);
+      s_.account.setMarks(selection_, marked);
+      changeBookingWindow([&] { account::showCurrentBooking(s_, false); });
+      showStatus(ui_, marked ? "OK: ALLE EINTRÄGE MARKIERT"_cp : "OK: ALLE EINTRÄGE DE-MARKIERT"_cp);
+    }
     drawLines();
   }
 

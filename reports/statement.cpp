@@ -105,13 +105,14 @@ void drawStatementPage(Ui& ui, const account::Account& account, int first) {
 }
 
 void printStatement(account::Session& s, int first) {
-  mouseHide(s.ui);
-  if (askYesNo(s.ui, "KONTOAUSZUG DRUCKEN") && s.account.count() > 0) {
-    printReport(s.ui, statementLines(s.account, first, fields::todayText(s.ui.pc.today())),
-                s.settings.formFeed != 0);
+  {
+    PointerHidden hidden(s.ui);
+    if (askYesNo(s.ui, "KONTOAUSZUG DRUCKEN") && s.account.count() > 0) {
+      printReport(s.ui, statementLines(s.account, first, fields::todayText(s.ui.pc.today())),
+                  s.settings.formFeed != 0);
+    }
+    mouseSetRange(s.ui, kWindow);
   }
-  mouseSetRange(s.ui, kWindow);
-  mouseShow(s.ui);
   pause(s.ui, 50);
 }
 

@@ -141,7 +141,7 @@ void editClicked(Ui& ui, FilterSettings& f, int x, int y) {
 void resetFilter(FilterSettings& filter) { filter = defaultFilterSettings(); }
 
 void setFilterSwitch(Ui& ui, bool& active, FilterSwitchMode mode) {
-  mouseHide(ui);
+  PointerHidden hidden(ui);
   drawIcon(ui, "SWITCH", 580, 325);
   switch (mode) {
     case FilterSwitchMode::Toggle: active = !active; break;
@@ -152,7 +152,6 @@ void setFilterSwitch(Ui& ui, bool& active, FilterSwitchMode mode) {
   fillRect(ui, colour, 588, 332, 605, 336);
   drawFrame(ui, active ? kPressed : kRaised, 580, 325, 611, 356);
   showStatus(ui, active ? "FILTER IST AKTIV" : "FILTER IST INAKTIV");
-  mouseShow(ui);
 }
 
 void showFilterValues(Ui& ui, const FilterSettings& f) {
@@ -167,9 +166,10 @@ void showFilterValues(Ui& ui, const FilterSettings& f) {
 }
 
 void loadFilter(Ui& ui, FilterSettings& filter, std::string_view programDirectory) {
-  mouseHide(ui);
-  showStatus(ui, readFilterFile(filter, programDirectory) ? std::string("OK: FILTER GELADEN") : files::dosErrorText());
-  mouseShow(ui);
+  {
+    PointerHidden hidden(ui);
+    showStatus(ui, readFilterFile(filter, programDirectory) ? std::string("OK: FILTER GELADEN") : files::dosErrorText());
+  }
   showFilterValues(ui, filter);
 }
 

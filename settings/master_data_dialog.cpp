@@ -135,10 +135,9 @@ bool save(Ui& ui, const MasterData& m, std::string_view dataPath) {
 
 void masterDataDialog(Ui& ui, std::string_view accountNumber, std::string_view dataPath) {
   if (accountNumber.empty()) {
-    mouseHide(ui);
+    PointerHidden hidden(ui);
     showStatus(ui, "FEHLER: KEIN KONTO GEWÄHLT"_cp);
     mouseSetRange(ui, 1, 1, 639, 479);
-    mouseShow(ui);
     return;
   }
   Popup popup(ui, {.legend = "ESX ",

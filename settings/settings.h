@@ -31,7 +31,7 @@ struct Settings {
 
   std::array<std::uint8_t, kOptionCount> options{};
   std::array<std::uint8_t, kPaletteSize> palette{};
-  std::string dataPath;  // ends in the directory separator
+  std::string dataPath;  // code page 437 as in the file, ends in the directory separator
 };
 
 // Reads TALOBUCH.CFG of the program directory into settings. False when the

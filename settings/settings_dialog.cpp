@@ -100,7 +100,7 @@ void saveSettings(Ui& ui, const Settings& settings, std::string_view programDire
   pause(ui, 10);
 }
 
-void editDataPath(Ui& ui, Settings& settings, std::string_view programDirectory) {
+void editDataPath(Ui& ui, Settings& settings, std::string_view defaultDataDirectory) {
   PointerHidden hidden(ui);
   const Rect& f = kPathField;
   const std::string initial = settings.dataPath.size() <= kPathWidth ? settings.dataPath : std::string();
@@ -110,7 +110,7 @@ void editDataPath(Ui& ui, Settings& settings, std::string_view programDirectory)
     if (!files::directoryExists(settings.dataPath)) {
       showStatus(ui, "WARNUNG: PFAD EXISTIERT NICHT");
       if (!askYesNo(ui, "PFAD NEU ERSTELLEN")) {
-        settings.dataPath = std::string(programDirectory);
+        settings.dataPath = std::string(defaultDataDirectory);
       } else if (files::makePath(settings.dataPath)) {
         showStatus(ui, "OK: PFAD ANGELEGT");
       } else {
@@ -122,7 +122,7 @@ void editDataPath(Ui& ui, Settings& settings, std::string_view programDirectory)
 }
 
 void settingsDialog(Ui& ui, Settings& settings, std::string_view programDirectory,
-                    const std::function<void()>& showBalance) {
+                    std::string_view defaultDataDirectory, const std::function<void()>& showBalance) {
   // The desktop comes back 5 pixels further right than the window reaches.
   Popup popup(ui, {.legend = "ES  ",
                    .icon = Rect{545, 90, 576, 121},
@@ -161,14 +161,14 @@ void settingsDialog(Ui& ui, Settings& settings, std::string_view programDirector
       case evDown:
         if (k <= kLines - 1) moveCursor(k + 1);
         break;
-      case evEdit: editDataPath(ui, settings, programDirectory); break;
+      case evEdit: editDataPath(ui, settings, defaultDataDirectory); break;
       case evSave: saveHidden(ui, settings, programDirectory); break;
       case evClick: {
         // Every control is tested against where the click was, not where
         // the pointer is after the controls before it have run (answering
         // the question of the data directory moves it).
         const int x = mouseX(ui), y = mouseY(ui);
-        if (kPathField.contains(x, y)) editDataPath(ui, settings, programDirectory);
+        if (kPathField.contains(x, y)) editDataPath(ui, settings, defaultDataDirectory);
         if (kSaveIcon.contains(x, y)) saveHidden(ui, settings, programDirectory);
         if (kOkIcon.contains(x, y) || kCloseBox.contains(x, y)) leave = true;
         if (kOptionArea.contains(x, y)) {

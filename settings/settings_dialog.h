@@ -18,14 +18,15 @@ void saveSettings(toolkit::Ui& ui, const Settings& settings, std::string_view pr
 
 // Edits the data directory in its field of the dialog. A directory that does
 // not exist is created when the user agrees; otherwise the data directory
-// becomes the program directory. A data directory too long for the field is
+// becomes defaultDataDirectory (the program directory of a program folder). A data directory too long for the field is
 // not shown in it for editing: the field starts empty, and Enter on the
 // empty field keeps it.
-void editDataPath(toolkit::Ui& ui, Settings& settings, std::string_view programDirectory);
+void editDataPath(toolkit::Ui& ui, Settings& settings, std::string_view defaultDataDirectory);
 
-// The dialog. On leaving it runs showBalance, which redraws the balance of
-// the main screen as the option "KONTONSTAND ANZEIGEN" now asks.
+// The dialog; it saves TALOBUCH.CFG in programDirectory. On leaving it runs
+// showBalance, which redraws the balance of the main screen as the option
+// "KONTONSTAND ANZEIGEN" now asks.
 void settingsDialog(toolkit::Ui& ui, Settings& settings, std::string_view programDirectory,
-                    const std::function<void()>& showBalance);
+                    std::string_view defaultDataDirectory, const std::function<void()>& showBalance);
 
 }  // namespace settings

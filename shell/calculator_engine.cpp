@@ -60,6 +60,12 @@ std::string calculatorResultText(double result) {
   const auto firstNonZero = decimals.find_first_not_of('0');
   const int d = firstNonZero == std::string::npos ? 0 : static_cast<int>(decimals.size() - firstNonZero);
   std::string text = fixed(result, d);
+  // Rounding to d decimals can carry (0.12999999 to 0.1300000): the zeros it
+  // leaves at the end go as well.
+  if (d > 0) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
   if (text.size() < 12) text.insert(0, 12 - text.size(), ' ');
   return text;
 }

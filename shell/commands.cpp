@@ -28,7 +28,8 @@ void cancelBooking(Talobuch& t) { account::cancelBooking(t.session); }
 void changeBooking(Talobuch& t) { account::changeBooking(t.session); }
 
 void openSettings(Talobuch& t) {
-  settings::settingsDialog(t.ui, t.settings, t.programDirectory, [&t] { account::showBalance(t.session); });
+  settings::settingsDialog(t.ui, t.settings, t.programDirectory, t.defaultDataDirectory,
+                           [&t] { account::showBalance(t.session); });
 }
 
 void openColours(Talobuch& t) { settings::colourDialog(t.ui, t.settings, t.startPalette, t.programDirectory); }

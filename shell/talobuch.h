@@ -6,6 +6,7 @@
 #include "platform/machine.h"
 #include "program/context.h"
 #include "settings/filter_settings.h"
+#include "settings/session_settings.h"
 #include "settings/settings.h"
 
 namespace shell {
@@ -17,10 +18,7 @@ struct Talobuch : program::Context {
   account::Account account;
   settings::FilterSettings filter;
   bool filterActive = false;
-  account::Session session{ui,
-                           account,
-                           {settings.dataPath, settings.options[settings::kBackupFiles],
-                            settings.options[settings::kShowBalance], settings.options[settings::kFormFeed]}};
+  account::Session session{ui, account, settings::sessionSettingsOf(settings)};
 };
 
 // Runs TALOBUCH on the machine from start-up to shutdown.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -56,21 +57,27 @@ class ScriptedInput : public Input {
   std::string lastStep_ = "start";
 };
 
-// A display that can be made to be missing.
+// A display that can be made to be missing. What it would show can be
+// watched: a test then sees a message that stands only during a pause.
 class ScriptedDisplay : public Display {
  public:
   void setAvailable(bool available) { available_ = available; }
   bool isOpen() const { return open_; }
+  // Called each time the screen would be shown.
+  void watch(std::function<void(Machine&)> watcher) { watcher_ = std::move(watcher); }
 
   bool open(Machine& machine) override;
   void close() override { open_ = false; }
   const std::string& error() const override { return error_; }
-  void present(Machine&) override {}
+  void present(Machine& machine) override {
+    if (watcher_) watcher_(machine);
+  }
 
  private:
   bool available_ = true;
   bool open_ = false;
   std::string error_;
+  std::function<void(Machine&)> watcher_;
 };
 
 // The three together, as most tests take them.
@@ -86,6 +93,7 @@ class ScriptedBackend : public Backend {
   void setToday(Date date) { clock_.setToday(date); }
   void setMousePresent(bool present) { input_.setMousePresent(present); }
   void setGraphicsAvailable(bool available) { display_.setAvailable(available); }
+  void watchDisplay(std::function<void(Machine&)> watcher) { display_.watch(std::move(watcher)); }
 
   bool graphicsOpen() const { return display_.isOpen(); }
   bool breakDisabled() const { return input_.breakDisabled(); }

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "records/real48.h"
 #include "settings/master_data.h"
+#include "settings/settings.h"
 #include "tests/support/account_bytes.h"
 #include "tests/support/talobuch_run.h"
 
@@ -195,6 +196,21 @@ TEST_F(AccountToolsTest, SwappingWithoutABackupChangesNothing) {
   finish();
 }
 
+// Without the account file (never saved, or just deleted with F1) the
+// exchange would stop after its first rename and leave the backup under
+// TEMP.KTO, which blocks every later exchange: nothing is renamed.
+TEST_F(AccountToolsTest, SwappingWithoutTheAccountFileChangesNothing) {
+  setUp();
+  open().key("F1").key("J").key("Enter").key("F3").key("J");
+  look([this] {
+    EXPECT_EQ(t.statusText(), "FEHLER: DATEI NICHT GEFUNDEN");
+    EXPECT_EQ(files(), (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "Z0000004.711"}));
+    EXPECT_EQ(readBytes(backup()), accountFile(kBackup));
+    EXPECT_EQ(account().count(), 3);
+  });
+  finish();
+}
+
 TEST_F(AccountToolsTest, SwappingTwiceRestoresTheFirstState) {
   setUp();
   const Bytes list = readBytes(data("KONTO.LST"));
@@ -220,20 +236,88 @@ TEST_F(AccountToolsTest, SwappingTwiceRestoresTheFirstState) {
 TEST_F(AccountToolsTest, UnsavedChangesAreOfferedForSavingBeforeASwap) {
   setUp();
   t.script().check([this](Machine&) { ASSERT_TRUE(account().insertBooking(booking("04.03.1995", 1, "+", "ZINS"))); });
-  // Yes, then the save window cancelled: no exchange.
   open().key("F3").key("J");
   look([this] { EXPECT_EQ(question(), "4711 SPEICHERN"); });
-  t.script().key("J").key("Esc");
-  look([this] {
-    EXPECT_EQ(readBytes(current()), accountFile(kCurrent));
-    EXPECT_EQ(account().count(), 4);
-  });
   // No: the exchange goes on and the change is dropped, as asked.
-  t.script().key("F3").key("J").key("N");
+  t.script().key("N");
   look([this] {
     EXPECT_EQ(readBytes(current()), accountFile(kBackup));
     EXPECT_EQ(account().count(), 2);
   });
+  finish();
+}
+
+// Saved before the exchange into the account's own file, without the save
+// window and without rotating the backup, which is about to become the
+// account: the changes end up in the backup, nothing is lost. A save that
+// fails stops the exchange.
+TEST_F(AccountToolsTest, ASaveBeforeASwapKeepsTheBackup) {
+  const std::vector<Booking> changed = {kCurrent[0], kCurrent[1], kCurrent[2], booking("04.03.1995", 1, "+", "ZINS")};
+  for (const bool saveFails : {false, true}) {
+    TalobuchRun run;
+    const std::string dir = run.programDir.path();
+    writeBytes(dir + "Y0000004.711", accountFile(kCurrent));
+    writeBytes(dir + "Z0000004.711", accountFile(kBackup));
+    writeBytes(dir + "KONTO.LST", listEntry("4711", 3, 65, "+"));
+    if (saveFails) chmod((dir + "Y0000004.711").c_str(), 0444);
+    run.script().check([&](Machine&) {
+      run.talobuch.settings.options[settings::kBackupFiles] = 1;
+      run.talobuch.account.number = "4711";
+      account::reloadAccount(run.talobuch.session);
+      ASSERT_TRUE(run.talobuch.account.insertBooking(changed[3]));
+    });
+    run.script().click(595, 270).key("F3").key("J").key("J").check([&](Machine&) {
+      if (saveFails) {
+        EXPECT_EQ(run.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
+        EXPECT_EQ(run.talobuch.account.count(), 4);
+      } else {
+        EXPECT_EQ(run.talobuch.account.count(), 2);  // the former backup is loaded
+        EXPECT_EQ(readBytes(dir + "KONTO.LST"), listEntry("4711", 2, 70, "+"));
+      }
+    });
+    run.script().key("Esc").key("Alt-X").key("N");
+    ASSERT_TRUE(run.run());
+    EXPECT_EQ(readBytes(dir + "Y0000004.711"), accountFile(saveFails ? kCurrent : kBackup)) << saveFails;
+    EXPECT_EQ(readBytes(dir + "Z0000004.711"), accountFile(saveFails ? kBackup : changed)) << saveFails;
+  }
+}
+
+// A TEMP.KTO left behind by an exchange that failed halfway holds an
+// account's data: it is never overwritten, the first rename fails.
+TEST_F(AccountToolsTest, ALeftoverTemporaryFileStopsTheSwap) {
+  setUp();
+  const Bytes leftover = accountFile({booking("09.09.1994", 7, "+", "ALT")});
+  writeBytes(data("TEMP.KTO"), leftover);
+  open().key("F3").key("J");
+  look([this] {
+    EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
+    EXPECT_EQ(account().count(), 3);
+  });
+  finish();
+  EXPECT_EQ(readBytes(data("TEMP.KTO")), leftover);
+  EXPECT_EQ(readBytes(current()), accountFile(kCurrent));
+  EXPECT_EQ(readBytes(backup()), accountFile(kBackup));
+}
+
+// A list that cannot be cleaned is reported in place of the success text;
+// the account file is gone all the same, so the notice still comes.
+TEST_F(AccountToolsTest, AListNotCleanedIsReported) {
+  setUp();
+  const Bytes masterDataBefore = readBytes(data("STAMM.DAT"));
+  open().key("F1").check([](Machine&) {
+    // KONTO.LST's new content is put in place by the first rename, STAMM.DAT's by the second.
+    files::fault::arm(2, files::fault::Effect::Fail, files::fault::Step::Rename, EIO);
+  });
+  t.script().key("J");
+  look([this, masterDataBefore] {
+    files::fault::disarm();
+    EXPECT_EQ(t.statusText(), "FEHLER: SCHREIBFEHLER");
+    EXPECT_TRUE(noticeShown());
+    EXPECT_EQ(files(), (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "Z0000004.711"}));
+    EXPECT_EQ(readBytes(data("KONTO.LST")), concat({listEntry("123", 1, 5, "+"), listEntry("99", 2, 7, "-")}));
+    EXPECT_EQ(readBytes(data("STAMM.DAT")), masterDataBefore);
+  });
+  t.script().key("Enter");
   finish();
 }
 

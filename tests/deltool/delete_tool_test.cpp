@@ -13,6 +13,7 @@
 #include "settings/master_data.h"
 #include "settings/settings.h"
 #include "tests/support/child_process.h"
+#include "tests/support/program_with_data.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -54,13 +55,7 @@ Bytes records(Make make, std::initializer_list<std::string> numbers) {
 class DeleteTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    program = root / "PROGRAMM/";
-    data = root / "DATEN/";
-    std::filesystem::create_directories(program);
-    std::filesystem::create_directories(data);
-    settings::Settings s;
-    s.dataPath = data;
-    ASSERT_TRUE(settings::writeSettingsFile(s, program));
+    ASSERT_TRUE(testing_support::makeProgramWithData(root, program, data));
   }
 
   void addAccount(const std::string& fileNumber) {

@@ -16,7 +16,7 @@
 #include "platform/cp437.h"
 #include "records/real48.h"
 #include "reports/report_lines.h"
-#include "settings/settings.h"
+#include "tests/support/program_with_data.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -67,13 +67,7 @@ struct Outcome {
 class ExportTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    program = root / "PROGRAMM/";
-    data = root / "DATEN/";
-    std::filesystem::create_directories(program);
-    std::filesystem::create_directories(data);
-    settings::Settings s;
-    s.dataPath = data;
-    ASSERT_TRUE(settings::writeSettingsFile(s, program));
+    ASSERT_TRUE(testing_support::makeProgramWithData(root, program, data));
     writeBytes(data + "Y0000012.345", fileBytes(kBookings));
     Bytes list = listEntry("12345", 4, 12.0, "-");
     testing_support::append(list, listEntry("777", 2, 0.5, "+"));

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include "account/account.h"
 #include "account/account_file.h"
@@ -124,6 +125,8 @@ TEST_F(BookingRunTest, BooksDueCardsIntoBothAccountsAndKontoLst) {
   const Bytes afterFirst300 = file300 + bytesOf(booked("STROM", 100, "-"));
   t.look([&, this] {
     EXPECT_EQ(t.statusText(), "OK: BUCHUNGEN ABGESCHLOSSEN..");
+    // STROM's payee file is missing: shown during the pause after it.
+    EXPECT_TRUE(t.statusWasShown("FEHLER:  KONTO ZAHLUNGSEMPFÄNGER NICHT GEFUNDEN.."_cp));
     EXPECT_EQ(t.fieldText(120, 40, 170), "5");
     EXPECT_EQ(t.talozyk.cards.currentIndex(), 5);
     EXPECT_EQ(readBytes(fileOf("100")), afterFirst100);
@@ -211,6 +214,44 @@ TEST_F(BookingRunTest, KontoLstMissingOrWithoutTheEntry) {
   EXPECT_EQ(readBytes(fileOf("100")).size(), 2 * Booking::kSize);
   EXPECT_EQ(readBytes(fileOf("200")).size(), 2 * Booking::kSize);
   EXPECT_EQ(readBytes(data("KONTO.LST")), Bytes(withEntries.begin(), withEntries.begin() + 21));
+}
+
+TEST_F(BookingRunTest, KontoLstMessagesAfterThePayeeBookingStandDuringAPause) {
+  saveAccount("100", {salary});
+  saveAccount("200", {rent});
+  const Bytes withEntries = readBytes(data("KONTO.LST"));
+  const Bytes payerOnly(withEntries.begin(), withEntries.begin() + 21);
+  struct Case {
+    const char* why;
+    std::optional<Bytes> list;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, "FEHLER: KONTO.LST NICHT VORHANDEN.."},
+      {"no entry", payerOnly, "FEHLER: KEIN UPDATE IN KONTO.LST MÖGLICH..."_cp},
+  };
+  writeCards({card("MIETE", "100", "200", 100)});
+  for (const Case& c : cases) {
+    t.look([&, this] {
+      std::filesystem::remove(data("KONTO.LST"));
+      if (c.list) testing_support::writeBytes(data("KONTO.LST"), *c.list);
+      t.talozyk.cards.current()->autoBooking = "00.00.0000";
+    });
+    t.script().key("Ctrl-B");
+    answer(soll, "N");  // only the payee side books
+    answer(haben, "J");
+    t.look([&, this] {
+      EXPECT_TRUE(t.statusWasShown(c.message)) << c.why;
+      EXPECT_EQ(t.statusText(), "OK: BUCHUNGEN ABGESCHLOSSEN..") << c.why;
+      EXPECT_EQ(cardAt(0).autoBooking, "15.03.1995") << c.why;
+      t.forgetStatusHistory();
+    });
+  }
+  t.script().key("Alt-X").key("N");
+  ASSERT_TRUE(t.run());
+  // Both runs wrote the payee's booking.
+  EXPECT_EQ(readBytes(fileOf("100")).size(), Booking::kSize);
+  EXPECT_EQ(readBytes(fileOf("200")).size(), 3 * Booking::kSize);
 }
 
 TEST_F(BookingRunTest, AKeyAsksToStopAfterTheCardShown) {

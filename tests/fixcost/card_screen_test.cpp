@@ -132,7 +132,7 @@ TEST_F(CardScreenTest, FixedFrameOfTheCardScreen) {
     EXPECT_EQ(t.fieldText(240, 40, 290), "");
     EXPECT_EQ(t.statusText(), "BITTE WARTEN, LADE FIXKOSTENDATEI..");
   });
-  t.script().shot("/tmp/zyk/screen.png");
+  t.script().shot("talozyk_card_screen.png");  // in the build directory, to look at
   // The help texts of the icons.
   const std::pair<int, const char*> help[] = {{330, "KARTE ZURÜCK"},  {365, "KARTE VOR"},
                                               {415, "NEUE KARTE EINGEBEN"}, {450, "KARTE LÖSCHEN"},
@@ -324,6 +324,50 @@ TEST_F(CardScreenTest, GivingUpOrDecliningLeavesTheCardFile) {
     for (const char* a = answers; *a; ++a) run.script().key(std::string(1, *a));
     ASSERT_TRUE(run.run()) << answers;
     EXPECT_EQ(readBytes(run.programDir / "TALOZYK.DAT"), before) << answers;
+  }
+}
+
+TEST_F(CardScreenTest, ASaveAsksBeforeReplacingACardFileChangedSinceItWasLoaded) {
+  const Bytes theirs = fileOf({card("X"), card("Y"), card("Z")});
+  struct Case {
+    const char* why;
+    bool fileAtStart;
+    const char* answers;  // to "TROTZDEM SPEICHERN", then to "NOCHEINMAL VERSUCHEN"
+    bool oursKept;
+  };
+  const Case cases[] = {
+      {"declined", true, "NN", false},
+      {"declined, then retried", true, "NJJ", true},
+      {"replaced", true, "J", true},
+      {"created meanwhile", false, "J", true},
+  };
+  for (const Case& c : cases) {
+    TalozykRun run;
+    const std::string path = run.programDir / "TALOZYK.DAT";
+    if (c.fileAtStart) {
+      writeBytes(path, fileOf({card("A"), card("B")}));
+      run.script().key("Home").click(450, 55).key("J");  // B stays
+    } else {
+      run.script().click(415, 55);  // a new card, every field left empty
+      for (int field = 0; field < 17; ++field) run.script().key("Enter");
+      run.script().key("J");
+    }
+    run.look([&] { writeBytes(path, theirs); });  // another TALOZYK saves meanwhile
+    run.script().key("Alt-X").key("J");
+    run.look([&] {
+      EXPECT_EQ(run.question(), "TROTZDEM SPEICHERN") << c.why;
+      EXPECT_EQ(run.statusText(), "WARNUNG: FIXKOSTENDATEI WURDE GEÄNDERT"_cp) << c.why;
+    });
+    for (const char* a = c.answers; *a; ++a) run.script().key(std::string(1, *a));
+    ASSERT_TRUE(run.run()) << c.why;
+    fixcost::CardList saved;
+    ASSERT_EQ(fixcost::readCardFile(saved, path), fixcost::CardFileLoad::Loaded) << c.why;
+    if (c.oursKept) {
+      ASSERT_EQ(saved.count(), 1) << c.why;
+      EXPECT_EQ(saved.cards().front().bookingText, c.fileAtStart ? "B" : "") << c.why;
+    } else {
+      EXPECT_EQ(readBytes(path), theirs) << c.why;
+    }
   }
 }
 

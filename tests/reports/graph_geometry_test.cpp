@@ -46,7 +46,8 @@ TEST(GraphGeometry, WindowThumbAndPick) {
 
   struct Thumb {
     int first, count, position;
-  } thumbs[] = {{100, 130, 100}, {1, 130, 1}, {1, 30, 100}, {1, 1, 100}, {50, 1030, 5}, {4970, 5000, 100}};
+  } thumbs[] = {{100, 130, 100}, {1, 130, 1}, {1, 30, 100}, {1, 1, 100}, {50, 1030, 5}, {4970, 5000, 100},
+              {7, 37, 100}, {7, 44, 50}, {14, 44, 100}};  // exact, not short by one
   for (const Thumb& t : thumbs) EXPECT_EQ(graphThumb(t.first, t.count), t.position) << t.first << "/" << t.count;
 
   struct Pick {

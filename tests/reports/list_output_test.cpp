@@ -272,6 +272,22 @@ TEST_F(ListOutputTest, PrintingWithTheFilterOnAndOff) {
   EXPECT_EQ(off.substr(off.size() - 4), "\r\n\r\n");  // no form feed
 }
 
+// Opened from its icon, the pointer is kept at the window's right edge
+// (x 530), inside the strip left of the icon column whose help text is
+// empty: the reader clears the status line there in the list too.
+TEST_F(ListOutputTest, TheHelpStripAtTheRightEdgeClearsTheStatusLine) {
+  preload(bookings(3));
+  open().wait(200);
+  look([this] {
+    EXPECT_EQ(t.machine.mouse.x(), 530);
+    EXPECT_EQ(t.statusText(), "");
+  });
+  // Inside the window no help area changes the status line.
+  script().click(90, 387).move(300, 300).wait(200);
+  look([this] { EXPECT_EQ(t.statusText(), std::string("OK: ALLE EINTRÄGE MARKIERT"_cp)); });
+  finish();
+}
+
 TEST_F(ListOutputTest, TooFewOrNoMatchingBookingsOpenNoWindow) {
   preload(bookings(1));
   open();

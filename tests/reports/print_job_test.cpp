@@ -2,10 +2,14 @@
 #include "reports/print_job.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "platform/scripted/screen_text.h"
 #include "platform/scripted/scripted_backend.h"
@@ -57,6 +61,32 @@ TEST_F(PrintJob, JobThatCannotBeWrittenIsNotReportedAsDone) {
   std::filesystem::create_symlink("/dev/full", dir / "LPT1.TXT");  // opens, but takes no byte
   EXPECT_FALSE(reports::printReport(ui, {"A"}, false));
   EXPECT_EQ(status(), "FEHLER: DRUCKER NICHT BEREIT");
+}
+
+TEST_F(PrintJob, PipeInTheSpoolsPlaceThatNobodyReadsIsAPrinterNotReady) {
+  ASSERT_EQ(::mkfifo((dir / "LPT1.TXT").c_str(), 0644), 0);
+  EXPECT_FALSE(reports::printReport(ui, {"A"}, false));  // does not wait for a reader
+  EXPECT_EQ(status(), "FEHLER: DRUCKER NICHT BEREIT");
+}
+
+TEST(PrinterPort, PipeWhoseReaderGoesAwayFailsTheJob) {
+  TempDir dir;
+  const std::string path = dir / "LPT1.TXT";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  // The reader takes the first bytes and goes away while the job is still
+  // being written.
+  std::thread gone([reader] {
+    pollfd p{reader, POLLIN, 0};
+    ::poll(&p, 1, 5000);
+    char some[16];
+    (void)::read(reader, some, sizeof some);
+    ::close(reader);
+  });
+  platform::Printer lpt(path);
+  EXPECT_FALSE(lpt.printJob(std::string(1 << 20, 'X')));
+  gone.join();
 }
 
 TEST(PrinterPort, JobThatCannotBeWrittenWholeIsCutOffAndFails) {

@@ -8,6 +8,7 @@
 
 #include "account/session.h"
 #include "records/real48.h"
+#include "settings/session_settings.h"
 #include "settings/settings.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_dir.h"
@@ -58,8 +59,5 @@ struct ReportFixture : ::testing::Test, ScriptedUi {
   std::vector<std::uint8_t> before_;
   account::Account account;
   settings::Settings settings;
-  account::Session session{ui,
-                           account,
-                           {settings.dataPath, settings.options[settings::kBackupFiles],
-                            settings.options[settings::kShowBalance], settings.options[settings::kFormFeed]}};
+  account::Session session{ui, account, settings::sessionSettingsOf(settings)};
 };

@@ -148,6 +148,19 @@ TEST_F(FilterDialogTest, EscInEverySignKeepsPositiveAmounts) {
   EXPECT_EQ(filter().amountFrom, records::balanceLimit());
 }
 
+// "-" after an amount kept by Esc: a bound that was negative stays
+// negative, as its sign field shows, instead of being turned over.
+TEST_F(FilterDialogTest, MinusAfterAKeptNegativeAmountStaysNegative) {
+  open().key("Ctrl-E");
+  for (int i = 0; i < 3; ++i) t.script().key("Esc");
+  t.script().key("Esc").type("-").key("Enter");  // amountFrom -999999.99 kept
+  t.script().key("Esc").type("-").key("Enter");  // amountTo +999999.99 kept
+  expectShown({"", "01.01.1900", "31.12.2199", "999999.99", "NEG[-]", "999999.99", "NEG[-]"}, "after Ctrl-E");
+  finish();
+  EXPECT_EQ(filter().amountFrom, -records::balanceLimit());
+  EXPECT_EQ(filter().amountTo, -records::balanceLimit());
+}
+
 TEST_F(FilterDialogTest, FilterFileIsReadOnlyWhenAskedAndABadOneKeepsTheValues) {
   // A valid file is not read at start-up.
   settings::FilterSettings stored{"MIETE", "01.01.1995", "31.12.1995", 1.0, 2.0};
@@ -170,6 +183,38 @@ TEST_F(FilterDialogTest, FilterFileIsReadOnlyWhenAskedAndABadOneKeepsTheValues) 
   finish();
   EXPECT_EQ(filter().searchText, "KEEP");
   EXPECT_FALSE(std::filesystem::exists(flr()));
+}
+
+// A save that fails after the new file was made (writing, syncing, putting
+// it in place) shows the DOS error text, never "OK", and leaves the old
+// TALOBUCH.FLR as it was.
+TEST_F(FilterDialogTest, AFailedSaveKeepsTheOldFile) {
+  using files::fault::Step;
+  settings::FilterSettings stored{"ALT", "01.01.1995", "31.12.1995", -5.0, 5.0};
+  std::array<std::uint8_t, 55> bytes{};
+  stored.write(bytes);
+  const Bytes old(bytes.begin(), bytes.end());
+  writeBytes(flr(), old);
+  const struct {
+    Step step;
+    int error;
+    const char* status;
+  } faults[] = {{Step::Write, ENOSPC, "FEHLER: SCHREIBFEHLER"},
+                {Step::Sync, EIO, "FEHLER: SCHREIBFEHLER"},
+                {Step::Rename, EACCES, "FEHLER: ZUGRIFF VERWEIGERT"}};
+  open().click(300, 240).key("Ctrl-L").type("NEU").key("Enter");
+  for (const auto& f : faults) {
+    t.script().check([f](Machine&) { files::fault::arm(1, files::fault::Effect::Fail, f.step, f.error); });
+    t.script().key("Ctrl-S").check([&, f](Machine&) {
+      files::fault::disarm();
+      EXPECT_EQ(t.statusText(), f.status);
+      EXPECT_EQ(readBytes(flr()), old);
+      for (const auto& e : std::filesystem::directory_iterator(t.programDir.path()))
+        EXPECT_FALSE(e.path().filename().string().starts_with("TALOBUCH.FLR~")) << e.path();  // no temporary left
+    });
+  }
+  finish();
+  EXPECT_EQ(filter().searchText, "NEU");
 }
 
 TEST_F(FilterDialogTest, TheSwitchIconTurnsTheFilterOver) {

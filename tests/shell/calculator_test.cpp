@@ -36,6 +36,8 @@ TEST(CalculatorEngine, KeySequences) {
       {"10/4=", padded("2.5")},
       {"12.5=", padded("12.5")},
       {"100/7=", padded("14.285714")},
+      {"0.12999999=", padded("0.13")},  // rounding carries into the shown decimals
+      {"9.99999999=", padded("10")},
       {"2-5=", padded("-3")},
       {"5/0=", padded("0")},
       {"2147483639=", padded("2147483639")},

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/machine.h"
@@ -29,6 +30,11 @@ class ProgramRun {
 
   int px(int x, int y) const { return machine.screen.pixel(x, y); }
   std::string statusText() const { return platform::scripted::rowText(machine.screen, 466, 0, 499, 0); }
+  // Every text the status line showed whenever the screen was shown (at
+  // each wait for input and each pause), oldest first, each change once.
+  const std::vector<std::string>& statusHistory() const { return statusHistory_; }
+  bool statusWasShown(std::string_view text) const;
+  void forgetStatusHistory() { statusHistory_.clear(); }
   // The question of the yes/no window that is open.
   std::string question() const { return platform::scripted::rowText(machine.screen, 214, 180, 460, 13); }
   // The screen as it is, to compare later states with.
@@ -44,4 +50,7 @@ class ProgramRun {
   // Runs the program; true when it ended by itself, false (with a test
   // failure) when the script ran out first.
   bool runUntilEnd(const std::function<void()>& program);
+
+ private:
+  std::vector<std::string> statusHistory_;
 };

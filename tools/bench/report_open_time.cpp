@@ -18,6 +18,7 @@
 #include "records/real48.h"
 #include "reports/balance_graph.h"
 #include "reports/statement.h"
+#include "settings/session_settings.h"
 #include "settings/settings.h"
 #include "shell/controls.h"
 #include "toolkit/icons.h"
@@ -34,10 +35,7 @@ struct Bench {
   toolkit::Ui ui{machine};
   account::Account account;
   settings::Settings settings;
-  account::Session session{ui,
-                           account,
-                           {settings.dataPath, settings.options[settings::kBackupFiles],
-                            settings.options[settings::kShowBalance], settings.options[settings::kFormFeed]}};
+  account::Session session{ui, account, settings::sessionSettingsOf(settings)};
 
   Bench() {
     shell::useTalobuchTables(ui);
