@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev
-          libncurses-dev libgtest-dev libgmock-dev console-data desktop-file-utils)
+          libncurses-dev libgtest-dev libgmock-dev console-data desktop-file-utils tmux)
 
 missing=()
 for p in "${packages[@]}"; do
