@@ -84,7 +84,8 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size, std::uint32_t&
 bool copyFile(Installer& in, const std::string& source, const std::string& target) {
   const auto sourceHost = files::resolveHostPath(source);
   if (!sourceHost) return false;
-  Descriptor from(::open(sourceHost->c_str(), O_RDONLY | O_CLOEXEC));
+  // Without waiting: a FIFO or a device in a product file's place is refused.
+  Descriptor from(::open(sourceHost->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat st;
   if (from.get() < 0) return files::failWithErrno(errno, files::FileOp::Open, *sourceHost);
   if (fstat(from.get(), &st) != 0) return files::failWithErrno(errno, files::FileOp::Open, *sourceHost);
@@ -98,7 +99,9 @@ bool copyFile(Installer& in, const std::string& source, const std::string& targe
   }
   const std::string temporary = targetHost->substr(0, targetHost->find_last_of('/') + 1) + "~" +
                                 std::to_string(getpid()) + ".TMP";
-  Descriptor to(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777));
+  // The copy may be written by its owner, as a DOS copy of a write-protected
+  // medium's file is: the next installation replaces it.
+  Descriptor to(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, (st.st_mode & 0777) | S_IWUSR));
   if (to.get() < 0) return files::failWithErrno(errno, files::FileOp::Create, *targetHost);
 
   bool ok = true;

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -33,8 +37,19 @@ void writeViewerLine(platform::TextScreen& t, const std::string& line) {
 
 bool readTextLines(std::string_view path, std::vector<std::string>& lines) {
   lines.clear();
-  std::FILE* f = std::fopen(std::string(path).c_str(), "rb");
-  if (!f) return false;
+  // Only a regular file, opened without waiting on a FIFO in its place.
+  const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st;
+  if (fd < 0) return false;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  std::FILE* f = fdopen(fd, "rb");
+  if (!f) {
+    ::close(fd);
+    return false;
+  }
   std::string line;
   bool open = false;  // a line has begun
   for (int c; (c = std::fgetc(f)) != EOF && c != 0x1A;) {

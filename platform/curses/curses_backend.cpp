@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/curses/terminal_colours.h"
 #include "platform/key_map.h"
 #include "platform/machine.h"
 
@@ -37,38 +38,6 @@ wchar_t unicodeOf(std::uint8_t ch) {
   if (ch < 0x20) return static_cast<wchar_t>(kControlPictures[ch]);
   if (ch == 0x7F) return L'\u2302';
   return static_cast<wchar_t>(cp437::toUnicode(ch));
-}
-
-// The xterm 256-colour cube and grey ramp, and the eight basic colours.
-constexpr std::array<int, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
-
-int distance(int r1, int g1, int b1, int r2, int g2, int b2) {
-  return (r1 - r2) * (r1 - r2) + (g1 - g2) * (g1 - g2) + (b1 - b2) * (b1 - b2);
-}
-
-int nearestOf256(int r, int g, int b) {
-  int best = 16, bestDistance = 1 << 30;
-  for (int i = 0; i < 216; ++i) {
-    const int d = distance(r, g, b, kCubeLevels[i / 36], kCubeLevels[i / 6 % 6], kCubeLevels[i % 6]);
-    if (d < bestDistance) best = 16 + i, bestDistance = d;
-  }
-  for (int i = 0; i < 24; ++i) {
-    const int v = 8 + 10 * i;
-    const int d = distance(r, g, b, v, v, v);
-    if (d < bestDistance) best = 232 + i, bestDistance = d;
-  }
-  return best;
-}
-
-// Basic colours: bit 0 red, bit 1 green, bit 2 blue; 8-15 the bright ones.
-int nearestBasic(int r, int g, int b, int count) {
-  int best = 0, bestDistance = 1 << 30;
-  for (int i = 0; i < count; ++i) {
-    const int on = i >= 8 ? 255 : 170, off = i >= 8 ? 85 : 0;
-    const int d = distance(r, g, b, i & 1 ? on : off, i & 2 ? on : off, i & 4 ? on : off);
-    if (d < bestDistance) best = i, bestDistance = d;
-  }
-  return best;
 }
 
 std::optional<Key> namedKeyOf(int code) {
@@ -135,12 +104,6 @@ void CursesBackend::endOnRequest() {
   std::exit(0);
 }
 
-int CursesBackend::hostColour(const Machine& machine, int index) const {
-  const Rgb c = machine.screen.colourOf(index);
-  const int r = c.r * 255 / 63, g = c.g * 255 / 63, b = c.b * 255 / 63;
-  return COLORS >= 256 ? nearestOf256(r, g, b) : nearestBasic(r, g, b, COLORS >= 16 ? 16 : 8);
-}
-
 short CursesBackend::pairOf(int foreground, int background) {
   const int key = foreground << 16 | background;
   if (const auto it = pairs_.find(key); it != pairs_.end()) return it->second;
@@ -172,8 +135,8 @@ void CursesBackend::draw(Machine& machine) {
     return;
   }
   const TextScreen& text = machine.text;
-  std::array<int, 16> colours{};
-  for (int i = 0; i < 16; ++i) colours[static_cast<std::size_t>(i)] = has_colors() ? hostColour(machine, i) : 0;
+  std::array<TerminalColour, 16> colours{};
+  for (int i = 0; i < 16; ++i) colours[static_cast<std::size_t>(i)] = terminalColourOf(machine.screen.colourOf(i), COLORS);
   const int rows = kTextRows, columns = kTextColumns;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
@@ -181,10 +144,9 @@ void CursesBackend::draw(Machine& machine) {
       attr_t attributes = cell.attribute & 0x80 ? A_BLINK : A_NORMAL;
       short pair = 0;
       if (has_colors()) {
-        int fg = colours[cell.attribute & 15];
-        const int bg = colours[(cell.attribute >> 4) & 7];
-        if (COLORS < 16 && fg >= 8) fg -= 8, attributes |= A_BOLD;
-        pair = pairOf(fg, bg);
+        const TerminalColour fg = colours[cell.attribute & 15];
+        if (fg.bold) attributes |= A_BOLD;
+        pair = pairOf(fg.index, colours[(cell.attribute >> 4) & 7].index);
       } else if ((cell.attribute & 0x70) > ((cell.attribute & 7) << 4)) {
         attributes |= A_REVERSE;
       }

@@ -46,7 +46,6 @@ class CursesBackend : public Backend, public Display, public Input {
   void drawSizeNotice();
   void take(Machine& machine, int result, unsigned wch);
   short pairOf(int foreground, int background);
-  int hostColour(const Machine& machine, int index) const;
   [[noreturn]] void endOnRequest();
 
   SystemClock clock_;

@@ -190,6 +190,21 @@ TEST_F(InstallerTest, CopiesKeepContentAndTime) {
   EXPECT_EQ(std::filesystem::current_path().string() + "/", target.path());
 }
 
+TEST_F(InstallerTest, CopiesOfReadOnlySourcesAreReplacedByTheNextInstallation) {
+  const TempDir target;
+  for (const char* name : {"TALOBUCH", "TALOBUCH.ICN", "TALOBUCH.DOC", "TALOZYK", "TALOWEG", "TALO"}) {
+    chmod((source / name).c_str(), 0444);
+  }
+  for (int run = 0; run < 2; ++run) script().key("Enter").key("Ctrl-L").type(target.path()).key("Enter");
+  run();
+  for (const std::string& m : display.messages) EXPECT_FALSE(m.starts_with("FEHLER")) << m;
+  for (const char* name : {"TALOBUCH", "TALOBUCH.ICN", "TALOBUCH.DOC", "TALOZYK", "TALOWEG", "TALO"}) {
+    struct stat st;
+    ASSERT_EQ(stat((target / name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u) << name;
+  }
+}
+
 TEST_F(InstallerTest, TheBarGrowsWithTheBytesAndIsFullAfterTheLastFile) {
   const TempDir target;
   install::Installer in(machine, 1);
@@ -224,6 +239,12 @@ TEST_F(InstallerTest, FailedCopiesShowTheDosErrorAndTheRestIsCopied) {
          chmod((target + "TALOBUCH.ICN").c_str(), 0444);
        },
        "FEHLER: ZUGRIFF VERWEIGERT", {"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG", "TALOZYK"}},
+      {"FIFO in a product file's place",
+       [](InstallRun& t, const std::string&) {
+         std::filesystem::remove(t.source / "TALOZYK");
+         mkfifo((t.source / "TALOZYK").c_str(), 0644);
+       },
+       "FEHLER: ZUGRIFF VERWEIGERT", {"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG"}},
       {"read-only target directory",  // (only where permissions hold: not for root)
        [](InstallRun&, const std::string& target) { chmod(target.c_str(), 0555); },
        "FEHLER: ZUGRIFF VERWEIGERT", {}},
@@ -312,6 +333,18 @@ TEST_F(InstallerTest, MissingManual) {
   run();
   EXPECT_EQ(std::count(display.messages.begin(), display.messages.end(), "FEHLER: DATEI TALOBUCH.DOC FEHLT!"), 2);
   EXPECT_FALSE(std::filesystem::exists(source / "LPT1.TXT"));
+}
+
+TEST_F(InstallerTest, AFifoInTheManualsPlaceShowsNothingAndPrintsNothing) {
+  std::filesystem::remove(source / "TALOBUCH.DOC");
+  mkfifo((source / "TALOBUCH.DOC").c_str(), 0644);
+  script().key("Down").key("Enter");
+  look([&](Machine&) {
+    for (int r = 2; r <= 24; ++r) EXPECT_EQ(trimmed(row(r)), "") << "row " << r;
+  });
+  script().key("Esc").key("Down").key("Down").key("Enter");
+  run();
+  EXPECT_TRUE(testing_support::readBytes(source / "LPT1.TXT").empty());
 }
 
 TEST_F(InstallerTest, PrinterNotReady) {
