@@ -13,6 +13,7 @@ int main() {
   const platform::ProgramPlaces places = files::findProgramPlaces(platform::executableDirectory());
   files::makeUserDirectories(places);
   platform::Machine machine(backend, places);
+  machine.printer.setJobName("TALOZYK");
   fixcost::runProgram(machine);
   if (!backend.error().empty()) std::fprintf(stderr, "%s\n", backend.error().c_str());
   return 0;

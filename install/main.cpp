@@ -14,5 +14,6 @@ int main() {
                                                          std::fwrite(bytes.data(), 1, bytes.size(), stderr);
                                                        });
   platform::Machine machine(backend, platform::executableDirectory(), std::move(terminal));
+  machine.printer.setJobName("INSTALL");
   return install::runInstaller(machine);
 }

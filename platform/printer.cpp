@@ -66,7 +66,7 @@ bool Printer::printJob(std::string_view bytes) {
   close();
   off_t start = -1;
   if ((!toFile || appendJob(bytes, start)) &&
-      (!spooler.enabled || sendToSpooler(spooler, "TALOBUCH", cp437::toUtf8(bytes)))) {
+      (!spooler.enabled || sendToSpooler(spooler, jobName_, cp437::toUtf8(bytes)))) {
     return true;
   }
   // The partial or refused job is cut off again; a spool that is a device

@@ -35,6 +35,8 @@ class Printer {
   // that refuses it fails the job, which is then cut off the spool too.
   bool printJob(std::string_view bytes);
   const std::string& spoolPath() const { return path_; }
+  // The name of the jobs in the spooler's queue: the program's name.
+  void setJobName(std::string name) { jobName_ = std::move(name); }
 
  private:
   void close();
@@ -43,6 +45,7 @@ class Printer {
 
   std::string path_;
   std::string spoolerSettingsPath_;
+  std::string jobName_ = "TALOBUCH";
   int fd_ = -1;
 };
 

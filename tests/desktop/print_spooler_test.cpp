@@ -64,9 +64,10 @@ TEST_F(SpoolerJob, TheSpoolerReceivesTheSpoolFilesBytesInUtf8) {
 
 TEST_F(SpoolerJob, WithoutTheSpoolFileOnlyTheSpoolerGetsTheJob) {
   configure("druckdienst = ein\nspooldatei = aus\nbefehl = " + fakeSpooler(0) + "\n");
+  machine.printer.setJobName("TALOZYK");
   ASSERT_TRUE(reports::printReport(ui, {"A"}, false));
   EXPECT_EQ(contents(dir / "received"), "A\r\n");
-  EXPECT_EQ(contents(dir / "args"), "-s\n-t\nTALOBUCH\n");
+  EXPECT_EQ(contents(dir / "args"), "-s\n-t\nTALOZYK\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "LPT1.TXT"));
 }
 

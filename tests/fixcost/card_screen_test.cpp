@@ -2,7 +2,9 @@
 // a card file, paging, the fixed frame, printing a card and the exit.
 #include <sys/stat.h>
 
+#include <array>
 #include <filesystem>
+#include <set>
 
 #include "fixcost/card_file.h"
 #include "platform/cp437.h"
@@ -145,6 +147,20 @@ TEST_F(CardScreenTest, FixedFrameOfTheCardScreen) {
   }
   t.script().click(20, 10);  // the close box
   ASSERT_TRUE(t.run());
+}
+
+TEST_F(CardScreenTest, WithoutSettingsTheSignalColourBlinksToItsDimmedValue) {
+  std::set<std::array<int, 3>> seen;
+  for (int i = 0; i < 25; ++i) {
+    t.script().wait(100);
+    t.look([this, &seen] {
+      const platform::Rgb c = t.machine.screen.colourOf(13);
+      seen.insert({c.r, c.g, c.b});
+    });
+  }
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+  EXPECT_EQ(seen, (std::set<std::array<int, 3>>{{60, 30, 20}, {30, 20, 20}}));
 }
 
 TEST_F(CardScreenTest, MissingOrUnreadableCardFile) {
