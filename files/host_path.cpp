@@ -98,19 +98,20 @@ std::optional<std::string> resolveHostPath(std::string_view path) {
     failWith(dos::kPathNotFound);
     return std::nullopt;
   }
-  std::string host;
+  std::string home;  // a host path already, in UTF-8
   if (hasDriveLetter(path)) {
-    const char* home = std::getenv("HOME");
-    if (std::toupper(static_cast<unsigned char>(path[0])) != 'C' || home == nullptr || *home == '\0') {
+    const char* value = std::getenv("HOME");
+    if (std::toupper(static_cast<unsigned char>(path[0])) != 'C' || value == nullptr || *value == '\0') {
       failWith(dos::kUnknownDrive);
       return std::nullopt;
     }
-    host = home;
+    home = value;
     path.remove_prefix(2);
-    if (!path.starts_with('\\') && !path.starts_with('/')) host += '/';
+    if (!path.starts_with('\\') && !path.starts_with('/')) home += '/';
   }
-  for (const char c : path) host += c == '\\' ? '/' : c;
-  return matchCase(cp437::toUtf8(host));
+  std::string rest;
+  for (const char c : path) rest += c == '\\' ? '/' : c;
+  return matchCase(home + cp437::toUtf8(rest));
 }
 
 std::string withDirectorySeparator(std::string path) {

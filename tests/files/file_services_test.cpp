@@ -207,6 +207,16 @@ TEST_F(FileServices, DriveLetters) {
   EXPECT_EQ(lastDosError(), 15);
 }
 
+TEST_F(FileServices, AHomeDirectoryWithUmlautsIsDriveC) {
+  const std::string home = dir / "B\xC3\xBCro";  // "Büro" in UTF-8
+  std::filesystem::create_directories(home + "/KONTO");
+  file("B\xC3\xBCro/KONTO/A.DAT");
+  ASSERT_EQ(setenv("HOME", home.c_str(), 1), 0);
+  EXPECT_TRUE(fileExists("C:\\KONTO\\A.DAT", kAllAttributes));
+  EXPECT_TRUE(makePath("C:\\KONTO\\\x8E\\"));
+  EXPECT_TRUE(std::filesystem::is_directory(home + "/KONTO/\xC3\x84"));
+}
+
 TEST_F(FileServices, PathsLongerThan255CharactersArePathErrors) {
   const std::string longPath = dir.path() + std::string(256 - dir.path().size(), 'A');
   ASSERT_EQ(longPath.size(), 256u);
