@@ -205,6 +205,26 @@ TEST_F(InstallerTest, CopiesOfReadOnlySourcesAreReplacedByTheNextInstallation) {
   }
 }
 
+TEST(InstallerFolder, AProgramFolderWithUmlautsIsTheSource) {
+  const TempDir base, home, target;
+  setenv("HOME", home.path().c_str(), 1);
+  const std::string folder = base / "DISKETTE \xC3\x84\xC3\x96/";  // "ÄÖ" in UTF-8
+  std::filesystem::create_directory(folder);
+  for (const char* name : {"TALOBUCH", "TALOBUCH.ICN", "TALOBUCH.DOC", "TALOZYK", "TALOWEG", "TALO"}) {
+    testing_support::writeBytes(folder + name, {1, 2, 3});
+  }
+  platform::scripted::ScriptedBackend backend;
+  Machine machine(backend, folder);
+  backend.script().key("Enter").check([&](Machine& m) {
+    EXPECT_NE(textScreenAt(m.text, 30, 10, 34).find("DISKETTE \x8E\x99/"), std::string::npos);
+  });
+  backend.script().key("Ctrl-L").type(target.path()).key("Enter");
+  backend.script().key("Down").key("Down").key("Down").key("Down").key("Enter");
+  EXPECT_EQ(install::runInstaller(machine), 0);
+  EXPECT_EQ(testing_support::listDirectory(target.path()),
+            (std::vector<std::string>{"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG", "TALOZYK"}));
+}
+
 TEST_F(InstallerTest, TheBarGrowsWithTheBytesAndIsFullAfterTheLastFile) {
   const TempDir target;
   install::Installer in(machine, 1);
