@@ -63,11 +63,7 @@ bool LineEdit::key(std::uint8_t ch, std::uint8_t scan) {
     case 0x00: extended(scan); return false;
     default: break;
   }
-  if (ch == '/' && rules_.pathField) {
-    place('/');
-  } else if (const char c = producedChar(ch, rules_.kind)) {
-    place(c);
-  }
+  if (const char c = producedChar(ch, rules_.kind)) place(c);
   return false;
 }
 

@@ -30,7 +30,6 @@ struct EditRules {
   bool endOnLastChar = true;        // End: on the last character, else after it
   bool fullFieldOverwrites = true;  // a full field in overwrite mode takes characters
   bool cursorStaysInField = true;   // a placed character moves it only within the width
-  bool pathField = false;           // "/", this platform's separator, is typed as it is
 };
 
 // One line being edited: the text, the cursor (0 ... length) and the insert

@@ -188,7 +188,7 @@ std::optional<std::string> askTarget(Installer& in) {
     t.gotoXY(17, 5);
     t.textBackground(4);
     t.textColor(3);
-    std::string path = editTextLine(in.pc, 30, fields::FieldKind::Text, kDefaultTarget);
+    std::string path = editTextLine(in.pc, 30, fields::FieldKind::Path, kDefaultTarget);
     if (path.empty()) path = kDefaultTarget;
     if (path == fields::kAbortMarker) return std::nullopt;
     if (!rootExists(path)) continue;

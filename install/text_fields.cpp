@@ -74,7 +74,7 @@ bool askYesNoText(platform::Machine& pc, std::string_view question) {
 }
 
 std::string editTextLine(platform::Machine& pc, int width, fields::FieldKind kind, std::string_view initial) {
-  const fields::EditRules rules{kind, false, false, false, false, true};
+  const fields::EditRules rules{kind, false, false, false, false};
   fields::LineEdit edit(width, rules);
   const int x0 = pc.text.whereX(), y0 = pc.text.whereY();
   const auto showText = [&] {

@@ -32,8 +32,7 @@ void showMessage(platform::Machine& pc, std::string_view text);
 bool askYesNoText(platform::Machine& pc, std::string_view question);
 
 // Edits a line of at most width characters at the text cursor, starting
-// with the cursor after the initial text; "/" is typed as it is (the field
-// holds a path). Returns the accepted text, or the
+// with the cursor after the initial text. Returns the accepted text, or the
 // abort marker on Esc.
 std::string editTextLine(platform::Machine& pc, int width, fields::FieldKind kind, std::string_view initial);
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr EditRules kGraphics{FieldKind::Text};
 constexpr EditRules kTextMode{FieldKind::Text, false, false, false, false};
-constexpr EditRules kPath{FieldKind::Text, false, false, false, false, true};
+constexpr EditRules kPath{FieldKind::Path, false, false, false, false};
 
 // Keys as text: a character each, "<" name ">" for Ins, Del, Home, End,
 // Left, Right, BS, Enter and Ctrl-X codes as "^X".
