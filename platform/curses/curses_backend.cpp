@@ -72,7 +72,13 @@ bool CursesBackend::open(Machine&) {
   }
   std::setlocale(LC_ALL, "");
   SCREEN* s = newterm(nullptr, stdout, stdin);
-  if (!s) {
+  // A terminal that cannot place the cursor (TERM=dumb) would show rubbish.
+  const char* placing = s ? tigetstr(const_cast<char*>("cup")) : nullptr;
+  if (placing == nullptr || placing == reinterpret_cast<const char*>(-1)) {
+    if (s) {
+      endwin();
+      delscreen(s);
+    }
     error_ = "FEHLER: DAS TERMINAL KANN NICHT BENUTZT WERDEN..";
     return false;
   }

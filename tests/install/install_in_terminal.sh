@@ -35,7 +35,7 @@ wait_for() {
 
 # A pane running INSTALL with TERM set to $2; the terminal settings are noted
 # before and after it in $dir/$1.before and $dir/$1.after.
-start() {
+launch() {
   local name=$1 term=$2
   local run="cd '$dir'; stty -g >'$dir/$name.before'; HOME='$dir/home' TERM=$term ./dist/INSTALL;"
   run+=" echo \"rc=\$?\"; stty -g >'$dir/$name.after'; sleep 30"
@@ -44,8 +44,9 @@ start() {
   else
     tmux_ -f /dev/null new-session -d -s talo -n "$name" -x 80 -y 25 "bash --norc --noprofile -c \"$run\""
   fi
-  wait_for "$name" "PROGRAMM  INSTALLIEREN"
 }
+
+start() { launch "$@" && wait_for "$1" "PROGRAMM  INSTALLIEREN"; }
 
 restored() {
   local name=$1
@@ -79,6 +80,11 @@ for term in tmux-256color screen; do
   [[ "$(ls "$dir/home/KONTO" 2>/dev/null | tr '\n' ' ')" == "TALO TALOBUCH TALOBUCH.DOC TALOBUCH.ICN TALOWEG TALOZYK " ]] ||
     fail "$name" "installed: $(ls "$dir/home/KONTO" 2>/dev/null | tr '\n' ' ')"
 done
+
+# A terminal that cannot place the cursor is refused with a message.
+launch dumb dumb
+wait_for dumb "FEHLER: DAS TERMINAL KANN NICHT BENUTZT WERDEN.."
+restored dumb
 
 # Ctrl-C in the target field.
 start ctrlc tmux-256color && {
