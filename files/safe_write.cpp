@@ -110,6 +110,45 @@ std::optional<std::string> writeTemporary(const std::string& hostTarget, std::sp
   return std::nullopt;
 }
 
+std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, bool& failed) {
+  failed = false;
+  RecordFile file(1);
+  if (!file.openHostRead(path)) {
+    failed = true;
+    return std::nullopt;
+  }
+  const long size = file.sizeInBytes();
+  std::vector<std::uint8_t> bytes(size < 0 ? 0 : static_cast<std::size_t>(size));
+  const int before = lastDosError();
+  setLastDosError(0);
+  bytes.resize(file.readSome(bytes));
+  failed = size < 0 || lastDosError() != 0;
+  if (!failed) setLastDosError(before);
+  return bytes;
+}
+
+// A file system without hard links (a FAT stick) refuses link with one of
+// these; the backup is then a copy.
+bool noHardLinksHere(int error) {
+  return error == EPERM || error == EXDEV || error == EMLINK || error == ENOSYS || error == EOPNOTSUPP ||
+         error == ENOTSUP;
+}
+
+// The backup as a copy of the current file under a temporary name, renamed
+// over the old backup.
+bool copyAsBackup(const std::string& hostCurrent, const std::string& hostBackup) {
+  bool failed = false;
+  const auto bytes = readAll(hostCurrent, failed);
+  if (failed || !bytes) return false;
+  bool created = false;
+  const auto temporary = writeTemporary(hostBackup, *bytes, created);
+  if (!temporary) return false;
+  if (renameStep(*temporary, hostBackup)) return true;
+  const int code = lastDosError();
+  unlink(temporary->c_str());
+  return failWith(code);
+}
+
 // The backup step: the current file stays where it is and gets the backup
 // name as a second link, which then replaces the old backup in one rename.
 bool makeBackup(const std::string& hostCurrent, const std::string& hostBackup) {
@@ -125,7 +164,9 @@ bool makeBackup(const std::string& hostCurrent, const std::string& hostBackup) {
   }
   const std::string link = temporaryName(hostBackup);
   if (!fault::allowStep(fault::Step::Link) || ::link(hostCurrent.c_str(), link.c_str()) != 0) {
-    return failWithErrno(errno, FileOp::Create, link);
+    const int error = errno;
+    if (noHardLinksHere(error)) return copyAsBackup(hostCurrent, hostBackup);
+    return failWithErrno(error, FileOp::Create, link);
   }
   if (renameStep(link, hostBackup)) return true;
   const int code = lastDosError();
@@ -163,23 +204,6 @@ Put putInPlace(const std::string& hostTarget, std::span<const std::uint8_t> byte
   syncDirectory(directoryOf(hostTarget));
   if (options.written) *options.written = hostState(hostTarget);
   return Put::Done;
-}
-
-std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, bool& failed) {
-  failed = false;
-  RecordFile file(1);
-  if (!file.openHostRead(path)) {
-    failed = true;
-    return std::nullopt;
-  }
-  const long size = file.sizeInBytes();
-  std::vector<std::uint8_t> bytes(size < 0 ? 0 : static_cast<std::size_t>(size));
-  const int before = lastDosError();
-  setLastDosError(0);
-  bytes.resize(file.readSome(bytes));
-  failed = size < 0 || lastDosError() != 0;
-  if (!failed) setLastDosError(before);
-  return bytes;
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // older one, and the next save leaves no temporary file behind.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 #include "account/account.h"
 #include "account/account_file.h"
@@ -103,6 +106,27 @@ TEST_F(CrashSafety, ASaveEndedAtAnyStepLeavesCompleteFiles) {
     EXPECT_EQ(code, files::fault::kEndRunExitCode) << when;
     expectCompleteFiles(when);
     saveAgainAndCheckClean(when);
+  }
+}
+
+// Where the file system has no hard links (a FAT stick refuses link), the
+// backup is a copy; any other link failure leaves the old backup and the
+// save goes on.
+TEST_F(CrashSafety, ABackupWithoutHardLinksIsACopy) {
+  const struct {
+    int error;
+    bool copied;
+  } cases[] = {{EPERM, true}, {EXDEV, true}, {EOPNOTSUPP, true}, {EIO, false}};
+  for (const auto& c : cases) {
+    const std::string when = std::strerror(c.error);
+    prepare();
+    std::optional<bool> made;
+    files::fault::arm(1, Effect::Fail, files::fault::Step::Link, c.error);
+    ASSERT_EQ(writeAccountFile(account, y(), z(), true, [&](bool m) { made = m; }, true), SaveResult::Saved) << when;
+    EXPECT_EQ(made, c.copied) << when;
+    EXPECT_EQ(readBytes(y()), newest()) << when;
+    EXPECT_EQ(readBytes(z()), c.copied ? older() : oldest()) << when;
+    EXPECT_EQ(listDirectory(dir.path()), (Names{"Y0000012.345", "Z0000012.345"})) << when;
   }
 }
 
