@@ -36,7 +36,7 @@ void clearLineValues(Ui& ui, int y) {
 int balanceColour(double balance) { return isBelowZero(balance) ? 4 : 0; }
 
 void drawBalance(Ui& ui, double balance, int y) {
-  writeText(ui, balanceColour(balance), 436, y, records::amountText(std::fabs(balance), 9));
+  writeText(ui, balanceColour(balance), 436, y, records::amountTextWithin(std::fabs(balance), 9));
 }
 
 void drawLayout(Ui& ui, const account::Account& account) {
@@ -94,7 +94,7 @@ void drawStatementPage(Ui& ui, const account::Account& account, int first) {
     const int y = 175 + 10 * shown;
     writeText(ui, 0, 20, y, b.date);
     writeText(ui, 0, 108, y, b.text);
-    writeText(ui, BalanceSums::isRowCredit(b) ? 0 : 4, 348, y, records::amountText(b.amount, 10));
+    writeText(ui, BalanceSums::isRowCredit(b) ? 0 : 4, 348, y, records::amountTextWithin(b.amount, 10));
     sums.addRow(b);
     drawBalance(ui, sums.balance(), y);
     lastDate = b.date;

@@ -105,6 +105,20 @@ TEST_F(Statement, BalancesBelowZeroInColour4WithoutASign) {
   run();
 }
 
+// Amounts and balances from a foreign file that do not fit their columns
+// show as stars within them, never running over the next column or the edge.
+TEST_F(Statement, AmountsThatDoNotFitShowAsStars) {
+  fill(2, [](int i) { return i == 1 ? 1500000.0 : 12345678.9; }, [](int) { return "+"; });
+  expectText(348, 175, "1500000.00");
+  expectText(436, 175, "*********");
+  expectText(348, 185, "**********");
+  expectText(436, 185, "*********");
+  expectText(436, 124, "     0.00");
+  expectText(436, 284, "*********");
+  for (const int y : {175, 185, 284}) expectText(508, y, " ");
+  run();
+}
+
 TEST_F(Statement, EmptyAccountShowsTheTemplatesOnly) {
   expectText(20, 124, "KONTOSTAND VOM              BUCHUNG NR           DM 000000.00", 7);
   expectText(20, 284, "KONTOSTAND VOM              BUCHUNG NR           DM 000000.00", 7);
