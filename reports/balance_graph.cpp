@@ -175,7 +175,7 @@ void drawGraphCursor(Ui& ui, int cursor, bool shown) {
 void showGraphBooking(Ui& ui, int cursor, const GraphSamples& samples) {
   const account::Booking& b = *std::next(samples.start, cursor);
   drawSunkenField(ui, {115, 390, 215, 405}, b.date);
-  drawSunkenField(ui, {245, 390, 365, 405}, b.sign + records::amountText(b.amount, 9));
+  drawSunkenField(ui, {245, 390, 365, 405}, b.sign + records::amountTextWithin(b.amount, 9));
   drawSunkenField(ui, {115, 410, 365, 425}, b.text);
 }
 

@@ -38,7 +38,7 @@ constexpr Rect kCloseBox{145, 190, 160, 219};
 constexpr std::string_view kNegative = "NEG[-]";
 constexpr std::string_view kPositive = "POS[+]";
 
-void drawAmount(Ui& ui, const Rect& f, double amount) { drawSunkenField(ui, f, records::amountText(std::fabs(amount))); }
+void drawAmount(Ui& ui, const Rect& f, double amount) { drawSunkenField(ui, f, records::amountTextWithin(std::fabs(amount))); }
 
 void drawSign(Ui& ui, const Rect& f, double amount) { drawSunkenField(ui, f, amount < 0 ? kNegative : kPositive); }
 

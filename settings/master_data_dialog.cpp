@@ -42,9 +42,9 @@ void drawValues(Ui& ui, const MasterData& m) {
   drawSunkenField(ui, kStreetField, m.street);
   drawSunkenField(ui, kTownField, m.town);
   drawSunkenField(ui, kBankCodeField, m.bankCode);
-  drawSunkenField(ui, kOverdraftField, records::amountText(m.overdraftLimit));
+  drawSunkenField(ui, kOverdraftField, records::amountTextWithin(m.overdraftLimit));
   drawSunkenField(ui, kOverdraftUntilField, m.overdraftUntil);
-  drawSunkenField(ui, kExemptionField, records::amountText(m.exemptionAmount));
+  drawSunkenField(ui, kExemptionField, records::amountTextWithin(m.exemptionAmount));
   drawSunkenField(ui, kExemptionUntilField, m.exemptionUntil);
 }
 
@@ -82,7 +82,7 @@ void editBankCode(Ui& ui, std::string& code) {
 void editAmount(Ui& ui, const Rect& f, double& amount, bool emptyKeeps) {
   const double v = fields::editAmountField(ui, f.x1, f.y1, f.x2, f.y2, 9, amount);
   if (v > 0 || (v == 0 && !emptyKeeps)) amount = v;
-  drawSunkenField(ui, f, records::amountText(amount));
+  drawSunkenField(ui, f, records::amountTextWithin(amount));
 }
 
 void editDate(Ui& ui, const Rect& f, std::string& date) {

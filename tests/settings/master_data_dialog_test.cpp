@@ -52,6 +52,23 @@ TEST_F(MasterDataDialogTest, NoAccountNoDialog) {
   ASSERT_TRUE(t.run());
 }
 
+// Amounts from a foreign STAMM.DAT too wide for their fields show as stars.
+TEST_F(MasterDataDialogTest, AmountsThatDoNotFitShowAsStars) {
+  settings::MasterData m;
+  m.accountNumber = "123";
+  m.overdraftLimit = 5e9;
+  m.exemptionAmount = 1500000;
+  ASSERT_TRUE(settings::saveMasterData(t.programDir.path(), m));
+  named("123");
+  open();
+  look([this] {
+    EXPECT_EQ(limit(), "*********");
+    EXPECT_EQ(exemption(), "*********");
+  });
+  t.script().key("Esc").key("Alt-X");
+  ASSERT_TRUE(t.run());
+}
+
 TEST_F(MasterDataDialogTest, EditingSavingAndTheQuestion) {
   named("123");
   open();
