@@ -4,6 +4,7 @@
 
 #include "fields/line_editor.h"
 #include "fields/text.h"
+#include "files/dos_error.h"
 #include "platform/cp437.h"
 #include "records/amount_text.h"
 #include "toolkit/draw.h"
@@ -32,14 +33,15 @@ class Chooser {
                         .title = "LADEN",
                         .range = {100, 165, 420, 400},
                         .rangeAfter = {1, 1, 639, 479}});
-    entries_ = readAccountList(s_);
+    bool unreadable = false;
+    entries_ = readAccountList(s_, &unreadable);
     drawPanel(s_.ui, kRaised, 0, 8, 110, 195, 370, 210, "KONTONUMMER  EIN      STAND +/-");
     drawPanel(s_.ui, kPressed, 3, 0, 110, 218, 370, 340);
     drawVScrollBar(s_.ui, 1, 9, 6, 385, 195, 410, 340);
     drawPanel(s_.ui, kPressed, 3, 0, 110, 370, 320, 385, "KONTONUMMER:            ");
     drawIcon(s_.ui, "LOAD", 340, 355);
     drawIcon(s_.ui, "OK", 380, 355);
-    if (entries_.size() == 1) showStatus(s_.ui, "KONTO.LST OHNE EINTRÄGE.."_cp);
+    if (entries_.size() == 1 && !unreadable) showStatus(s_.ui, "KONTO.LST OHNE EINTRÄGE.."_cp);
     drawList();
     popup.confine();
 
@@ -175,9 +177,13 @@ std::string chooserLine(const AccountListEntry& entry) {
   return line;
 }
 
-std::vector<AccountListEntry> readAccountList(Session& s) {
-  auto read = readAccountListFile(s.settings.dataPath, kChooserCapacity - 1);
-  showStatus(s.ui, read ? "LESE DATEI: KONTO.LST.." : "DATEI KONTO.LST NICHT VORHANDEN..");
+std::vector<AccountListEntry> readAccountList(Session& s, bool* unreadable) {
+  bool failed = false;
+  auto read = readAccountListFile(s.settings.dataPath, kChooserCapacity - 1, &failed);
+  showStatus(s.ui, !read ? std::string("DATEI KONTO.LST NICHT VORHANDEN..")
+                   : failed ? files::dosErrorText()
+                            : std::string("LESE DATEI: KONTO.LST.."));
+  if (unreadable) *unreadable = failed;
   std::vector<AccountListEntry> entries = read ? std::move(*read) : std::vector<AccountListEntry>{};
   if (entries.size() > 1) sortAccountList(entries);
   entries.push_back({std::string(kNewAccountEntry), 0, 0, "+"});

@@ -16,7 +16,9 @@ inline constexpr std::string_view kNewAccountEntry = "[NEU]";
 inline constexpr std::size_t kChooserCapacity = 255;
 
 // KONTO.LST of the data directory, sorted, and "[NEU]" as the last entry.
-std::vector<AccountListEntry> readAccountList(Session& s);
+// A KONTO.LST that cannot be read shows the DOS error text and sets
+// unreadable.
+std::vector<AccountListEntry> readAccountList(Session& s, bool* unreadable = nullptr);
 // The order of the chooser: the first five characters of the numbers; a
 // number that ends first counts as lower.
 bool listsBefore(const AccountListEntry& a, const AccountListEntry& b);

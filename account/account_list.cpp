@@ -84,15 +84,17 @@ bool updateAccountList(const Account& account, std::string_view dataPath) {
   return result == files::RewriteResult::Written;
 }
 
-std::optional<std::vector<AccountListEntry>> readAccountListFile(std::string_view dataPath, std::size_t maxEntries) {
+std::optional<std::vector<AccountListEntry>> readAccountListFile(std::string_view dataPath, std::size_t maxEntries,
+                                                                 bool* unreadable) {
   const std::string path = listPath(dataPath);
   if (!files::fileExists(path, files::kAllAttributes)) return std::nullopt;
   std::vector<AccountListEntry> entries;
-  files::readRecords(path, AccountListEntry::kSize, [&](std::span<const std::uint8_t> bytes) {
+  const files::ReadEnd end = files::readRecords(path, AccountListEntry::kSize, [&](std::span<const std::uint8_t> bytes) {
     if (entries.size() >= maxEntries) return false;
     entries.emplace_back().read(bytes.first<AccountListEntry::kSize>());
     return true;
   });
+  if (unreadable) *unreadable = end == files::ReadEnd::Failed;
   return entries;
 }
 

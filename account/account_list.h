@@ -41,8 +41,10 @@ bool updateAccountList(const Account& account, std::string_view dataPath);
 
 // The entries of KONTO.LST in the data directory in file order, at most
 // maxEntries; a short record at the end is left out. Nothing when the file
-// does not exist; no entries when it cannot be read.
-std::optional<std::vector<AccountListEntry>> readAccountListFile(std::string_view dataPath, std::size_t maxEntries);
+// does not exist; when it cannot be read (a FIFO or a directory in its
+// place), the entries read so far and unreadable set (DOS code kept).
+std::optional<std::vector<AccountListEntry>> readAccountListFile(std::string_view dataPath, std::size_t maxEntries,
+                                                                 bool* unreadable = nullptr);
 
 enum class ListBookingResult {
   Updated,      // every entry of the number was updated

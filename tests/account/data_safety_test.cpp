@@ -187,6 +187,17 @@ TEST_F(DataSafety, AFifoInPlaceOfTheAccountFileIsRefusedAtOnce) {
   ASSERT_TRUE(t.run());
 }
 
+TEST_F(DataSafety, AFifoInPlaceOfKontoLstGivesTheDosErrorAtOnce) {
+  ASSERT_EQ(mkfifo(data("KONTO.LST").c_str(), 0644), 0);
+  script().click(kLoadX, kIconY);
+  look([this] {
+    EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
+    EXPECT_EQ(biosTextAt(t.machine.screen, 15, 14, 30, 15), "[NEU]          0       0.00 + ");
+  });
+  script().key("Esc").key("Alt-X");
+  ASSERT_TRUE(t.run());
+}
+
 TEST_F(DataSafety, ControlCharactersInKontoLstAreDrawnAsGlyphs) {
   writeBytes(data("KONTO.LST"), accountListFile({{"1\n2\r3\b", 1, 1, "+"}, {"0", 1, 1, "+"}}));
   script().click(kLoadX, kIconY);
