@@ -231,7 +231,9 @@ void CursesBackend::poll(Machine& machine, int waitMs) {
   }
   wtimeout(stdscr, waitMs > 0 ? waitMs : 0);
   wint_t wch = 0;
-  for (int result; (result = wget_wch(stdscr, &wch)) != ERR;) {
+  // What does not fit the key buffer waits in the terminal's input, so a
+  // pasted path arrives whole.
+  for (int result; !machine.keyboard.full() && (result = wget_wch(stdscr, &wch)) != ERR;) {
     take(machine, result, static_cast<unsigned>(wch));
     wtimeout(stdscr, 0);
   }

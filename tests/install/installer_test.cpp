@@ -175,6 +175,18 @@ TEST_F(InstallerTest, TargetDialog) {
   }
 }
 
+TEST_F(InstallerTest, ADirectoryThatCannotBeMadeAsksForThePathAgain) {
+  testing_support::writeBytes(home / "DATEN", {1});  // a file where a directory would go
+  script().key("Enter").key("Ctrl-L").type("C:\\DATEN\\NEU").key("Enter").key("j");
+  look([&](Machine& m) {
+    EXPECT_EQ(message(), "PFAD EINGEBEN oder [ESC]");
+    EXPECT_EQ(trimmed(textScreenAt(m.text, 30, 12, 34)), "C:\\KONTO\\");
+  });
+  script().key("Esc");
+  run();
+  EXPECT_EQ(testing_support::listDirectory(home.path()), std::vector<std::string>{"DATEN"});
+}
+
 TEST_F(InstallerTest, CopiesKeepContentAndTime) {
   const TempDir target;
   const std::string path = target.path().substr(0, target.path().size() - 1);  // no separator
