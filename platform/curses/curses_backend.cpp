@@ -171,8 +171,8 @@ void CursesBackend::draw(Machine& machine) {
   shownColours_ = machine.screen.version();
 }
 
+// Only shows: a program may present in the middle of writing a file.
 void CursesBackend::present(Machine& machine) {
-  if (gEndSignal != 0 || quitRequested_) endOnRequest();
   if (!screen_) return;
   const bool changed = machine.text.version() != shownText_ || machine.screen.version() != shownColours_;
   if (changed || (redrawAll_ && !tooSmall()) || resized_) draw(machine);

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "platform/cp437.h"
 #include "platform/scripted/png.h"
@@ -32,15 +34,19 @@ std::string trimmed(std::string s) {
   return s;
 }
 
-// Notes every text the message line shows when the screen is shown.
+// Notes every text the message line shows when the screen is shown, and
+// the lengths of the progress bar shown with each.
 class MessageLog : public platform::scripted::ScriptedDisplay {
  public:
   void present(Machine& m) override {
     const std::string text = trimmed(textScreenAt(m.text, 16, 16, 49));
     if (messages.empty() || messages.back() != text) messages.push_back(text);
+    const std::string bar = textScreenAt(m.text, 16, 14, 48);
+    barsShown[text].insert(static_cast<int>(std::count(bar.begin(), bar.end(), '\xB2')));
   }
   bool saw(std::string_view text) const { return std::find(messages.begin(), messages.end(), text) != messages.end(); }
   std::vector<std::string> messages;
+  std::map<std::string, std::set<int>> barsShown;
 };
 
 // INSTALL in a fresh program directory with its product files, HOME (drive
@@ -239,6 +245,7 @@ TEST(InstallerFolder, AProgramFolderWithUmlautsIsTheSource) {
 
 TEST_F(InstallerTest, TheBarGrowsWithTheBytesAndIsFullAfterTheLastFile) {
   const TempDir target;
+  addSource("TALOBUCH", std::vector<std::uint8_t>(100000, 1));  // copied in many pieces
   install::Installer in(machine, 1);
   in.sourceDirectory = source.path();
   in.targetDirectory = target.path();
@@ -253,6 +260,8 @@ TEST_F(InstallerTest, TheBarGrowsWithTheBytesAndIsFullAfterTheLastFile) {
   EXPECT_TRUE(std::is_sorted(bars.begin(), bars.end()));
   EXPECT_LT(bars.front(), 48);
   EXPECT_EQ(bars.back(), 48);
+  // Shown growing while the large file is copied, not only after it.
+  EXPECT_GT(display.barsShown["SCHREIBE TALOBUCH .."].size(), 2u);
 }
 
 TEST_F(InstallerTest, FailedCopiesShowTheDosErrorAndTheRestIsCopied) {
