@@ -63,7 +63,7 @@ std::string csvRow(const CsvStyle& style, int position, const account::Booking& 
   const char code = booking.typeCode();
   const std::string fields[] = {
       std::to_string(position),
-      style.isoDates ? isoDate(exportText(booking.date)) : exportText(booking.date),
+      guarded(style, style.isoDates ? isoDate(exportText(booking.date)) : exportText(booking.date)),
       guarded(style, exportText(booking.text)),
       exportText(fields::typeNameOfCode(code)),
       account::isMarkedCode(code) ? "ja" : "nein",

@@ -3,7 +3,8 @@
 // end, quotes doubled), UTF-8, with a header row. The spreadsheet form for
 // German spreadsheets separates with ";", writes decimal commas and dates
 // as stored, starts with a byte order mark (so the spreadsheet takes the
-// file as UTF-8) and puts a "'" before a text that would start a formula.
+// file as UTF-8) and puts a "'" before a text or a date of the file that
+// would start a formula.
 #pragma once
 
 #include <string>

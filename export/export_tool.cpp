@@ -73,9 +73,14 @@ std::optional<Request> parse(const std::vector<std::string>& arguments) {
 
 void writeMessage(platform::Terminal& messages, std::string_view utf8) { messages.writeLine(cp437::fromUtf8(utf8)); }
 
-std::string dataDirectoryOf(const Request& request, const ToolPlaces& places) {
-  if (request.dataDirectory) return files::withDirectorySeparator(cp437::fromUtf8(*request.dataDirectory));
-  return settings::dataDirectoryOf(places.settingsDirectory, places.defaultDataDirectory);
+// The data directory as a program path; nothing when the one given has a
+// character without a code page 437 form (dropping it would name another
+// directory).
+std::optional<std::string> dataDirectoryOf(const Request& request, const ToolPlaces& places) {
+  if (!request.dataDirectory) return settings::dataDirectoryOf(places.settingsDirectory, places.defaultDataDirectory);
+  const std::string path = cp437::fromUtf8(*request.dataDirectory);
+  if (cp437::toUtf8(path) != *request.dataDirectory) return std::nullopt;
+  return files::withDirectorySeparator(path);
 }
 
 // The message for a file that could not be read; name is the file's name in
@@ -117,7 +122,12 @@ int runExportTool(const std::vector<std::string>& arguments, const ToolPlaces& p
     return out.flush() ? kExitOk : kExitDataError;
   }
 
-  const std::string dataPath = dataDirectoryOf(*request, places);
+  const std::optional<std::string> givenPath = dataDirectoryOf(*request, places);
+  if (!givenPath) {
+    writeMessage(messages, "FEHLER: Datenverzeichnis mit Zeichen außerhalb von Codepage 437..");
+    return kExitDataError;
+  }
+  const std::string& dataPath = *givenPath;
   if (!files::directoryExists(dataPath)) {
     messages.writeLine(cp437::fromUtf8("FEHLER: Datenverzeichnis ") + dataPath + " nicht gefunden..");
     return kExitDataError;

@@ -214,6 +214,7 @@ void fillBar(Installer& in, int length, std::string_view piece) {
 void drawProgress(Installer& in) {
   const double share = static_cast<double>(in.bytesWritten) / in.bytesExpected;
   fillBar(in, std::min(kBarLength, static_cast<int>(std::lround(share * kBarLength))), "▓"_cp);
+  in.pc.present();  // the bar grows while a large file is copied
 }
 
 bool copyProductFile(Installer& in, std::string_view sourceName, std::string_view targetName) {

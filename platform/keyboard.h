@@ -33,6 +33,7 @@ class Keyboard {
   // A key from the host; false when the buffer is full and the key is lost.
   bool push(BiosKey key);
   bool available() const { return !buffer_.empty(); }
+  bool full() const { return buffer_.size() >= kCapacity; }
   BiosKey pop();
   // Empties the type-ahead buffer (head := tail) and clears the Ctrl flag.
   void flush();

@@ -1,6 +1,8 @@
 #include "platform/print_spooler.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "platform/fd_write.h"
@@ -20,6 +23,8 @@ extern char** environ;
 namespace platform {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 std::string trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r");
@@ -43,6 +48,43 @@ void setSwitch(bool& value, const std::string& word) {
 bool isExecutableFile(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+int millisecondsUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return static_cast<int>(std::clamp<long long>(left, 0, 1000));
+}
+
+// Writes every byte to the pipe unless the reader stops reading, goes away
+// or the deadline passes first.
+bool writeUntil(int fd, std::string_view bytes, Clock::time_point deadline) {
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0 || errno != EAGAIN) return false;
+    if (Clock::now() >= deadline) return false;
+    pollfd waiting{fd, POLLOUT, 0};
+    ::poll(&waiting, 1, millisecondsUntil(deadline));
+  }
+  return true;
+}
+
+// The wait status of the child once it has ended, or nothing when it has
+// not ended by the deadline.
+std::optional<int> exitStatusUntil(pid_t child, Clock::time_point deadline) {
+  while (true) {
+    int status = 0;
+    const pid_t ended = ::waitpid(child, &status, WNOHANG);
+    if (ended == child) return status;
+    if (ended < 0 && errno != EINTR) return std::nullopt;
+    if (Clock::now() >= deadline) return std::nullopt;
+    ::usleep(5000);
+  }
 }
 
 }  // namespace
@@ -92,25 +134,36 @@ bool sendToSpooler(const SpoolerSettings& settings, std::string_view title, std:
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  // A process group of its own, so that a spooler that hangs can be ended
+  // with whatever it started.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   pid_t child = -1;
-  const int spawned = ::posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = ::posix_spawnp(&child, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipeFds[0]);
   if (spawned != 0) {
     ::close(pipeFds[1]);
     return false;
   }
+  const Clock::time_point deadline = Clock::now() + settings.timeout;
   bool written;
   {
     BrokenPipeIgnored ignored;
-    written = writeAll(pipeFds[1], text);
+    written = writeUntil(pipeFds[1], text, deadline);
     ::close(pipeFds[1]);
   }
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return false;
+  const std::optional<int> status = exitStatusUntil(child, deadline);
+  if (!status) {
+    ::kill(-child, SIGKILL);
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return false;
   }
-  return written && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return written && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 // The command runs with its arguments as a list, never through a shell.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ struct SpoolerSettings {
   std::string command = "lp";
   std::string printer;        // empty: the spooler's default printer
   bool keepSpoolFile = true;  // the spool file gets every job as well
+  // How long the spooler may take to read the job and end; one that takes
+  // longer is ended, and the job fails as on a printer that is not ready.
+  std::chrono::milliseconds timeout{30000};
 };
 
 // The settings of the file at path; the defaults (spooler off) when there
@@ -38,7 +42,8 @@ bool spoolerAvailable(const SpoolerSettings& settings);
 
 // Runs "command -s [-d printer] -t title" with the text on its standard
 // input. True when the spooler took the whole text and ended with exit code
-// 0; false when it cannot be started, stops reading or fails.
+// 0; false when it cannot be started, stops reading, fails or is not done
+// within the timeout (it is then ended with what it started).
 bool sendToSpooler(const SpoolerSettings& settings, std::string_view title, std::string_view text);
 
 }  // namespace platform

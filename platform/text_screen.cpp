@@ -14,12 +14,6 @@ TextCell TextScreen::cell(int column, int row) const {
   return onScreen(column, row) ? cells_[indexOf(column, row)] : TextCell{};
 }
 
-void TextScreen::setCell(int column, int row, TextCell c) {
-  if (!onScreen(column, row)) return;
-  cells_[indexOf(column, row)] = c;
-  ++version_;
-}
-
 void TextScreen::setAttribute(int column, int row, std::uint8_t attribute) {
   if (!onScreen(column, row)) return;
   cells_[indexOf(column, row)].attribute = attribute;

@@ -35,7 +35,6 @@ class TextScreen {
   // Video memory, 0-based column and row; outside the screen a read gives a
   // blank and a write is ignored.
   TextCell cell(int column, int row) const;
-  void setCell(int column, int row, TextCell cell);
   // Rewrites only the attribute byte, as a direct write to video memory does.
   void setAttribute(int column, int row, std::uint8_t attribute);
 

@@ -171,8 +171,8 @@ void CursesBackend::draw(Machine& machine) {
   shownColours_ = machine.screen.version();
 }
 
+// Only shows: a program may present in the middle of writing a file.
 void CursesBackend::present(Machine& machine) {
-  if (gEndSignal != 0 || quitRequested_) endOnRequest();
   if (!screen_) return;
   const bool changed = machine.text.version() != shownText_ || machine.screen.version() != shownColours_;
   if (changed || (redrawAll_ && !tooSmall()) || resized_) draw(machine);
@@ -231,7 +231,9 @@ void CursesBackend::poll(Machine& machine, int waitMs) {
   }
   wtimeout(stdscr, waitMs > 0 ? waitMs : 0);
   wint_t wch = 0;
-  for (int result; (result = wget_wch(stdscr, &wch)) != ERR;) {
+  // What does not fit the key buffer waits in the terminal's input, so a
+  // pasted path arrives whole.
+  for (int result; !machine.keyboard.full() && (result = wget_wch(stdscr, &wch)) != ERR;) {
     take(machine, result, static_cast<unsigned>(wch));
     wtimeout(stdscr, 0);
   }

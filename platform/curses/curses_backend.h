@@ -5,8 +5,8 @@
 // it needs instead and takes no keys but Ctrl-C until it is large enough.
 // The terminal is left as it was found when the
 // display closes, and also when Ctrl-C, a hang-up or a termination signal
-// ends the program: that happens at the next look for input, so no file is
-// left half written.
+// ends the program: that happens at the next look for input (never while
+// the screen is only shown), so no file is left half written.
 #pragma once
 
 #include <cstdint>

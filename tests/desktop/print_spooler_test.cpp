@@ -81,6 +81,42 @@ TEST_F(SpoolerJob, ARefusingOrMissingSpoolerIsAPrinterNotReady) {
   }
 }
 
+// A spooler that hangs, reading its input first or never, is ended after the
+// timeout with what it started, and the job fails.
+TEST(Spooler, OneThatHangsIsEndedAndRefusesTheJob) {
+  TempDir dir;
+  const std::string pidFile = dir / "pid";
+  struct Case {
+    std::string body;
+    std::size_t textSize;
+  } cases[] = {
+      {"cat > /dev/null\nsleep 600 &\necho $! > '" + pidFile + "'\nwait\n", 10},
+      {"sleep 600 &\necho $! > '" + pidFile + "'\nwait\n", 1 << 20},  // more than a pipe holds
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(pidFile);
+    const std::string script = dir / "hanging lp";
+    writeText(script, "#!/bin/sh\n" + c.body);
+    ::chmod(script.c_str(), 0755);
+    platform::SpoolerSettings settings;
+    settings.enabled = true;
+    settings.command = script;
+    settings.timeout = std::chrono::milliseconds(300);
+    EXPECT_FALSE(platform::sendToSpooler(settings, "TALOBUCH", std::string(c.textSize, 'x'))) << c.body;
+    std::string pid;
+    std::ifstream(pidFile) >> pid;
+    ASSERT_FALSE(pid.empty()) << c.body;
+    // Gone, or ended and waiting for its new parent to collect it.
+    std::string state;
+    std::ifstream stat("/proc/" + pid + "/stat");
+    if (stat) {
+      std::string field;
+      stat >> field >> field >> state;
+    }
+    EXPECT_TRUE(state.empty() || state == "Z") << c.body << " left running: " << state;
+  }
+}
+
 TEST(SpoolerSettings, FileLines) {
   TempDir dir;
   struct Case {

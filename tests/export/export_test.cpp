@@ -13,6 +13,7 @@
 
 #include "account/account.h"
 #include "account/account_list.h"
+#include "export/csv_rows.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
 #include "reports/report_lines.h"
@@ -150,6 +151,28 @@ TEST_F(ExportTool, PythonsCsvModuleReadsBackTheFields) {
   EXPECT_EQ(readWithPython(root, run({"csv", "--excel", "12345"}).out, ";"), expectedSpreadsheet);
 }
 
+// Whatever a damaged or foreign file holds in a date or a text, the
+// spreadsheet form never hands a spreadsheet a formula; the plain form
+// keeps the field as it is.
+TEST(CsvRows, NoFieldOfTheFileStartsAFormulaInTheSpreadsheetForm) {
+  struct Case {
+    std::string date, text, plain, spreadsheet;
+  } cases[] = {
+      {"=1+2", "LOHN", "1,=1+2,LOHN,", "1;'=1+2;LOHN;"},
+      {"@SUM(A1)", "+1", "1,@SUM(A1),+1,", "1;'@SUM(A1);'+1;"},
+      {"-1", "@A", "1,-1,@A,", "1;'-1;'@A;"},
+      {"03.05.1995", "-HYPERLINK(1)", "1,1995-05-03,-HYPERLINK(1),", "1;03.05.1995;'-HYPERLINK(1);"},
+      {"03.05.1995", "A=B", "1,1995-05-03,A=B,", "1;03.05.1995;A=B;"},
+  };
+  for (const Case& c : cases) {
+    const Booking b = booking(c.date, c.text, 1.0, "+", "1");
+    const std::string plain = exporter::csvRow(exporter::kPlainCsv, 1, b, 1.0);
+    const std::string spreadsheet = exporter::csvRow(exporter::kSpreadsheetCsv, 1, b, 1.0);
+    EXPECT_EQ(plain.substr(0, c.plain.size()), c.plain) << c.date << " " << c.text;
+    EXPECT_EQ(spreadsheet.substr(0, c.spreadsheet.size()), c.spreadsheet) << c.date << " " << c.text;
+  }
+}
+
 TEST_F(ExportTool, StatementOfAllBookingsInUtf8) {
   // Twelve bookings: more than one printed page, all in one statement.
   std::vector<Booking> bookings;
@@ -215,6 +238,9 @@ TEST_F(ExportTool, BadInputGetsAMessageAndAnExitCode) {
       {{"csv", "dir"}, 1, "FEHLER: Y0000000.DIR ist keine Datei.."},
       {{"--data", root / "FEHLT", "list"}, 1, "FEHLER: Datenverzeichnis " + (root / "FEHLT/") + " nicht gefunden.."},
       {{"--data", program, "list"}, 1, "FEHLER: KONTO.LST nicht gefunden.."},
+      // without the euro sign the name would be another directory
+      {{"--data", data.substr(0, data.size() - 1) + "€", "list"}, 1,
+       "FEHLER: Datenverzeichnis mit Zeichen außerhalb von Codepage 437.."},
   };
   for (const Case& c : cases) {
     const Outcome r = run(c.arguments);

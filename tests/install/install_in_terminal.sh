@@ -86,10 +86,14 @@ launch dumb dumb
 wait_for dumb "FEHLER: DAS TERMINAL KANN NICHT BENUTZT WERDEN.."
 restored dumb
 
-# Ctrl-C in the target field.
+# A path pasted into the target field, longer than the key buffer; then
+# Ctrl-C.
 start ctrlc tmux-256color && {
   tmux_ send-keys -t ctrlc Enter
   wait_for ctrlc "PFAD EINGEBEN oder [ESC]"
+  tmux_ send-keys -t ctrlc C-l
+  tmux_ send-keys -t ctrlc -l 'c:\programme\konten\neu'
+  wait_for ctrlc 'C:\PROGRAMME\KONTEN\NEU '
   tmux_ send-keys -t ctrlc C-c
   wait_for ctrlc "INSTALL ABGEBROCHEN.."
   restored ctrlc

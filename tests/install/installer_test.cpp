@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "platform/cp437.h"
 #include "platform/scripted/png.h"
@@ -32,15 +34,19 @@ std::string trimmed(std::string s) {
   return s;
 }
 
-// Notes every text the message line shows when the screen is shown.
+// Notes every text the message line shows when the screen is shown, and
+// the lengths of the progress bar shown with each.
 class MessageLog : public platform::scripted::ScriptedDisplay {
  public:
   void present(Machine& m) override {
     const std::string text = trimmed(textScreenAt(m.text, 16, 16, 49));
     if (messages.empty() || messages.back() != text) messages.push_back(text);
+    const std::string bar = textScreenAt(m.text, 16, 14, 48);
+    barsShown[text].insert(static_cast<int>(std::count(bar.begin(), bar.end(), '\xB2')));
   }
   bool saw(std::string_view text) const { return std::find(messages.begin(), messages.end(), text) != messages.end(); }
   std::vector<std::string> messages;
+  std::map<std::string, std::set<int>> barsShown;
 };
 
 // INSTALL in a fresh program directory with its product files, HOME (drive
@@ -175,6 +181,18 @@ TEST_F(InstallerTest, TargetDialog) {
   }
 }
 
+TEST_F(InstallerTest, ADirectoryThatCannotBeMadeAsksForThePathAgain) {
+  testing_support::writeBytes(home / "DATEN", {1});  // a file where a directory would go
+  script().key("Enter").key("Ctrl-L").type("C:\\DATEN\\NEU").key("Enter").key("j");
+  look([&](Machine& m) {
+    EXPECT_EQ(message(), "PFAD EINGEBEN oder [ESC]");
+    EXPECT_EQ(trimmed(textScreenAt(m.text, 30, 12, 34)), "C:\\KONTO\\");
+  });
+  script().key("Esc");
+  run();
+  EXPECT_EQ(testing_support::listDirectory(home.path()), std::vector<std::string>{"DATEN"});
+}
+
 TEST_F(InstallerTest, CopiesKeepContentAndTime) {
   const TempDir target;
   const std::string path = target.path().substr(0, target.path().size() - 1);  // no separator
@@ -227,6 +245,7 @@ TEST(InstallerFolder, AProgramFolderWithUmlautsIsTheSource) {
 
 TEST_F(InstallerTest, TheBarGrowsWithTheBytesAndIsFullAfterTheLastFile) {
   const TempDir target;
+  addSource("TALOBUCH", std::vector<std::uint8_t>(100000, 1));  // copied in many pieces
   install::Installer in(machine, 1);
   in.sourceDirectory = source.path();
   in.targetDirectory = target.path();
@@ -241,6 +260,8 @@ TEST_F(InstallerTest, TheBarGrowsWithTheBytesAndIsFullAfterTheLastFile) {
   EXPECT_TRUE(std::is_sorted(bars.begin(), bars.end()));
   EXPECT_LT(bars.front(), 48);
   EXPECT_EQ(bars.back(), 48);
+  // Shown growing while the large file is copied, not only after it.
+  EXPECT_GT(display.barsShown["SCHREIBE TALOBUCH .."].size(), 2u);
 }
 
 TEST_F(InstallerTest, FailedCopiesShowTheDosErrorAndTheRestIsCopied) {
