@@ -27,6 +27,8 @@ done
 for program in TALOBUCH TALOZYK; do
   entry=$prefix/share/applications/${program,,}.desktop
   grep -qxF "Exec=\"$prefix/bin/$program\"" "$entry" || fail "$entry: $(grep Exec "$entry")"
+  # the window's class is the program's name: the desktop shows the entry's icon for it
+  grep -qxF "StartupWMClass=$program" "$entry" || fail "$entry names no window class $program"
 done
 
 # The installed tree, read-only, and a user with nothing yet.
