@@ -46,8 +46,6 @@ bool RecordFile::openHost(const std::string& hostPath, int flags, FileOp op) {
 
 bool RecordFile::openHostRead(const std::string& hostPath) { return openHost(hostPath, O_RDONLY, FileOp::Open); }
 
-bool RecordFile::openHostReadWrite(const std::string& hostPath) { return openHost(hostPath, O_RDWR, FileOp::Open); }
-
 bool RecordFile::createNewHost(const std::string& hostPath) {
   return openHost(hostPath, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, FileOp::CreateNew);
 }

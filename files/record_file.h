@@ -29,7 +29,6 @@ class RecordFile {
   bool openReadWrite(std::string_view path);
   // The same for a path of the host, used as it is.
   bool openHostRead(const std::string& hostPath);
-  bool openHostReadWrite(const std::string& hostPath);
   // Creates a new file at hostPath for reading and writing: never through an
   // existing name or link (code 80 when the name exists).
   bool createNewHost(const std::string& hostPath);
@@ -56,8 +55,6 @@ class RecordFile {
   bool isOpen() const { return fd_ >= 0; }
   // The state of the open file; not existing when it cannot be had.
   FileState state() const;
-  // The host path of the open file.
-  const std::string& hostPath() const { return hostPath_; }
 
  private:
   bool open(std::string_view path, int flags, FileOp op);

@@ -16,15 +16,12 @@ class Graphics {
   explicit Graphics(Screen& screen) : screen_(screen) {}
 
   void setColor(int colour) { colour_ = static_cast<std::uint8_t>(colour & 15); }
-  int color() const { return colour_; }
   void setFillStyle(int colour) { fill_ = static_cast<std::uint8_t>(colour & 15); }  // solid pattern
-  int fillColor() const { return fill_; }
 
   void bar(int x1, int y1, int x2, int y2);  // filled with the fill colour, no outline
   void line(int x1, int y1, int x2, int y2);
   void rectangle(int x1, int y1, int x2, int y2);
   void putPixel(int x, int y, int colour);
-  int getPixel(int x, int y) const { return screen_.pixel(x, y); }
 
   // Text in the current colour; only the set pixels of a glyph are drawn.
   void outTextXY(int x, int y, std::string_view text);
