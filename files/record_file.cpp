@@ -52,8 +52,6 @@ bool RecordFile::createNewHost(const std::string& hostPath) {
   return openHost(hostPath, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, FileOp::CreateNew);
 }
 
-bool RecordFile::create(std::string_view path) { return open(path, O_RDWR | O_CREAT | O_TRUNC, FileOp::Create); }
-
 bool RecordFile::openRead(std::string_view path) { return open(path, O_RDONLY, FileOp::Open); }
 
 bool RecordFile::openReadWrite(std::string_view path) { return open(path, O_RDWR, FileOp::Open); }
@@ -83,8 +81,6 @@ bool RecordFile::read(std::span<std::uint8_t> record) {
   return false;
 }
 
-bool RecordFile::readRecord(long index, std::span<std::uint8_t> record) { return seek(index) && read(record); }
-
 bool RecordFile::write(std::span<const std::uint8_t> bytes) {
   if (fd_ < 0) return failWith(dos::kInvalidHandle);
   std::size_t done = 0;
@@ -110,13 +106,6 @@ bool RecordFile::seek(long index) {
   return true;
 }
 
-bool RecordFile::truncate() {
-  if (fd_ < 0) return failWith(dos::kInvalidHandle);
-  const off_t position = lseek(fd_, 0, SEEK_CUR);
-  if (position < 0 || !fault::allowStep(fault::Step::Write) || ftruncate(fd_, position) != 0) return fail(FileOp::Write);
-  return true;
-}
-
 long RecordFile::sizeInBytes() {
   struct stat st;
   if (fd_ < 0) {
@@ -138,12 +127,6 @@ long RecordFile::sizeInRecords() {
 FileState RecordFile::state() const {
   struct stat st;
   return fd_ >= 0 && fstat(fd_, &st) == 0 ? fileStateOf(st) : FileState{};
-}
-
-bool RecordFile::atEnd() {
-  const long bytes = sizeInBytes();
-  const off_t position = fd_ < 0 ? -1 : lseek(fd_, 0, SEEK_CUR);
-  return bytes < 0 || position < 0 || position >= bytes;
 }
 
 bool RecordFile::sync() {

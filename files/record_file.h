@@ -24,9 +24,6 @@ class RecordFile {
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  // Creates the file, or empties an existing one, for reading and writing.
-  // A read-only file is refused (code 5).
-  bool create(std::string_view path);
   bool openRead(std::string_view path);
   // A read-only file is refused (code 5).
   bool openReadWrite(std::string_view path);
@@ -40,7 +37,6 @@ class RecordFile {
   // Reads the next record; span size is the record size. At the end of the
   // file, and for a short last record, false with code 30 (read fault).
   bool read(std::span<std::uint8_t> record);
-  bool readRecord(long index, std::span<std::uint8_t> record);
   // Reads up to out.size() bytes from the position; the number read.
   std::size_t readSome(std::span<std::uint8_t> out);
 
@@ -48,14 +44,10 @@ class RecordFile {
   bool write(std::span<const std::uint8_t> bytes);
   bool append(std::span<const std::uint8_t> record);
   bool seek(long index);
-  // Cuts the file at the position.
-  bool truncate();
 
   // Whole records in the file, or -1 on failure; a short tail does not count.
   long sizeInRecords();
   long sizeInBytes();  // -1 on failure
-  // Nothing follows the position, not even a short record.
-  bool atEnd();
   // The written data has reached the disk.
   bool sync();
   // False when the last writes could not be completed.

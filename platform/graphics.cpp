@@ -54,11 +54,6 @@ void Graphics::lineTo(int x, int y) {
   moveTo(x, y);
 }
 
-void Graphics::outText(std::string_view text) {
-  outTextXY(cpX_, cpY_, text);
-  cpX_ += 8 * static_cast<int>(text.size());
-}
-
 std::size_t Graphics::imageSize(int x1, int y1, int x2, int y2) {
   return 4 + static_cast<std::size_t>(std::abs(x2 - x1) + 1) * static_cast<std::size_t>(std::abs(y2 - y1) + 1);
 }

@@ -31,7 +31,6 @@ class Graphics {
 
   void moveTo(int x, int y) { cpX_ = x, cpY_ = y; }
   void lineTo(int x, int y);
-  void outText(std::string_view text);  // at the current position, which moves on
   int getX() const { return cpX_; }
   int getY() const { return cpY_; }
 

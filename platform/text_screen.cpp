@@ -64,8 +64,6 @@ void TextScreen::clrScr() {
   placeCursor(window_.left - 1, window_.top - 1);
 }
 
-void TextScreen::clrEol() { clearRow(cursorRow_, cursorColumn_); }
-
 void TextScreen::insLine() {
   for (int r = window_.bottom - 1; r > cursorRow_; --r) {
     for (int c = window_.left - 1; c < window_.right; ++c) cells_[indexOf(c, r)] = cells_[indexOf(c, r - 1)];

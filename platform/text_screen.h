@@ -43,7 +43,6 @@ class TextScreen {
   int cursorColumn() const { return cursorColumn_; }
   int cursorRow() const { return cursorRow_; }
   void setCursorShape(std::uint16_t shape);
-  std::uint16_t cursorShape() const { return cursorShape_; }
   bool cursorVisible() const { return (cursorShape_ & 0x2000) == 0; }
 
   // Text output. window() also puts the cursor at the window's top left; a
@@ -59,7 +58,6 @@ class TextScreen {
   int whereX() const;
   int whereY() const;
   void clrScr();  // the window in the current background; cursor to (1,1)
-  void clrEol();  // from the cursor to the window's right edge
   // Inserts an empty row at the cursor's row; the rows below move down and
   // the window's last row is lost.
   void insLine();

@@ -31,10 +31,6 @@ class VideoBios {
   // text never moves the cursor or scrolls the screen.
   void writeString(int column, int row, std::string_view text, std::uint8_t attribute);
 
-  // The text-columns word of the BIOS data area (40h:4Ah): in this mode also
-  // the number of bytes of one pixel row of a video plane.
-  static constexpr std::uint16_t textColumns() { return kColumns; }
-
  private:
   void drawCell(std::uint8_t ch, std::uint8_t attribute);
   // The glyph at the cursor, which moves on (to the next row after column 79).

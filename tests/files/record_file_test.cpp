@@ -30,7 +30,7 @@ class RecordFiles : public ::testing::Test {
 
 TEST_F(RecordFiles, WritesAndReadsRecords) {
   RecordFile out(3);
-  ASSERT_TRUE(out.create(dir / "R.DAT"));
+  ASSERT_TRUE(out.createNewHost(dir / "R.DAT"));
   EXPECT_TRUE(out.write(Record{1, 2, 3}));
   EXPECT_TRUE(out.append(Record{4, 5, 6}));
   EXPECT_TRUE(out.close());
@@ -40,13 +40,12 @@ TEST_F(RecordFiles, WritesAndReadsRecords) {
   ASSERT_TRUE(in.openRead(dir / "R.DAT"));
   EXPECT_EQ(in.sizeInRecords(), 2);
   Record r{};
-  EXPECT_TRUE(in.readRecord(1, r));
+  EXPECT_TRUE(in.seek(1));
+  EXPECT_TRUE(in.read(r));
   EXPECT_EQ(r, (Record{4, 5, 6}));
-  EXPECT_TRUE(in.atEnd());
   EXPECT_FALSE(in.read(r));
   EXPECT_EQ(lastDosError(), 30);
   EXPECT_TRUE(in.seek(0));
-  EXPECT_FALSE(in.atEnd());
   EXPECT_TRUE(in.read(r));
   EXPECT_EQ(r, (Record{1, 2, 3}));
   EXPECT_FALSE(in.write(Record{9, 9, 9}));  // opened for reading
@@ -93,27 +92,25 @@ TEST_F(RecordFiles, AShortLastRecordIsAFailedRead) {
   EXPECT_EQ(in.sizeInBytes(), 4);
   Record r{};
   EXPECT_TRUE(in.read(r));
-  EXPECT_FALSE(in.atEnd());
   EXPECT_FALSE(in.read(r));
   EXPECT_EQ(lastDosError(), 30);
 }
 
-TEST_F(RecordFiles, UpdatesInPlaceAndTruncates) {
+TEST_F(RecordFiles, UpdatesInPlace) {
   writeBytes(dir / "R.DAT", {1, 2, 3, 4, 5, 6, 7, 8, 9});
   RecordFile f(3);
   ASSERT_TRUE(f.openReadWrite(dir / "R.DAT"));
   EXPECT_TRUE(f.seek(1));
   EXPECT_TRUE(f.write(Record{0, 0, 0}));
-  EXPECT_TRUE(f.truncate());
   EXPECT_TRUE(f.close());
-  EXPECT_EQ(readBytes(dir / "R.DAT"), (Bytes{1, 2, 3, 0, 0, 0}));
+  EXPECT_EQ(readBytes(dir / "R.DAT"), (Bytes{1, 2, 3, 0, 0, 0, 7, 8, 9}));
 }
 
 TEST_F(RecordFiles, OpenFailures) {
   RecordFile f(3);
   EXPECT_FALSE(f.openRead(dir / "FEHLT.DAT"));
   EXPECT_EQ(lastDosError(), 2);
-  EXPECT_FALSE(f.create(dir / "KEIN/NEU.DAT"));
+  EXPECT_FALSE(f.openReadWrite(dir / "KEIN/NEU.DAT"));
   EXPECT_EQ(lastDosError(), 3);
   writeBytes(dir / "NURLESEN.DAT", {7});
   chmod((dir / "NURLESEN.DAT").c_str(), 0444);
@@ -121,7 +118,6 @@ TEST_F(RecordFiles, OpenFailures) {
   setLastDosError(0);
   EXPECT_FALSE(f.openReadWrite(dir / "NURLESEN.DAT"));
   EXPECT_EQ(lastDosError(), 5);
-  EXPECT_FALSE(f.create(dir / "NURLESEN.DAT"));
   EXPECT_EQ(readBytes(dir / "NURLESEN.DAT"), Bytes{7});
   std::filesystem::create_directory(dir / "SUB");
   EXPECT_FALSE(f.openRead(dir / "SUB"));
@@ -129,13 +125,14 @@ TEST_F(RecordFiles, OpenFailures) {
   EXPECT_FALSE(f.isOpen());
 }
 
-TEST_F(RecordFiles, CreateKeepsAnExistingNameIgnoringCase) {
+TEST_F(RecordFiles, OpenFindsAnExistingNameIgnoringCase) {
   writeBytes(dir / "konto.lst", {1});
   RecordFile f(1);
-  ASSERT_TRUE(f.create(dir / "KONTO.LST"));
+  ASSERT_TRUE(f.openReadWrite(dir / "KONTO.LST"));
+  EXPECT_TRUE(f.write(Bytes{2}));
   EXPECT_TRUE(f.close());
   EXPECT_EQ(listDirectory(dir.path()), std::vector<std::string>{"konto.lst"});
-  EXPECT_TRUE(readBytes(dir / "konto.lst").empty());
+  EXPECT_EQ(readBytes(dir / "konto.lst"), Bytes{2});
 }
 
 TEST_F(RecordFiles, SafeWriteReplacesTheWholeFile) {

@@ -27,9 +27,8 @@ TEST(Graphics, LinesAndTheCurrentPosition) {
   g.moveTo(10, 10);
   g.lineTo(10, 14);
   EXPECT_EQ(s.pixel(10, 14), 7);
+  EXPECT_EQ(g.getX(), 10);
   EXPECT_EQ(g.getY(), 14);
-  g.outText("AB");
-  EXPECT_EQ(g.getX(), 26);
 }
 
 TEST(Graphics, TextDrawsOnlyTheGlyphPixels) {

@@ -60,8 +60,6 @@ TEST(TextScreen, ClearInsertLineAndPositions) {
   EXPECT_EQ(textScreenAt(t, 5, 6, 5), "BBBBB");
   EXPECT_EQ(textScreenAt(t, 5, 7, 5), "CCCCC");
   t.gotoXY(3, 2);
-  t.clrEol();
-  EXPECT_EQ(textScreenAt(t, 5, 6, 5), "BB   ");
   t.gotoXY(6, 1);  // outside the window: ignored
   EXPECT_EQ(t.whereX(), 3);
   t.window(0, 1, 80, 25);  // does not fit the screen: ignored

@@ -47,5 +47,4 @@ TEST(VideoBios, TeletypeHandlesControlsAndWraps) {
   bios.teletype(0x07, 7);
   EXPECT_EQ(bios.cursorRow(), 4);
   EXPECT_EQ(platform::scripted::biosTextAt(s, 78, 2, 2, 7), "XY");
-  EXPECT_EQ(VideoBios::textColumns(), 80);
 }
