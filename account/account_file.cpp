@@ -32,7 +32,8 @@ LoadResult readAccountFile(Account& account, std::string_view path) {
     return LoadResult::Loaded;
   }
   account.resetAccount();
-  account.origin.reset();
+  // The refused file is not what memory holds: a save under its name asks first.
+  account.origin = Account::FileOrigin{std::string(path), {}};
   return end == files::ReadEnd::Stopped ? LoadResult::TooLarge : LoadResult::Malformed;
 }
 

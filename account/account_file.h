@@ -24,7 +24,8 @@ enum class LoadResult {
 
 // Empties the account and reads the bookings of the file at path into it.
 // A file that cannot be opened leaves the account untouched; Malformed and
-// TooLarge leave it empty.
+// TooLarge leave it empty, and a save under that file's name asks before
+// it replaces the refused file.
 LoadResult readAccountFile(Account& account, std::string_view path);
 
 // The bookings of the account as the bytes of its file, in list order.

@@ -121,7 +121,7 @@ void deleteAccountFiles(Session& s, const MasterDataRemoval& removeMasterData) {
   const std::optional<std::string> current = accountFileName(s.settings.dataPath, number, false);
   bool deleted = false;
   if (current) {
-    if (const auto lock = files::FileLock::acquire(*current)) deleted = files::deleteFile(*current);
+    deleted = files::deleteFileLocked(*current);
   } else {
     files::setLastDosError(files::dos::kFileNotFound);
   }
@@ -143,7 +143,7 @@ void deleteBackupFile(Session& s) {
   const std::optional<std::string> backup = accountFileName(s.settings.dataPath, s.account.number, true);
   bool deleted = false;
   if (backup) {
-    if (const auto lock = files::FileLock::acquire(*backup)) deleted = files::deleteFile(*backup);
+    deleted = files::deleteFileLocked(*backup);
   } else {
     files::setLastDosError(files::dos::kFileNotFound);
   }

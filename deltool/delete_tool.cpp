@@ -3,7 +3,7 @@
 #include "account/account_files.h"
 #include "account/account_list.h"
 #include "files/dos_error.h"
-#include "files/file_services.h"
+#include "files/safe_write.h"
 #include "platform/cp437.h"
 #include "settings/master_data.h"
 #include "settings/settings.h"
@@ -51,12 +51,12 @@ int runDeleteTool(const std::vector<std::string>& arguments, std::string_view se
     return 0;
   }
 
-  if (files::deleteFile(*account::accountFileName(workDir, *number, false))) {
+  if (files::deleteFileLocked(*account::accountFileName(workDir, *number, false))) {
     terminal.writeLine("OK: " + *number + std::string(" gelöscht.."_cp));
   } else {
     terminal.writeLine(files::dosErrorText());
   }
-  if (files::deleteFile(*account::accountFileName(workDir, *number, true))) {
+  if (files::deleteFileLocked(*account::accountFileName(workDir, *number, true))) {
     terminal.writeLine("OK: Backup " + *number + std::string(" gelöscht.."_cp));
   }
   return 0;

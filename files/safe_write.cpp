@@ -12,6 +12,7 @@
 
 #include "files/dos_error.h"
 #include "files/fault_injection.h"
+#include "files/file_services.h"
 #include "files/host_path.h"
 #include "files/record_file.h"
 
@@ -258,6 +259,11 @@ ReplaceResult replaceFile(std::string_view path, std::span<const std::uint8_t> b
 
 bool writeFileSafely(std::string_view path, std::span<const std::uint8_t> bytes) {
   return replaceFile(path, bytes) == ReplaceResult::Replaced;
+}
+
+bool deleteFileLocked(std::string_view path) {
+  const auto lock = FileLock::acquire(path);
+  return lock && deleteFile(path);
 }
 
 RewriteResult rewriteFile(std::string_view path, const FileChange& change) {

@@ -63,6 +63,10 @@ ReplaceResult replaceFile(std::string_view path, std::span<const std::uint8_t> b
                           const ReplaceOptions& options = {});
 bool writeFileSafely(std::string_view path, std::span<const std::uint8_t> bytes);
 
+// Deletes the file under the lock, so that no other program's replacement
+// or exchange of it is half done at that moment; false with the DOS code.
+bool deleteFileLocked(std::string_view path);
+
 enum class RewriteResult {
   Written,              // change gave new content and it is in place
   Unchanged,            // change gave nothing: the file is as it was

@@ -68,6 +68,14 @@ TEST_F(DataSafety, ARefusedFileLeavesNoNumberSoTheNextSaveCannotReplaceIt) {
   addBooking(kInterest);
   script().click(kSaveX, kIconY).key("Enter");  // the save window offers no number
   look([this] { EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN.."); });
+  // The refused file's number typed again: it is replaced only after the question.
+  script().click(kSaveX, kIconY).key("Ctrl-E").type("33333").key("Enter").key("Enter");
+  look([this] {
+    EXPECT_EQ(t.statusText(), "WARNUNG: KONTODATEI WURDE GEÄNDERT"_cp);
+    EXPECT_EQ(question(), "TROTZDEM SPEICHERN");
+  });
+  script().key("N");
+  look([this] { EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN.."); });
   script().key("Alt-X").key("N");
   ASSERT_TRUE(t.run());
   EXPECT_EQ(readBytes(data("Y0000033.333")), bad);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -104,6 +105,23 @@ TEST_F(SafeWrite, ReadModifyWritesOfSeveralProgramsLoseNothing) {
   const Bytes all = readBytes(dir / "LIST");
   ASSERT_EQ(all.size(), 100u);
   for (std::uint8_t p = 1; p <= 4; ++p) EXPECT_EQ(std::count(all.begin(), all.end(), p), 25);
+}
+
+// A delete waits for the lock another program holds: the file stays while
+// that program works on it.
+TEST_F(SafeWrite, ADeleteWaitsForTheLock) {
+  writeBytes(dir / "Y0000012.345", {1});
+  const pid_t holder = testing_support::startChild([&] {
+    const auto lock = FileLock::acquire(dir / "Y0000012.345");
+    if (!lock) return 2;
+    writeBytes(dir / "HELD", {});
+    usleep(300000);
+    return std::filesystem::exists(dir / "Y0000012.345") ? 0 : 1;
+  });
+  while (!std::filesystem::exists(dir / "HELD")) usleep(1000);
+  EXPECT_TRUE(deleteFileLocked(dir / "Y0000012.345"));
+  EXPECT_EQ(testing_support::waitForChild(holder), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "Y0000012.345"));
 }
 
 TEST_F(SafeWrite, TheStateOfAFileTellsAChange) {
