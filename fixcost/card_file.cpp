@@ -48,8 +48,4 @@ files::ReplaceResult replaceCardFile(const CardList& list, std::string_view path
   return files::replaceFile(path, content, {.expected = expected});
 }
 
-bool writeCardFile(const CardList& list, std::string_view path) {
-  return replaceCardFile(list, path, nullptr) == files::ReplaceResult::Replaced;
-}
-
 }  // namespace fixcost

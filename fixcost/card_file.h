@@ -33,7 +33,5 @@ CardFileLoad readCardFile(CardList& list, std::string_view path, files::FileStat
 // Failed (DOS code kept) the file is as it was.
 files::ReplaceResult replaceCardFile(const CardList& list, std::string_view path,
                                      const files::FileState* expected);
-// The same without looking at the file first; false when it failed.
-bool writeCardFile(const CardList& list, std::string_view path);
 
 }  // namespace fixcost

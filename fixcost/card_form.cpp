@@ -32,7 +32,6 @@ constexpr CardField kFields[] = {
 }  // namespace
 
 std::span<const CardField> cardFields() { return kFields; }
-const CardField& amountField() { return kFields[15]; }
 
 std::string fieldText(const FixedCostCard& card, const CardField& field) {
   return field.text ? card.*field.text : records::amountText(card.amount, 9);

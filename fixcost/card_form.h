@@ -29,7 +29,6 @@ struct CardField {
 
 // The editable fields in form order (the order of the record).
 std::span<const CardField> cardFields();
-const CardField& amountField();
 
 // The boxes of the two counters "KARTE NR" and "VON".
 inline constexpr toolkit::Rect kNumberBox{120, 40, 170, 60};

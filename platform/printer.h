@@ -34,7 +34,6 @@ class Printer {
   // With the spooler on, the job goes to it converted to UTF-8; a spooler
   // that refuses it fails the job, which is then cut off the spool too.
   bool printJob(std::string_view bytes);
-  const std::string& spoolPath() const { return path_; }
   // The name of the jobs in the spooler's queue: the program's name.
   void setJobName(std::string name) { jobName_ = std::move(name); }
 

@@ -23,8 +23,6 @@ class RecordReader {
   std::uint8_t byte();
   void bytes(std::span<std::uint8_t> out);
 
-  std::size_t position() const { return pos_; }
-
  private:
   std::span<const std::uint8_t> bytes_;
   std::size_t pos_ = 0;
@@ -40,8 +38,6 @@ class RecordWriter {
   void real48(double value);  // rounded to the nearest real48
   void byte(std::uint8_t value);
   void bytes(std::span<const std::uint8_t> in);
-
-  std::size_t position() const { return pos_; }
 
  private:
   std::span<std::uint8_t> bytes_;

@@ -14,6 +14,7 @@
 #include "fixcost/card_file.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
+#include "tests/support/card_files.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/talobuch_run.h"
 #include "tests/support/talozyk_run.h"
@@ -71,7 +72,7 @@ class BookingRunTest : public ::testing::Test {
   void writeCards(const std::vector<FixedCostCard>& cards) {
     fixcost::CardList list;
     for (const FixedCostCard& c : cards) ASSERT_TRUE(list.appendCard(c));
-    ASSERT_TRUE(fixcost::writeCardFile(list, fixcost::cardFilePath(t.programDir.path())));
+    ASSERT_TRUE(testing_support::writeCardFile(list, fixcost::cardFilePath(t.programDir.path())));
   }
   std::vector<AccountListEntry> list() const {
     return *account::readAccountListFile(t.programDir.path(), 100);

@@ -10,6 +10,7 @@
 #include "fixcost/card_list.h"
 #include "fixcost/due_date.h"
 #include "records/real48.h"
+#include "tests/support/card_files.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -145,7 +146,7 @@ class CardFileTest : public ::testing::Test {
 TEST_F(CardFileTest, TwoCardsFieldByField) {
   CardList list;
   for (const FixedCostCard& c : twoCards()) ASSERT_TRUE(list.appendCard(c));
-  ASSERT_TRUE(fixcost::writeCardFile(list, path()));
+  ASSERT_TRUE(testing_support::writeCardFile(list, path()));
   EXPECT_EQ(path(), dir.path() + "TALOZYK.DAT");
   const Bytes file = readBytes(path());
   ASSERT_EQ(file.size(), 2 * FixedCostCard::kSize);
@@ -181,7 +182,7 @@ TEST_F(CardFileTest, TwoCardsFieldByField) {
 TEST_F(CardFileTest, TrailingBytesAreIgnoredAndGoneAfterTheNextSave) {
   CardList list;
   for (const FixedCostCard& c : twoCards()) ASSERT_TRUE(list.appendCard(c));
-  ASSERT_TRUE(fixcost::writeCardFile(list, path()));
+  ASSERT_TRUE(testing_support::writeCardFile(list, path()));
   Bytes file = readBytes(path());
   const Bytes twoRecords = file;
   file.resize(file.size() + 100, 0x41);
@@ -190,7 +191,7 @@ TEST_F(CardFileTest, TrailingBytesAreIgnoredAndGoneAfterTheNextSave) {
   CardList back;
   EXPECT_EQ(fixcost::readCardFile(back, path()), CardFileLoad::Loaded);
   EXPECT_EQ(texts(back), (std::vector<std::string>{"MIETE", "VERSICHERUNG"}));
-  ASSERT_TRUE(fixcost::writeCardFile(back, path()));
+  ASSERT_TRUE(testing_support::writeCardFile(back, path()));
   EXPECT_EQ(readBytes(path()), twoRecords);
 }
 
@@ -217,11 +218,11 @@ TEST_F(CardFileTest, EmptyMissingAndUnreadableFiles) {
 TEST_F(CardFileTest, FailedSaveLeavesTheOldFile) {
   CardList list;
   for (const FixedCostCard& c : twoCards()) ASSERT_TRUE(list.appendCard(c));
-  ASSERT_TRUE(fixcost::writeCardFile(list, path()));
+  ASSERT_TRUE(testing_support::writeCardFile(list, path()));
   const Bytes before = readBytes(path());
   list.removeCurrentCard();
   chmod(path().c_str(), 0444);
-  EXPECT_FALSE(fixcost::writeCardFile(list, path()));
+  EXPECT_FALSE(testing_support::writeCardFile(list, path()));
   EXPECT_EQ(files::dosErrorText(), "FEHLER: ZUGRIFF VERWEIGERT");
   EXPECT_EQ(readBytes(path()), before);
   EXPECT_EQ(list.count(), 1);

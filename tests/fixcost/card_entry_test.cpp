@@ -3,6 +3,7 @@
 #include "fixcost/card_file.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
+#include "tests/support/card_files.h"
 #include "tests/support/talozyk_run.h"
 
 using fixcost::FixedCostCard;
@@ -48,7 +49,7 @@ class CardEntryTest : public ::testing::Test {
     c.autoBooking = "NEIN";
     c.paymentsPerYear = "1";
     for (int i = 0; i < n; ++i) ASSERT_TRUE(list.appendCard(c));
-    ASSERT_TRUE(fixcost::writeCardFile(list, fixcost::cardFilePath(t.programDir.path())));
+    ASSERT_TRUE(testing_support::writeCardFile(list, fixcost::cardFilePath(t.programDir.path())));
   }
   std::string counters() const { return t.fieldText(120, 40, 170) + "/" + t.fieldText(240, 40, 290); }
   TalozykRun t;

@@ -8,6 +8,7 @@
 #include "fixcost/card_sheet.h"
 #include "fixcost/due_date.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/card_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzzing::writeInput("TALOZYK.DAT", {data, size});
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::string copy = fuzzing::inputDirectory() + "TALOZYK.NEW";
-  if (!fixcost::writeCardFile(cards, copy)) std::abort();
+  if (!testing_support::writeCardFile(cards, copy)) std::abort();
   fixcost::CardList back;
   if (fixcost::readCardFile(back, copy) != fixcost::CardFileLoad::Loaded || back.count() != cards.count()) std::abort();
   auto a = cards.cards().begin();

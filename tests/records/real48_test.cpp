@@ -98,7 +98,6 @@ TEST(Real48, RecordFieldsReadAndWriteItInPlace) {
   records::RecordWriter out(bytes);
   out.byte(7);
   out.real48(-12.5);
-  EXPECT_EQ(out.position(), 7u);
   EXPECT_EQ(bytes, (std::vector<std::uint8_t>{7, 0x84, 0, 0, 0, 0, 0xC8, 0xEE}));
   records::RecordReader in(bytes);
   EXPECT_EQ(in.byte(), 7);
