@@ -12,7 +12,8 @@ using namespace toolkit;
 
 namespace {
 
-// In the order a click tests them; the areas do not overlap.
+// In the order a click tests them; only the first under the pointer acts
+// (the menu bar and the close box share row 20).
 const Control kControls[] = {
     {.area = {1, 20, 639, 36}, .command = [](Talozyk& t) { runMenuCommand(t, mouseX(t.ui)); }},
     {.area = {470, 40, 500, 70}, .icon = "DRUCKER", .help = "KARTE DRUCKEN", .command = printCard},

@@ -222,6 +222,16 @@ TEST_F(CardScreenTest, MenuAndProgramInformation) {
   ASSERT_TRUE(t.run());
 }
 
+// Row 20 belongs to the menu bar and to the close box; the bar comes first.
+TEST_F(CardScreenTest, AClickOnTheRowTheMenuBarSharesWithTheCloseBoxOpensTheMenu) {
+  auto& s = t.script();
+  s.click(17, 20);
+  t.look([this] { EXPECT_EQ(rowText(t.machine.screen, 60, 10, 149, 0), "VERSION"); });
+  s.key("Esc").click(17, 10);
+  ASSERT_TRUE(t.run());
+  EXPECT_TRUE(t.backend.script().steps().empty());  // it ended at the second click, not the first
+}
+
 TEST_F(CardScreenTest, MoreCardsThanTheListHoldsAreNeverWrittenOver) {
   const Bytes file((fixcost::CardList::kMaxCards + 1) * FixedCostCard::kSize + 7, 0);
   writeBytes(cardFile(), file);
