@@ -146,7 +146,8 @@ void loadAccountCommand(Session& s) {
     mouseShow(s.ui);
     const SaveOutcome outcome = saveAccountCommand(s, true);
     mouseHide(s.ui);
-    if (outcome == SaveOutcome::NotSaved) return;  // the account stays, the error on the status line
+    // The account stays when it was not saved: the error, or the cancelled save window, on the status line.
+    if (outcome != SaveOutcome::Saved) return;
   }
   const std::string number = chooseAccount(s);
   if (number == fields::kAbortMarker) {

@@ -9,8 +9,8 @@
 
 namespace account {
 
-// A load whose save question was answered yes stops when that save fails:
-// the account stays, the error on the status line.
+// A load whose save question was answered yes stops when that save fails
+// or its save window is left without a number: the account stays.
 void loadAccountCommand(Session& s);
 
 enum class SaveOutcome {
@@ -20,8 +20,8 @@ enum class SaveOutcome {
 };
 
 // With emptyAfterwards the account is emptied after a successful save. A
-// caller that goes on to drop the account (exit, loading another) stops
-// when the outcome is NotSaved.
+// caller that goes on to drop the account (exit, loading another) after
+// the user asked for the save stops unless the outcome is Saved.
 SaveOutcome saveAccountCommand(Session& s, bool emptyAfterwards);
 // Saves the account under its own number, without the save window and
 // without rotating the backup: for a step that is about to exchange the

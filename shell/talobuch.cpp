@@ -46,8 +46,9 @@ void runProgram(Talobuch& t) {
             mouseHide(t.ui);
             if (!askYesNo(t.ui, t.account.number + " SPEICHERN")) return true;
             mouseShow(t.ui);
-            // A failed save never ends the program: the bookings stay, the error on the status line.
-            if (account::saveAccountCommand(t.session, true) == account::SaveOutcome::NotSaved) return false;
+            // A save that failed or whose window was left without a number never ends
+            // the program: the bookings stay, the reason on the status line.
+            if (account::saveAccountCommand(t.session, true) != account::SaveOutcome::Saved) return false;
             mouseHide(t.ui);
             return true;
           },

@@ -249,3 +249,42 @@ TEST_F(DataSafety, SpecialFilesInThePlaceOfTheProgramFilesGiveNoHang) {
   ASSERT_TRUE(noIcons.run());
   EXPECT_NE(noIcons.terminal.find("FEHLER: ICONS NICHT GEFUNDEN"), std::string::npos);
 }
+
+TEST_F(DataSafety, ASaveWindowLeftWithoutANumberKeepsTheBookings) {
+  struct Case {
+    const char* what;
+    const char* number;
+    std::vector<const char*> keys;  // after the yes to the save question
+    bool load;
+  } cases[] = {
+      {"exit, Enter on the empty number", "", {"Enter"}, false},
+      {"exit, Esc in the save window", "12345", {"Esc"}, false},
+      {"load, Esc in the save window", "12345", {"Esc"}, true},
+  };
+  for (const Case& c : cases) {
+    TalobuchRun run;
+    auto& s = run.script();
+    s.check([&](Machine&) {
+      run.talobuch.account.number = c.number;
+      ASSERT_TRUE(run.talobuch.account.insertBooking(kWage));
+    });
+    if (c.load) {
+      s.click(kLoadX, kIconY);
+    } else {
+      s.key("Alt-X");
+    }
+    s.key("J");
+    for (const char* k : c.keys) s.key(k);
+    s.check([&](Machine& m) {
+      EXPECT_EQ(run.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN..") << c.what;
+      EXPECT_EQ(run.talobuch.account.count(), 1) << c.what;
+      EXPECT_EQ(run.talobuch.account.number, c.number) << c.what;
+      EXPECT_NE(rowText(m.screen, 199, 111, 369, 0), "KONTONUMMER  EIN      STAND +/-") << c.what;
+    });
+    s.key("Alt-X").key("N");  // still running: the next quit asks again
+    EXPECT_TRUE(run.run()) << c.what;
+    EXPECT_TRUE(run.backend.script().steps().empty()) << c.what;
+    EXPECT_EQ(testing_support::listDirectory(run.programDir.path()), (std::vector<std::string>{"TALOBUCH.ICN"}))
+        << c.what;
+  }
+}
