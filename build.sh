@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev
-          libncurses-dev libgtest-dev libgmock-dev console-data desktop-file-utils tmux)
+          libncurses-dev libgtest-dev libgmock-dev console-data desktop-file-utils tmux
+          python3)
 
 missing=()
 for p in "${packages[@]}"; do
