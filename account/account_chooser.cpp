@@ -180,7 +180,7 @@ std::string chooserLine(const AccountListEntry& entry) {
 std::vector<AccountListEntry> readAccountList(Session& s, bool* unreadable) {
   bool failed = false;
   auto read = readAccountListFile(s.settings.dataPath, kChooserCapacity - 1, &failed);
-  showStatus(s.ui, !read ? std::string("DATEI KONTO.LST NICHT VORHANDEN..")
+  showStatus(s.ui, !read    ? std::string("DATEI KONTO.LST NICHT VORHANDEN..")
                    : failed ? files::dosErrorText()
                             : std::string("LESE DATEI: KONTO.LST.."));
   if (unreadable) *unreadable = failed;

@@ -47,8 +47,8 @@ std::vector<std::uint8_t> accountFileBytes(const Account& account) {
   return bytes;
 }
 
-SaveResult writeAccountFile(Account& account, const std::string& current, const std::string& backup,
-                            bool makeBackup, const std::function<void(bool made)>& backupMade, bool askFirst) {
+SaveResult writeAccountFile(Account& account, const std::string& current, const std::string& backup, bool makeBackup,
+                            const std::function<void(bool made)>& backupMade, bool askFirst) {
   const bool fromThisFile = account.origin && account.origin->path == current;
   files::FileState written;
   files::ReplaceOptions options{.expected = askFirst && fromThisFile ? &account.origin->state : nullptr,
@@ -67,15 +67,17 @@ SaveResult writeAccountFile(Account& account, const std::string& current, const 
 
 AppendResult appendBookingToFile(std::string_view path, const Booking& booking) {
   bool missing = false;
-  const files::RewriteResult result = files::rewriteFile(path, [&](const std::optional<std::vector<std::uint8_t>>& old) {
-    missing = !old;
-    if (missing) return std::optional<std::vector<std::uint8_t>>();
-    std::vector<std::uint8_t> bytes(old->begin(), old->begin() + static_cast<std::ptrdiff_t>(old->size() / Booking::kSize * Booking::kSize));
-    std::array<std::uint8_t, Booking::kSize> record;
-    booking.write(record);
-    bytes.insert(bytes.end(), record.begin(), record.end());
-    return std::optional(std::move(bytes));
-  });
+  const files::RewriteResult result =
+      files::rewriteFile(path, [&](const std::optional<std::vector<std::uint8_t>>& old) {
+        missing = !old;
+        if (missing) return std::optional<std::vector<std::uint8_t>>();
+        std::vector<std::uint8_t> bytes(
+            old->begin(), old->begin() + static_cast<std::ptrdiff_t>(old->size() / Booking::kSize * Booking::kSize));
+        std::array<std::uint8_t, Booking::kSize> record;
+        booking.write(record);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+        return std::optional(std::move(bytes));
+      });
   if (result == files::RewriteResult::Written) return AppendResult::Appended;
   if (missing) {
     files::setLastDosError(files::dos::kFileNotFound);

@@ -16,10 +16,10 @@ namespace account {
 class Account;
 
 enum class LoadResult {
-  Loaded,      // every booking read; the last one is current
-  NotOpened,   // the file could not be opened (code kept)
-  Malformed,   // a record could not be read: the length is not a multiple of 52
-  TooLarge,    // more bookings than the memory holds
+  Loaded,     // every booking read; the last one is current
+  NotOpened,  // the file could not be opened (code kept)
+  Malformed,  // a record could not be read: the length is not a multiple of 52
+  TooLarge,   // more bookings than the memory holds
 };
 
 // Empties the account and reads the bookings of the file at path into it.
@@ -43,8 +43,8 @@ enum class SaveResult {
 // file the account came from and askFirst is set, a file changed on disk
 // since then is left alone. The new file is complete before it takes the
 // old one's place: a failure leaves the previous files as they were.
-SaveResult writeAccountFile(Account& account, const std::string& current, const std::string& backup,
-                            bool makeBackup, const std::function<void(bool made)>& backupMade, bool askFirst);
+SaveResult writeAccountFile(Account& account, const std::string& current, const std::string& backup, bool makeBackup,
+                            const std::function<void(bool made)>& backupMade, bool askFirst);
 
 enum class AppendResult { Appended, Missing, Failed };
 

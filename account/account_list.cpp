@@ -89,11 +89,12 @@ std::optional<std::vector<AccountListEntry>> readAccountListFile(std::string_vie
   const std::string path = listPath(dataPath);
   if (!files::fileExists(path, files::kAllAttributes)) return std::nullopt;
   std::vector<AccountListEntry> entries;
-  const files::ReadEnd end = files::readRecords(path, AccountListEntry::kSize, [&](std::span<const std::uint8_t> bytes) {
-    if (entries.size() >= maxEntries) return false;
-    entries.emplace_back().read(bytes.first<AccountListEntry::kSize>());
-    return true;
-  });
+  const files::ReadEnd end =
+      files::readRecords(path, AccountListEntry::kSize, [&](std::span<const std::uint8_t> bytes) {
+        if (entries.size() >= maxEntries) return false;
+        entries.emplace_back().read(bytes.first<AccountListEntry::kSize>());
+        return true;
+      });
   if (unreadable) *unreadable = end == files::ReadEnd::Failed;
   return entries;
 }

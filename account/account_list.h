@@ -63,9 +63,9 @@ ListBookingResult addBookingToAccountList(std::string_view dataPath, std::string
 // The outcome of taking the records of one account out of a list file.
 struct ListRemoval {
   enum Status {
-    Done,                 // the file holds the other records, in their order
-    Failed,               // the file could not be read or replaced; it is as it was (code kept)
-    ScratchNotCreated,    // the scratch file could not be made; nothing was done (code kept)
+    Done,               // the file holds the other records, in their order
+    Failed,             // the file could not be read or replaced; it is as it was (code kept)
+    ScratchNotCreated,  // the scratch file could not be made; nothing was done (code kept)
   } status = Failed;
   int removed = 0;  // records taken out when Done
 };

@@ -32,11 +32,11 @@ constexpr char toggledMarkCode(char code) {
 struct Booking {
   static constexpr std::size_t kSize = 52;
 
-  std::string date;    // DD.MM.YYYY, capacity 10
-  std::string text;    // capacity 30
-  double amount = 0;   // real48, never negative
-  std::string sign;    // "-" debit (SOLL), "+" credit (HABEN); capacity 1
-  std::string type;    // the BookingType code with the mark; capacity 1
+  std::string date;   // DD.MM.YYYY, capacity 10
+  std::string text;   // capacity 30
+  double amount = 0;  // real48, never negative
+  std::string sign;   // "-" debit (SOLL), "+" credit (HABEN); capacity 1
+  std::string type;   // the BookingType code with the mark; capacity 1
 
   bool isDebit() const { return sign == "-"; }
   // What the booking does to the balance.

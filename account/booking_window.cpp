@@ -24,9 +24,7 @@ void drawThumb(Ui& ui, int percent) { drawVScrollThumb(ui, percent, 7, 6, 425, 6
 
 }  // namespace
 
-void drawMarkSquare(Ui& ui, bool marked) {
-  drawPanel(ui, kPressed, 3, marked ? 2 : 6, kMarkField);
-}
+void drawMarkSquare(Ui& ui, bool marked) { drawPanel(ui, kPressed, 3, marked ? 2 : 6, kMarkField); }
 
 void drawBookingWindow(Ui& ui) {
   fillRect(ui, 14, 15, 55, 505, 225);
@@ -36,9 +34,8 @@ void drawBookingWindow(Ui& ui) {
     Rect f;
     const char* caption;
   };
-  const Label labels[] = {{{40, 70, 130, 85}, "BUCHUNG"}, {{200, 70, 260, 85}, "VON"},
-                          {{40, 90, 130, 105}, "DATUM"},  {{40, 110, 130, 125}, "TEXT"},
-                          {{330, 70, 380, 85}, "ART "},   {{40, 130, 130, 145}, "BETRAG"},
+  const Label labels[] = {{{40, 70, 130, 85}, "BUCHUNG"}, {{200, 70, 260, 85}, "VON"},  {{40, 90, 130, 105}, "DATUM"},
+                          {{40, 110, 130, 125}, "TEXT"},  {{330, 70, 380, 85}, "ART "}, {{40, 130, 130, 145}, "BETRAG"},
                           {{270, 130, 310, 145}, "+/-"}};
   for (const Label& l : labels) drawPanel(ui, kRaised, 0, 8, l.f, l.caption);
   drawIcon(ui, "NSTART", 465, 60);
@@ -51,8 +48,8 @@ void drawBookingWindow(Ui& ui) {
 }
 
 void clearBookingFields(Session& s) {
-  for (const Rect& f : {kPositionField, kCountField, kDateField, kKindField, kTextField, kAmountField,
-                             kDirectionField}) {
+  for (const Rect& f :
+       {kPositionField, kCountField, kDateField, kKindField, kTextField, kAmountField, kDirectionField}) {
     drawSunkenField(s.ui, f, "");
   }
   drawMarkSquare(s.ui, false);

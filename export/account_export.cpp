@@ -9,10 +9,10 @@
 #include "account/account_files.h"
 #include "account/account_list.h"
 #include "export/export_text.h"
-#include "records/amount_text.h"
 #include "files/file_services.h"
 #include "files/host_path.h"
 #include "files/record_file.h"
+#include "records/amount_text.h"
 #include "reports/report_lines.h"
 
 namespace exporter {
@@ -103,8 +103,8 @@ FileRead writeStatement(std::string_view path, std::string_view number, std::str
 
 FileRead writeAccountList(std::string_view dataPath, std::ostream& out) {
   files::RecordFile file(account::AccountListEntry::kSize);
-  const FileRead opened =
-      openRecords(file, std::string(dataPath) + std::string(account::kAccountListName), account::AccountListEntry::kSize);
+  const FileRead opened = openRecords(file, std::string(dataPath) + std::string(account::kAccountListName),
+                                      account::AccountListEntry::kSize);
   if (opened.status != FileRead::Done) return opened;
   out << "KONTO       BUCHUNGEN          SALDO\n";
   return readAll(file, opened, account::AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {

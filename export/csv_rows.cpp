@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "export/export_text.h"
-#include "records/amount_text.h"
 #include "fields/booking_type_words.h"
+#include "records/amount_text.h"
 
 namespace exporter {
 

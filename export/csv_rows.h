@@ -17,7 +17,7 @@ namespace exporter {
 struct CsvStyle {
   char separator = ',';
   bool decimalComma = false;
-  bool isoDates = true;       // 03.05.1995 as 1995-05-03
+  bool isoDates = true;  // 03.05.1995 as 1995-05-03
   bool byteOrderMark = false;
   bool guardFormulas = false;  // "'" before a text starting with = + - @
 };

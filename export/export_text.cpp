@@ -24,7 +24,9 @@ std::string exportText(std::string_view text) {
   out.reserve(text.size());
   for (const char ch : text) {
     const auto b = static_cast<std::uint8_t>(ch);
-    cp437::appendUtf8(out, b < kLowPictures.size() ? kLowPictures[b] : b == 0x7F ? kDeletePicture : cp437::toUnicode(b));
+    cp437::appendUtf8(out, b < kLowPictures.size() ? kLowPictures[b]
+                           : b == 0x7F             ? kDeletePicture
+                                                   : cp437::toUnicode(b));
   }
   return out;
 }

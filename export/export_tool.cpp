@@ -88,14 +88,9 @@ std::optional<std::string> dataDirectoryOf(const Request& request, const ToolPla
 int reportFileFailure(const FileRead& read, std::string_view name, platform::Terminal& messages) {
   const std::string file(name);
   switch (read.status) {
-    case FileRead::Done:
-      return kExitOk;
-    case FileRead::NotFound:
-      writeMessage(messages, "FEHLER: " + file + " nicht gefunden..");
-      break;
-    case FileRead::NotAFile:
-      writeMessage(messages, "FEHLER: " + file + " ist keine Datei..");
-      break;
+    case FileRead::Done: return kExitOk;
+    case FileRead::NotFound: writeMessage(messages, "FEHLER: " + file + " nicht gefunden.."); break;
+    case FileRead::NotAFile: writeMessage(messages, "FEHLER: " + file + " ist keine Datei.."); break;
     case FileRead::Malformed:
       writeMessage(messages, "FEHLER: " + file + " ist beschädigt: " + std::to_string(read.size) +
                                  " Bytes sind keine ganze Zahl von Einträgen..");
@@ -148,9 +143,8 @@ int runExportTool(const std::vector<std::string>& arguments, const ToolPlaces& p
     number = *valid;
     const std::string path = *account::accountFileName(dataPath, number, false);
     fileName = cp437::toUtf8(path.substr(dataPath.size()));
-    read = request->command == Request::Csv
-               ? writeCsv(path, request->excel ? kSpreadsheetCsv : kPlainCsv, out)
-               : writeStatement(path, number, today, out);
+    read = request->command == Request::Csv ? writeCsv(path, request->excel ? kSpreadsheetCsv : kPlainCsv, out)
+                                            : writeStatement(path, number, today, out);
   }
   if (read.status == FileRead::NotFound && request->command != Request::List) {
     messages.writeLine("FEHLER: Konto " + number + " nicht gefunden (keine Kontodatei " + cp437::fromUtf8(fileName) +

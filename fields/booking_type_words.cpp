@@ -12,8 +12,8 @@ struct Keyword {
 };
 
 constexpr Keyword kKeywords[] = {
-    {"BAR", '1'},    {"AUSZ", '1'},    {"AUTOMAT", '1'}, {"EINZUG", '2'},  {"LASTSCH", '2'}, {"ABZUG", '2'},
-    {"SCHECK", '3'}, {"KART", '4'},    {"ÜBERW"_cp, '5'}, {"GUTSCH", '5'}, {"DAUER", '6'},   {"FIX", '6'},
+    {"BAR", '1'},    {"AUSZ", '1'}, {"AUTOMAT", '1'},  {"EINZUG", '2'}, {"LASTSCH", '2'}, {"ABZUG", '2'},
+    {"SCHECK", '3'}, {"KART", '4'}, {"ÜBERW"_cp, '5'}, {"GUTSCH", '5'}, {"DAUER", '6'},   {"FIX", '6'},
 };
 
 constexpr std::string_view kNames[] = {"BAR", "EINZUG", "SCHECK", "KARTE", "ÜBERWEISUNG"_cp, "DAUERAUFTRAG"};

@@ -55,42 +55,30 @@ std::string dosErrorText() { return dosErrorText(lastError); }
 
 int dosErrorOfErrno(int errnoValue, FileOp op) {
   switch (errnoValue) {
-    case ENOENT:
-      return dos::kFileNotFound;
+    case ENOENT: return dos::kFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-      return dos::kPathNotFound;
+    case ELOOP: return dos::kPathNotFound;
     case EMFILE:
-    case ENFILE:
-      return 4;  // too many open files
+    case ENFILE: return 4;  // too many open files
     case EACCES:
     case EPERM:
     case EISDIR:
     case ENOTEMPTY:
     case EBUSY:
-    case ETXTBSY:
-      return dos::kAccessDenied;
-    case EEXIST:
-      return op == FileOp::CreateNew ? 80 : dos::kAccessDenied;
-    case EROFS:
-      return 19;  // write-protected
-    case EIO:
-      return op == FileOp::Read ? dos::kReadFault : dos::kWriteFault;
+    case ETXTBSY: return dos::kAccessDenied;
+    case EEXIST: return op == FileOp::CreateNew ? 80 : dos::kAccessDenied;
+    case EROFS: return 19;  // write-protected
+    case EIO: return op == FileOp::Read ? dos::kReadFault : dos::kWriteFault;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-    case EMLINK:
-      return op == FileOp::MakeDirectory ? 82 : dos::kWriteFault;  // 82: cannot make directory entry
+    case EMLINK: return op == FileOp::MakeDirectory ? 82 : dos::kWriteFault;  // 82: cannot make directory entry
     case ENXIO:
-    case ENODEV:
-      return 21;  // drive not ready
-    case EXDEV:
-      return 17;  // not the same device
-    case EBADF:
-      return dos::kInvalidHandle;
-    default:
-      return dos::kGeneralFailure;
+    case ENODEV: return 21;  // drive not ready
+    case EXDEV: return 17;   // not the same device
+    case EBADF: return dos::kInvalidHandle;
+    default: return dos::kGeneralFailure;
   }
 }
 

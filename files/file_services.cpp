@@ -86,7 +86,8 @@ bool renameFile(std::string_view oldPath, std::string_view newPath) {
   }
   if (!fault::allowStep(fault::Step::Rename)) return failWithErrno(errno, FileOp::Rename, *to);
   int result = renameat2(AT_FDCWD, from->c_str(), AT_FDCWD, to->c_str(), RENAME_NOREPLACE);
-  if (result != 0 && errno == EINVAL) result = std::rename(from->c_str(), to->c_str());  // no support on this file system
+  if (result != 0 && errno == EINVAL)
+    result = std::rename(from->c_str(), to->c_str());  // no support on this file system
   if (result != 0) return failWithErrno(errno, FileOp::Rename, *to);
   return true;
 }

@@ -18,7 +18,11 @@ struct FileState {
 };
 
 inline FileState fileStateOf(const struct stat& st) {
-  return {true, st.st_dev, st.st_ino, st.st_size, static_cast<long>(st.st_mtim.tv_sec),
+  return {true,
+          st.st_dev,
+          st.st_ino,
+          st.st_size,
+          static_cast<long>(st.st_mtim.tv_sec),
           static_cast<long>(st.st_mtim.tv_nsec)};
 }
 

@@ -83,7 +83,8 @@ bool RecordFile::write(std::span<const std::uint8_t> bytes) {
   if (fd_ < 0) return failWith(dos::kInvalidHandle);
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = fault::allowStep(fault::Step::Write) ? ::write(fd_, bytes.data() + done, bytes.size() - done) : -1;
+    const ssize_t n =
+        fault::allowStep(fault::Step::Write) ? ::write(fd_, bytes.data() + done, bytes.size() - done) : -1;
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return fail(FileOp::Write);
     if (n == 0) return failWith(dos::kWriteFault);

@@ -78,7 +78,8 @@ enum class RewriteResult {
 // A read-modify-write of path under the lock: change gets the content (or
 // nothing when there is no file) and returns the new content, or nothing
 // to leave the file alone.
-using FileChange = std::function<std::optional<std::vector<std::uint8_t>>(const std::optional<std::vector<std::uint8_t>>&)>;
+using FileChange =
+    std::function<std::optional<std::vector<std::uint8_t>>(const std::optional<std::vector<std::uint8_t>>&)>;
 RewriteResult rewriteFile(std::string_view path, const FileChange& change);
 
 }  // namespace files

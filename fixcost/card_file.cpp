@@ -37,8 +37,7 @@ CardFileLoad readCardFile(CardList& list, std::string_view path, files::FileStat
   return result;
 }
 
-files::ReplaceResult replaceCardFile(const CardList& list, std::string_view path,
-                                     const files::FileState* expected) {
+files::ReplaceResult replaceCardFile(const CardList& list, std::string_view path, const files::FileState* expected) {
   std::vector<std::uint8_t> content(list.cards().size() * FixedCostCard::kSize);
   std::size_t at = 0;
   for (const FixedCostCard& card : list.cards()) {

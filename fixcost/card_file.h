@@ -31,7 +31,6 @@ CardFileLoad readCardFile(CardList& list, std::string_view path, files::FileStat
 // complete under a temporary name before it replaces the old one. With
 // expected, a file no longer in that state is left alone (Changed). On
 // Failed (DOS code kept) the file is as it was.
-files::ReplaceResult replaceCardFile(const CardList& list, std::string_view path,
-                                     const files::FileState* expected);
+files::ReplaceResult replaceCardFile(const CardList& list, std::string_view path, const files::FileState* expected);
 
 }  // namespace fixcost

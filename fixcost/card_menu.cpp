@@ -12,12 +12,8 @@ namespace {
 using MenuCommand = program::MenuCommand<Talozyk>;
 
 constexpr MenuCommand kMenuCommands[] = {
-    {"NEU", newCard},
-    {"AENDERN", changeAllFields},
-    {"LOESCHEN", deleteCurrentCard},
-    {"DRUCKEN", printCard},
-    {"VERSION", showTalozykInfo},
-    {"BEENDEN", quit},
+    {"NEU", newCard},       {"AENDERN", changeAllFields}, {"LOESCHEN", deleteCurrentCard},
+    {"DRUCKEN", printCard}, {"VERSION", showTalozykInfo}, {"BEENDEN", quit},
 };
 
 const MenuDescription& cardMenu() {
@@ -34,8 +30,6 @@ const MenuDescription& cardMenu() {
 
 void drawCardMenuBar(Ui& ui) { drawMenuBar(ui, cardMenu()); }
 
-void runMenuCommand(Talozyk& t, int x) {
-  program::runMenuWithCommands<Talozyk>(t, cardMenu(), kMenuCommands, x, 50);
-}
+void runMenuCommand(Talozyk& t, int x) { program::runMenuWithCommands<Talozyk>(t, cardMenu(), kMenuCommands, x, 50); }
 
 }  // namespace fixcost

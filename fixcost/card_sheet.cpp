@@ -33,12 +33,15 @@ std::vector<std::string> cardSheetLines(const FixedCostCard& c, int number) {
       line({m, "ORT......: ", reports::rightAligned(c.payeeTown, 26), m}),
       "",
       line({m, "BANK.....: ", reports::rightAligned(c.payeeBank, 26), m, reports::rightAligned(c.payerBank, 26)}),
-      line({m, "BLZ......: ", reports::rightAligned(c.payeeBankCode, 26), m, reports::rightAligned(c.payerBankCode, 26)}),
+      line({m, "BLZ......: ", reports::rightAligned(c.payeeBankCode, 26), m,
+            reports::rightAligned(c.payerBankCode, 26)}),
       line({m, "KONTO....: ", reports::rightAligned(c.payeeAccount, 26), m, reports::rightAligned(c.payerAccount, 26)}),
       "",
       "",
-      line({m, "VERTRAGSBEGINN: ", reports::rightAligned(c.firstPaymentDate, 12), m, " BETRAG..: ", records::amountText(c.amount, 9)}),
-      line({m, "AUTOBUCHUNG...: ", reports::rightAligned(c.autoBooking, 12), m, " ZAHLBAR.: ", c.paymentsPerYear, " pro JAHR"}),
+      line({m, "VERTRAGSBEGINN: ", reports::rightAligned(c.firstPaymentDate, 12), m,
+            " BETRAG..: ", records::amountText(c.amount, 9)}),
+      line({m, "AUTOBUCHUNG...: ", reports::rightAligned(c.autoBooking, 12), m, " ZAHLBAR.: ", c.paymentsPerYear,
+            " pro JAHR"}),
       "",
   };
 }

@@ -3,8 +3,8 @@
 // files/program_places.h); the exit code is always 0.
 #include <cstdio>
 
-#include "fixcost/talozyk.h"
 #include "files/program_places.h"
+#include "fixcost/talozyk.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
 

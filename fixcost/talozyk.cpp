@@ -65,28 +65,29 @@ void runProgram(platform::Machine& machine) {
 
 void runProgram(Talozyk& t) {
   program::runFrame(t, {
-      .defaultOptions = {1, 1, 1, 1, 1, 1},
-      .defaultPaletteAtOnce = false,
-      .resetState = [&t] { t.cards.clear(); },
-      .drawFirstScreen =
-          [&t] {
-            drawCardScreen(t);
-            fields::drawDatePanel(t.ui);
-            showStatus(t.ui, "");
-          },
-      .afterUnblank = [&t] { loadCardFile(t); },
-      .afterLegend =
-          [&t] {
-            if (t.cards.count() > 0) showCurrentCard(t.ui, t.cards, true);
-          },
-      .dispatchEvent = [&t] { dispatchEvent(t); },
-      .beforeClose =
-          [&t] {
-            if (t.cards.saved() || t.cards.count() == 0) return;
-            program::askToSaveAtExit(t.ui, "TALOZYK UPDATE SPEICHERN", [&t] { return saveCardFile(t); },
+                           .defaultOptions = {1, 1, 1, 1, 1, 1},
+                           .defaultPaletteAtOnce = false,
+                           .resetState = [&t] { t.cards.clear(); },
+                           .drawFirstScreen =
+                               [&t] {
+                                 drawCardScreen(t);
+                                 fields::drawDatePanel(t.ui);
+                                 showStatus(t.ui, "");
+                               },
+                           .afterUnblank = [&t] { loadCardFile(t); },
+                           .afterLegend =
+                               [&t] {
+                                 if (t.cards.count() > 0) showCurrentCard(t.ui, t.cards, true);
+                               },
+                           .dispatchEvent = [&t] { dispatchEvent(t); },
+                           .beforeClose =
+                               [&t] {
+                                 if (t.cards.saved() || t.cards.count() == 0) return;
+                                 program::askToSaveAtExit(
+                                     t.ui, "TALOZYK UPDATE SPEICHERN", [&t] { return saveCardFile(t); },
                                      "NOCHEINMAL VERSUCHEN");
-          },
-  });
+                               },
+                       });
 }
 
 }  // namespace fixcost

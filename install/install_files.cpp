@@ -48,8 +48,8 @@ bool sameDirectory(std::string_view a, std::string_view b) {
   if (a == b) return true;
   const auto hostA = files::resolveHostPath(a), hostB = files::resolveHostPath(b);
   struct stat sa, sb;
-  return hostA && hostB && stat(hostA->c_str(), &sa) == 0 && stat(hostB->c_str(), &sb) == 0 &&
-         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return hostA && hostB && stat(hostA->c_str(), &sa) == 0 && stat(hostB->c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
 class Descriptor {
@@ -97,8 +97,8 @@ bool copyFile(Installer& in, const std::string& source, const std::string& targe
   if (stat(targetHost->c_str(), &old) == 0 && (!S_ISREG(old.st_mode) || files::isReadOnly(old))) {
     return files::failWith(files::dos::kAccessDenied);
   }
-  const std::string temporary = targetHost->substr(0, targetHost->find_last_of('/') + 1) + "~" +
-                                std::to_string(getpid()) + ".TMP";
+  const std::string temporary =
+      targetHost->substr(0, targetHost->find_last_of('/') + 1) + "~" + std::to_string(getpid()) + ".TMP";
   // The copy may be written by its owner, as a DOS copy of a write-protected
   // medium's file is: the next installation replaces it.
   Descriptor to(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, (st.st_mode & 0777) | S_IWUSR));

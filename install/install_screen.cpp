@@ -1,5 +1,4 @@
 #include "install/installer.h"
-
 #include "install/text_fields.h"
 #include "platform/cp437.h"
 

@@ -24,7 +24,9 @@ int chooseMenuEntry(Installer& in) {
     const auto [ch, scan] = readBiosKey(in.pc);
     if (ch == kEnter) return selected;
     if (ch != 0) continue;
-    const int next = scan == kUp ? std::max(1, selected - 1) : scan == kDown ? std::min(kEntries, selected + 1) : selected;
+    const int next = scan == kUp     ? std::max(1, selected - 1)
+                     : scan == kDown ? std::min(kEntries, selected + 1)
+                                     : selected;
     markMenuEntry(in, selected, false);
     markMenuEntry(in, next, true);
     selected = next;

@@ -29,7 +29,7 @@ struct Installer {
   Installer(platform::Machine& machine, std::uint32_t seed) : pc(machine), random(seed) {}
 
   platform::Machine& pc;
-  std::minstd_rand random;  // where the background's names stand
+  std::minstd_rand random;      // where the background's names stand
   std::string sourceDirectory;  // a program path (code page 437) ending in the separator
   std::string targetDirectory;  // ends in the separator
   std::uint32_t bytesWritten = 0;

@@ -33,9 +33,7 @@ void Graphics::rectangle(int x1, int y1, int x2, int y2) {
   line(x1, y2, x1, y1);
 }
 
-void Graphics::putPixel(int x, int y, int colour) {
-  screen_.setPixel(x, y, static_cast<std::uint8_t>(colour & 15));
-}
+void Graphics::putPixel(int x, int y, int colour) { screen_.setPixel(x, y, static_cast<std::uint8_t>(colour & 15)); }
 
 void Graphics::outTextXY(int x, int y, std::string_view text) {
   for (const char ch : text) {

@@ -1,14 +1,12 @@
 #include "platform/key_map.h"
 
-
 namespace platform {
 
 namespace {
 
 // Scan codes of the letter keys a-z.
-constexpr std::uint8_t kLetterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                          0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                          0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+constexpr std::uint8_t kLetterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+                                          0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
 
 constexpr BiosKey extended(std::uint8_t scan) { return {0, scan}; }
 
@@ -39,12 +37,27 @@ std::optional<BiosKey> biosKeyOf(Key key, std::uint8_t flags, Modifiers mods) {
     case Key::PageDown: return extended(0x51);
     case Key::Insert: return extended(0x52);
     case Key::Delete: return extended(0x53);
-    case Key::F1: case Key::F2: case Key::F3: case Key::F4: case Key::F5:
-    case Key::F6: case Key::F7: case Key::F8: case Key::F9: case Key::F10:
+    case Key::F1:
+    case Key::F2:
+    case Key::F3:
+    case Key::F4:
+    case Key::F5:
+    case Key::F6:
+    case Key::F7:
+    case Key::F8:
+    case Key::F9:
+    case Key::F10:
       return extended(static_cast<std::uint8_t>(0x3B + (static_cast<int>(key) - static_cast<int>(Key::F1))));
-    case Key::Keypad0: case Key::Keypad1: case Key::Keypad2: case Key::Keypad3: case Key::Keypad4:
-    case Key::Keypad5: case Key::Keypad6: case Key::Keypad7: case Key::Keypad8: case Key::Keypad9:
-      return keypadDigit(static_cast<int>(key) - static_cast<int>(Key::Keypad0), numbers);
+    case Key::Keypad0:
+    case Key::Keypad1:
+    case Key::Keypad2:
+    case Key::Keypad3:
+    case Key::Keypad4:
+    case Key::Keypad5:
+    case Key::Keypad6:
+    case Key::Keypad7:
+    case Key::Keypad8:
+    case Key::Keypad9: return keypadDigit(static_cast<int>(key) - static_cast<int>(Key::Keypad0), numbers);
     case Key::KeypadPoint: return numbers ? BiosKey{'.', 0x53} : extended(0x53);
     case Key::KeypadEnter: return BiosKey{0x0D, 0x1C};
     case Key::KeypadPlus: return BiosKey{'+', 0x4E};

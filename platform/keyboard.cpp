@@ -21,7 +21,8 @@ void Keyboard::flush() {
 }
 
 void Keyboard::setHeldModifiers(bool shift, bool ctrl, bool alt) {
-  std::uint8_t f = flags_ & static_cast<std::uint8_t>(~(kbflag::kLeftShift | kbflag::kRightShift | kbflag::kCtrl | kbflag::kAlt));
+  std::uint8_t f =
+      flags_ & static_cast<std::uint8_t>(~(kbflag::kLeftShift | kbflag::kRightShift | kbflag::kCtrl | kbflag::kAlt));
   if (shift) f |= kbflag::kLeftShift;
   if (ctrl) f |= kbflag::kCtrl;
   if (alt) f |= kbflag::kAlt;

@@ -32,8 +32,7 @@ class Machine {
       : Machine(backend.display(), backend.input(), backend.clock(), std::move(places), std::move(term)) {}
   // programDirectory is the host path (UTF-8) ending in "/" of a program
   // folder that holds all of the program's files.
-  Machine(Display& display, Input& input, Clock& clock, const std::string& programDirectory,
-          Terminal term = Terminal())
+  Machine(Display& display, Input& input, Clock& clock, const std::string& programDirectory, Terminal term = Terminal())
       : Machine(display, input, clock, ProgramPlaces::inOneFolder(programDirectory), std::move(term)) {}
   Machine(Backend& backend, const std::string& programDirectory, Terminal term = Terminal())
       : Machine(backend, ProgramPlaces::inOneFolder(programDirectory), std::move(term)) {}

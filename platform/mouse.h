@@ -11,7 +11,7 @@ class Mouse {
  public:
   // Host side.
   void setHostPresent(bool present) { hostPresent_ = present; }
-  void hostMove(int x, int y);  // screen pixels, may lie outside the range
+  void hostMove(int x, int y);             // screen pixels, may lie outside the range
   void hostButton(int button, bool down);  // 0 left, 1 right
 
   // Function 0: resets the driver; true when a mouse is present. The pointer
@@ -24,7 +24,7 @@ class Mouse {
   int buttons() const { return present_ ? buttons_ : 0; }  // function 3: bit 0 left, bit 1 right
   int x() const { return present_ ? x_ : 0; }
   int y() const { return present_ ? y_ : 0; }
-  int releases(int button);  // function 6: releases since the last call, then reset
+  int releases(int button);                   // function 6: releases since the last call, then reset
   void setHorizontalRange(int min, int max);  // function 7
   void setVerticalRange(int min, int max);    // function 8
 

@@ -14,7 +14,9 @@ struct ProgramPlaces {
   bool inUserDirectories = false;
 
   // Everything in one folder.
-  static ProgramPlaces inOneFolder(const std::string& directory) { return {directory, directory, directory, directory}; }
+  static ProgramPlaces inOneFolder(const std::string& directory) {
+    return {directory, directory, directory, directory};
+  }
 };
 
 }  // namespace platform

@@ -10,10 +10,8 @@ namespace {
 
 // The pointer arrow, hot spot at the top-left: 'X' outline, 'o' fill.
 constexpr std::array<const char*, 16> kArrow = {
-    "X",           "XX",          "XoX",         "XooX",
-    "XoooX",       "XooooX",      "XoooooX",     "XooooooX",
-    "XoooooooX",   "XooooooooX",  "XoooooXXXXX", "XooXooX",
-    "XoX XooX",    "XX  XooX",    "X    XooX",   "      XX",
+    "X",         "XX",         "XoX",         "XooX",    "XoooX",    "XooooX",   "XoooooX",   "XooooooX",
+    "XoooooooX", "XooooooooX", "XoooooXXXXX", "XooXooX", "XoX XooX", "XX  XooX", "X    XooX", "      XX",
 };
 
 void drawPointer(std::vector<std::uint8_t>& rgb, int px, int py) {

@@ -12,9 +12,7 @@
 
 namespace platform {
 
-constexpr std::uint8_t widenDacComponent(std::uint8_t v) {
-  return static_cast<std::uint8_t>((v << 2) | (v >> 4));
-}
+constexpr std::uint8_t widenDacComponent(std::uint8_t v) { return static_cast<std::uint8_t>((v << 2) | (v >> 4)); }
 
 // 640 x 480 pixels of red, green, blue bytes, row by row.
 std::vector<std::uint8_t> renderRgb(const Screen& screen, const Mouse* pointer = nullptr);

@@ -47,8 +47,8 @@ void Screen::fill(int x1, int y1, int x2, int y2, std::uint8_t colour) {
 
 void Screen::setDacRegister(int reg, Rgb rgb) {
   dac_[static_cast<std::size_t>(reg & 0xFF)] = {static_cast<std::uint8_t>(rgb.r & 63),
-                                                 static_cast<std::uint8_t>(rgb.g & 63),
-                                                 static_cast<std::uint8_t>(rgb.b & 63)};
+                                                static_cast<std::uint8_t>(rgb.g & 63),
+                                                static_cast<std::uint8_t>(rgb.b & 63)};
   ++version_;
 }
 

@@ -11,7 +11,7 @@ namespace platform {
 
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
-inline constexpr int kPlaneBytesPerRow = kScreenWidth / 8;                  // 80
+inline constexpr int kPlaneBytesPerRow = kScreenWidth / 8;                    // 80
 inline constexpr int kVisiblePlaneBytes = kPlaneBytesPerRow * kScreenHeight;  // 38400
 
 // A DAC colour register: red, green, blue, each 0-63.
@@ -22,16 +22,14 @@ struct Rgb {
 
 // The DAC register that shows colour index 0-15 (the attribute controller's
 // fixed palette of the 16-colour modes).
-constexpr int dacRegisterOf(int index) {
-  return index == 6 ? 20 : index >= 8 ? index + 48 : index;
-}
+constexpr int dacRegisterOf(int index) { return index == 6 ? 20 : index >= 8 ? index + 48 : index; }
 
 class Screen {
  public:
   // A black screen with the DAC as the video BIOS leaves it at power-on.
   Screen();
 
-  std::uint8_t pixel(int x, int y) const;          // 0 outside the screen
+  std::uint8_t pixel(int x, int y) const;            // 0 outside the screen
   void setPixel(int x, int y, std::uint8_t colour);  // ignored outside
   // Fills the rectangle, corners included, clipped to the screen.
   void fill(int x1, int y1, int x2, int y2, std::uint8_t colour);

@@ -22,11 +22,12 @@ std::string localeCodeset() {
 }  // namespace
 
 Terminal::Terminal()
-    : Terminal([](std::string_view bytes) {
-                 std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-                 std::fflush(stdout);
-               },
-               isatty(STDOUT_FILENO) != 0) {}
+    : Terminal(
+          [](std::string_view bytes) {
+            std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+            std::fflush(stdout);
+          },
+          isatty(STDOUT_FILENO) != 0) {}
 
 Terminal::Terminal(Sink sink, bool isTty, std::string codeset)
     : sink_(std::move(sink)), isTty_(isTty), codeset_(codeset.empty() ? localeCodeset() : std::move(codeset)) {}

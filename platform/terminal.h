@@ -13,7 +13,7 @@ class Terminal {
  public:
   using Sink = std::function<void(std::string_view)>;
 
-  Terminal();                              // standard output
+  Terminal();  // standard output
   // Bytes in the terminal's encoding go to sink; an empty codeset means the
   // one of the locale.
   explicit Terminal(Sink sink, bool isTty = false, std::string codeset = {});

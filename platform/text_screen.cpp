@@ -88,19 +88,13 @@ void TextScreen::lineFeed() {
 
 void TextScreen::put(std::uint8_t ch) {
   switch (ch) {
-    case '\r':
-      placeCursor(window_.left - 1, cursorRow_);
-      return;
-    case '\n':
-      lineFeed();
-      return;
+    case '\r': placeCursor(window_.left - 1, cursorRow_); return;
+    case '\n': lineFeed(); return;
     case '\b':
       if (cursorColumn_ >= window_.left) placeCursor(cursorColumn_ - 1, cursorRow_);
       return;
-    case '\a':
-      return;
-    default:
-      break;
+    case '\a': return;
+    default: break;
   }
   cells_[indexOf(cursorColumn_, cursorRow_)] = {ch, attribute_};
   ++version_;

@@ -43,7 +43,9 @@ void VideoBios::newLine() {
 void VideoBios::teletype(std::uint8_t ch, std::uint8_t attribute) {
   switch (ch) {
     case 0x07: return;
-    case 0x08: if (column_ > 0) --column_; return;
+    case 0x08:
+      if (column_ > 0) --column_;
+      return;
     case 0x0A: newLine(); return;
     case 0x0D: column_ = 0; return;
     default: break;

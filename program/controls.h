@@ -18,10 +18,10 @@ namespace program {
 template <class Context>
 struct Control {
   toolkit::Rect area;
-  std::string_view icon;                  // drawn with its top-left at the area's; empty: none
-  std::optional<std::string_view> help;   // the status line while the pointer rests inside
-  void (*command)(Context&) = nullptr;    // run by a click inside
-  bool whileHeld = false;                 // run instead on every pass while the left button is down
+  std::string_view icon;                 // drawn with its top-left at the area's; empty: none
+  std::optional<std::string_view> help;  // the status line while the pointer rests inside
+  void (*command)(Context&) = nullptr;   // run by a click inside
+  bool whileHeld = false;                // run instead on every pass while the left button is down
 };
 
 template <class Context>

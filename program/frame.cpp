@@ -49,8 +49,7 @@ bool startUp(Context& c, const ProgramSteps& steps) {
   pc.terminal.writeLine(std::string(kRevision) + " Bitte Warten ..");
   c.startPalette = settings::saveStartPalette(c.ui);
   readSettings(c, steps);
-  c.ui.blink = {&c.settings.options[settings::kBlinkingSignal],
-                &c.settings.palette[settings::paletteOffset(13)]};
+  c.ui.blink = {&c.settings.options[settings::kBlinkingSignal], &c.settings.palette[settings::paletteOffset(13)]};
   run(steps.resetState);
   flushKeyboard(c.ui);
   c.quitRequested = false;

@@ -5,8 +5,8 @@ namespace program {
 namespace {
 
 constexpr toolkit::LegendLabel kSharedLabels[] = {
-    {'1', "TASTE F1"},       {'2', "TASTE F2"},       {'3', "TASTE F3"},     {'4', "TASTE F4"},
-    {'E', "CTRL-E EDIT"},    {'L', "CTRL-L LADEN"},   {'M', "F10 MENUE"},    {'P', "CTRL-D DRUCKEN"},
+    {'1', "TASTE F1"},       {'2', "TASTE F2"},         {'3', "TASTE F3"},  {'4', "TASTE F4"},
+    {'E', "CTRL-E EDIT"},    {'L', "CTRL-L LADEN"},     {'M', "F10 MENUE"}, {'P', "CTRL-D DRUCKEN"},
     {'R', "CTRL-R RECHNER"}, {'S', "CTRL-S SPEICHERN"}, {'X', "ESC EXIT"},
 };
 

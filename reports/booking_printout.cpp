@@ -12,8 +12,7 @@ void printCurrentBooking(account::Session& s) {
   // The signal colour lit, whatever state its blinking left it in.
   toolkit::setSteadySignalColour(s.ui);
   toolkit::PointerHidden hidden(s.ui);
-  if (s.account.current() != nullptr)
-    printReport(s.ui, bookingLines(s.account), s.settings.formFeed != 0);
+  if (s.account.current() != nullptr) printReport(s.ui, bookingLines(s.account), s.settings.formFeed != 0);
   toolkit::pause(s.ui, 50);
 }
 

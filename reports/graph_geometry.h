@@ -21,7 +21,7 @@ struct GraphSamples {
   // [0] the balance before the window, [i] after its i-th booking; each 1.5
   // times the balance, so that 10 scale units are 15 pixels.
   std::array<double, kGraphWindow + 1> values{};
-  int bookings = 0;  // bookings in the window, 0 to 31
+  int bookings = 0;                                   // bookings in the window, 0 to 31
   std::list<account::Booking>::const_iterator start;  // the booking at first
 };
 

@@ -132,8 +132,7 @@ class ListWindow {
     PointerHidden hidden(ui_);
     if (askYesNo(ui_, "LISTENDRUCK STARTEN") && !selection_.empty()) {
       const std::string today = fields::todayText(ui_.pc.today());
-      printReport(ui_, listPrintLines(s_.account, selection_, filter_, active_, today),
-                  s_.settings.formFeed != 0);
+      printReport(ui_, listPrintLines(s_.account, selection_, filter_, active_, today), s_.settings.formFeed != 0);
     }
     mouseSetRange(ui_, kWindowRange);
   }

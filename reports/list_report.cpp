@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "records/amount_text.h"
 #include "fields/text.h"
 #include "platform/cp437.h"
+#include "records/amount_text.h"
 #include "reports/report_lines.h"
 
 namespace reports {
@@ -104,9 +104,7 @@ bool ListCursor::toTrack(int y) {
   return true;
 }
 
-int ListCursor::thumbPercent() const {
-  return top == 0 ? 0 : static_cast<int>((100.0 / (size - kLines)) * top);
-}
+int ListCursor::thumbPercent() const { return top == 0 ? 0 : static_cast<int>((100.0 / (size - kLines)) * top); }
 
 int listLineAt(int y, int size) {
   const int r = std::max((y - 192) / 16, 1);

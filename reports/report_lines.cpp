@@ -20,8 +20,8 @@ std::string balanceColumns(double balance) {
 }
 
 std::string balanceLine(std::string_view date, int position, double balance) {
-  return std::string(kMargin) + "KONTOSTAND VOM " + std::string(date) + " BUCHUNG NR " +
-         positionText(position) + std::string(20, ' ') + balanceColumns(balance);
+  return std::string(kMargin) + "KONTOSTAND VOM " + std::string(date) + " BUCHUNG NR " + positionText(position) +
+         std::string(20, ' ') + balanceColumns(balance);
 }
 
 }  // namespace
@@ -82,8 +82,7 @@ std::vector<std::string> statementTailLines(std::string_view lastDate, int lastP
   };
 }
 
-std::vector<std::string> statementLines(const account::Account& account, int first,
-                                        std::string_view today) {
+std::vector<std::string> statementLines(const account::Account& account, int first, std::string_view today) {
   const auto& bookings = account.bookings();
   if (bookings.empty()) return {};
   BalanceSums sums;

@@ -52,8 +52,7 @@ std::vector<std::string> statementTailLines(std::string_view lastDate, int lastP
 
 // The statement page that starts at booking first (1-based): the lines of
 // one print job, without line ends. Empty for an empty account.
-std::vector<std::string> statementLines(const account::Account& account, int first,
-                                        std::string_view today);
+std::vector<std::string> statementLines(const account::Account& account, int first, std::string_view today);
 
 // The printout of the current booking; empty when there is none.
 std::vector<std::string> bookingLines(const account::Account& account);

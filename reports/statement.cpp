@@ -108,8 +108,7 @@ void printStatement(account::Session& s, int first) {
   {
     PointerHidden hidden(s.ui);
     if (askYesNo(s.ui, "KONTOAUSZUG DRUCKEN") && s.account.count() > 0) {
-      printReport(s.ui, statementLines(s.account, first, fields::todayText(s.ui.pc.today())),
-                  s.settings.formFeed != 0);
+      printReport(s.ui, statementLines(s.account, first, fields::todayText(s.ui.pc.today())), s.settings.formFeed != 0);
     }
     mouseSetRange(s.ui, kWindow);
   }

@@ -213,7 +213,7 @@ class ColourDialog {
   Settings& settings_;
   const Palette& start_;
   std::string_view programDirectory_;
-  int n_ = 1;                // the selected colour
+  int n_ = 1;               // the selected colour
   int line_ = kSwatchLine;  // the line the keys act on
 };
 

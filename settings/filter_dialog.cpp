@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "records/amount_text.h"
 #include "fields/line_editor.h"
 #include "files/dos_error.h"
+#include "records/amount_text.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
 #include "toolkit/icons.h"
@@ -38,7 +38,9 @@ constexpr Rect kCloseBox{145, 190, 160, 219};
 constexpr std::string_view kNegative = "NEG[-]";
 constexpr std::string_view kPositive = "POS[+]";
 
-void drawAmount(Ui& ui, const Rect& f, double amount) { drawSunkenField(ui, f, records::amountTextWithin(std::fabs(amount))); }
+void drawAmount(Ui& ui, const Rect& f, double amount) {
+  drawSunkenField(ui, f, records::amountTextWithin(std::fabs(amount)));
+}
 
 void drawSign(Ui& ui, const Rect& f, double amount) { drawSunkenField(ui, f, amount < 0 ? kNegative : kPositive); }
 
@@ -168,7 +170,8 @@ void showFilterValues(Ui& ui, const FilterSettings& f) {
 void loadFilter(Ui& ui, FilterSettings& filter, std::string_view programDirectory) {
   {
     PointerHidden hidden(ui);
-    showStatus(ui, readFilterFile(filter, programDirectory) ? std::string("OK: FILTER GELADEN") : files::dosErrorText());
+    showStatus(ui,
+               readFilterFile(filter, programDirectory) ? std::string("OK: FILTER GELADEN") : files::dosErrorText());
   }
   showFilterValues(ui, filter);
 }

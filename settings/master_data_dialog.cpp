@@ -54,9 +54,9 @@ void drawLayout(Ui& ui) {
     const char* caption;
   };
   const Label labels[] = {
-      {{80, 140, 190, 155}, "INHABER"},    {{80, 160, 190, 175}, "BANK"},        {{80, 180, 190, 195}, "STRASSE"},
-      {{80, 200, 190, 215}, "ORT"},        {{80, 220, 190, 235}, "BLZ"},         {{80, 250, 190, 265}, "DISPOLIMIT"},
-      {{80, 270, 190, 285}, "FREISTELLUNG"}, {{320, 250, 365, 265}, "BIS"},      {{320, 270, 365, 285}, "BIS"},
+      {{80, 140, 190, 155}, "INHABER"},      {{80, 160, 190, 175}, "BANK"}, {{80, 180, 190, 195}, "STRASSE"},
+      {{80, 200, 190, 215}, "ORT"},          {{80, 220, 190, 235}, "BLZ"},  {{80, 250, 190, 265}, "DISPOLIMIT"},
+      {{80, 270, 190, 285}, "FREISTELLUNG"}, {{320, 250, 365, 265}, "BIS"}, {{320, 270, 365, 285}, "BIS"},
   };
   for (const Label& l : labels) drawRaisedLabel(ui, l.r, l.caption);
   drawIcon(ui, "SAVE", kSaveIcon.x1, kSaveIcon.y1);

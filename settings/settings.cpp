@@ -38,8 +38,8 @@ bool loadSettings(Settings& settings, std::string_view programDirectory) {
     std::array<std::uint8_t, Settings::kDataPathCapacity + 1> dataPath{};
     const std::span<std::uint8_t> field = std::span(dataPath).first(length[0] + 1u);
     if (file.readSome(field) == field.size() && dataPath[0] > 0) {
-      settings.dataPath = files::withDirectorySeparator(
-          std::string(reinterpret_cast<const char*>(dataPath.data() + 1), dataPath[0]));
+      settings.dataPath =
+          files::withDirectorySeparator(std::string(reinterpret_cast<const char*>(dataPath.data() + 1), dataPath[0]));
     }
   }
   file.close();

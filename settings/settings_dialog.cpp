@@ -104,7 +104,8 @@ void editDataPath(Ui& ui, Settings& settings, std::string_view defaultDataDirect
   PointerHidden hidden(ui);
   const Rect& f = kPathField;
   const std::string initial = settings.dataPath.size() <= kPathWidth ? settings.dataPath : std::string();
-  const std::string typed = fields::editTextField(ui, f.x1, f.y1, f.x2, f.y2, kPathWidth, initial, fields::FieldKind::Path);
+  const std::string typed =
+      fields::editTextField(ui, f.x1, f.y1, f.x2, f.y2, kPathWidth, initial, fields::FieldKind::Path);
   if (typed != fields::kAbortMarker && !typed.empty()) {
     settings.dataPath = files::withDirectorySeparator(typed);
     if (!files::directoryExists(settings.dataPath)) {

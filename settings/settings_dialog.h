@@ -15,7 +15,6 @@ namespace settings {
 // "OK: EINSTELLUNG GESPEICHERT" or the DOS error text on the status line.
 void saveSettings(toolkit::Ui& ui, const Settings& settings, std::string_view programDirectory);
 
-
 // Edits the data directory in its field of the dialog. A directory that does
 // not exist is created when the user agrees; otherwise the data directory
 // becomes defaultDataDirectory (the program directory of a program folder). A data directory too long for the field is

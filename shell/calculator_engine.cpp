@@ -37,11 +37,19 @@ double valueOf(const std::string& input) {
 char calculatorKeyOf(std::uint8_t c) {
   if (c >= '0' && c <= '9') return static_cast<char>(c);
   switch (c) {
-    case '.': case ',': return '.';
-    case '+': case '-': case '*': return static_cast<char>(c);
-    case '/': case 'G': case 'g': return '/';
-    case 'P': case 'p': case '%': return 'P';
-    case 'C': case 'c': return 'C';
+    case '.':
+    case ',': return '.';
+    case '+':
+    case '-':
+    case '*': return static_cast<char>(c);
+    case '/':
+    case 'G':
+    case 'g': return '/';
+    case 'P':
+    case 'p':
+    case '%': return 'P';
+    case 'C':
+    case 'c': return 'C';
     case 0x0D: return '=';
     case 0x08: return '<';
     case 0x1B: return 'E';
@@ -124,7 +132,10 @@ CalculatorEngine::Outcome CalculatorEngine::press(char key) {
       if (point_) return outcome;
       digits_ = true;
       break;
-    case '+': case '-': case '*': case '/': operator_ = key; break;
+    case '+':
+    case '-':
+    case '*':
+    case '/': operator_ = key; break;
     case 'P': percent_ = true; break;
     case 'C': clear(); break;
     case 'E': ended_ = true; break;

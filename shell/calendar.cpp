@@ -21,9 +21,9 @@ namespace {
 
 constexpr int kFirstYear = 1900, kLastYear = 2199;
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "J A N ", "F E B ", "M Ä R "_cp, "A P R ", "M A I ", "J U N ",
-    "J U L ", "A U G ", "S E P ",     "O K T ", "N O V ", "D E Z "};
+constexpr std::array<std::string_view, 12> kMonthNames = {"J A N ", "F E B ", "M Ä R "_cp, "A P R ",
+                                                          "M A I ", "J U N ", "J U L ",    "A U G ",
+                                                          "S E P ", "O K T ", "N O V ",    "D E Z "};
 constexpr std::array<std::string_view, 7> kWeekdayNames = {"MO", "DI", "MI", "DO", "FR", "SA", "SO"};
 
 bool isLeapYear(int year) { return year % 4 == 0; }
@@ -45,7 +45,8 @@ class Calendar {
   void draw() {
     drawWindow(ui_, kTitleText, kTitleBar, 120, 160, 375, 395, "");
     for (int k = 0; k < 7; ++k) {
-      drawPanel(ui_, kPressed, kFieldText, kBlack, 130, 200 + 20 * k, 170, 215 + 20 * k, kWeekdayNames[static_cast<std::size_t>(k)]);
+      drawPanel(ui_, kPressed, kFieldText, kBlack, 130, 200 + 20 * k, 170, 215 + 20 * k,
+                kWeekdayNames[static_cast<std::size_t>(k)]);
     }
     drawIcon(ui_, "NPGUP", 130, 355);
     drawIcon(ui_, "NUP", 165, 355);
@@ -132,8 +133,8 @@ int weekdayOf(int day, int month, int year) {
   if (year < kFirstYear || year > kLastYear) return kNoSuchDate;
   constexpr std::int32_t kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
   const std::int32_t y = year - 1888;
-  const std::int32_t n = 365 * y + kDaysBefore[month - 1] + (isLeapYear(year) && month > 2 ? 1 : 0) + day +
-                         (y - 1) / 4 - 2;
+  const std::int32_t n =
+      365 * y + kDaysBefore[month - 1] + (isLeapYear(year) && month > 2 ? 1 : 0) + day + (y - 1) / 4 - 2;
   return static_cast<int>(n % 7) + 1;
 }
 

@@ -46,7 +46,9 @@ void openGraph(Talobuch& t) { reports::balanceGraph(t.session); }
 void printBooking(Talobuch& t) { reports::printCurrentBooking(t.session); }
 
 void openFilter(Talobuch& t) { settings::filterDialog(t.ui, t.filter, t.programDirectory); }
-void turnFilterOver(Talobuch& t) { settings::setFilterSwitch(t.ui, t.filterActive, settings::FilterSwitchMode::Toggle); }
+void turnFilterOver(Talobuch& t) {
+  settings::setFilterSwitch(t.ui, t.filterActive, settings::FilterSwitchMode::Toggle);
+}
 void filterOn(Talobuch& t) { settings::setFilterSwitch(t.ui, t.filterActive, settings::FilterSwitchMode::On); }
 void filterOff(Talobuch& t) { settings::setFilterSwitch(t.ui, t.filterActive, settings::FilterSwitchMode::Off); }
 void resetFilter(Talobuch& t) { settings::resetFilter(t.filter); }

@@ -46,24 +46,25 @@ const Control kControls[] = {
     {.area = {465, 140, 495, 170}, .command = [](Talobuch& t) { account::goNextBooking(t.session); }},
     // the menu bar opens the menu and the scroll bar's arrows repeat while the button is held
     {.area = {1, 20, 639, 36}, .command = [](Talobuch& t) { runMenuCommand(t, mouseX(t.ui)); }, .whileHeld = true},
-    {.area = {425, 60, 455, 80}, .command = [](Talobuch& t) { account::goPreviousBooking(t.session); },
+    {.area = {425, 60, 455, 80},
+     .command = [](Talobuch& t) { account::goPreviousBooking(t.session); },
      .whileHeld = true},
-    {.area = {425, 190, 455, 210}, .command = [](Talobuch& t) { account::goNextBooking(t.session); },
+    {.area = {425, 190, 455, 210},
+     .command = [](Talobuch& t) { account::goNextBooking(t.session); },
      .whileHeld = true},
     // left of the icon column the status line clears
     {.area = {520, 0, 540, 480}, .help = ""},
 };
 
 constexpr KeyEvent kCharacterKeys[] = {
-    {0x0D, evEnter}, {0x1B, evEscape},     {'J', evYes},       {'j', evYes},  {'N', evNo},
-    {'n', evNo},     {0x04, evPrint},      {0x10, evPrint},    {0x12, evCalculator},
-    {0x0B, evCalendar}, {0x05, evEdit},    {0x13, evSave},     {0x0C, evLoad},
+    {0x0D, evEnter}, {0x1B, evEscape}, {'J', evYes},    {'j', evYes},         {'N', evNo},
+    {'n', evNo},     {0x04, evPrint},  {0x10, evPrint}, {0x12, evCalculator}, {0x0B, evCalendar},
+    {0x05, evEdit},  {0x13, evSave},   {0x0C, evLoad},
 };
 
 constexpr KeyEvent kScanKeys[] = {
-    {0x4B, evLeft}, {0x4D, evRight}, {0x48, evUp},   {0x50, evDown}, {0x49, evPageUp},
-    {0x51, evPageDown}, {0x47, evHome}, {0x4F, evEnd}, {0x3B, evF1}, {0x3C, evF2},
-    {0x3D, evF3},   {0x44, evMenu},  {0x2D, evQuit},
+    {0x4B, evLeft}, {0x4D, evRight}, {0x48, evUp}, {0x50, evDown}, {0x49, evPageUp}, {0x51, evPageDown}, {0x47, evHome},
+    {0x4F, evEnd},  {0x3B, evF1},    {0x3C, evF2}, {0x3D, evF3},   {0x44, evMenu},   {0x2D, evQuit},
 };
 
 }  // namespace

@@ -23,36 +23,37 @@ void runProgram(platform::Machine& machine) {
 
 void runProgram(Talobuch& t) {
   program::runFrame(t, {
-      .defaultOptions = {0, 0, 0, 0, 1, 0},
-      .defaultPaletteAtOnce = true,
-      .resetState =
-          [&t] {
-            t.account.resetAccount();
-            t.filter = settings::defaultFilterSettings();
-            t.filterActive = false;
-          },
-      .drawFirstScreen =
-          [&t] {
-            t.account.number.clear();
-            drawMainScreen(t.ui);
-            account::drawBookingWindow(t.ui);
-            account::clearBookingFields(t.session);
-            fields::drawDatePanel(t.ui);
-          },
-      .dispatchEvent = [&t] { dispatchEvent(t); },
-      .confirmQuit =
-          [&t] {
-            if (t.account.saved() || t.account.count() == 0) return true;
-            mouseHide(t.ui);
-            if (!askYesNo(t.ui, t.account.number + " SPEICHERN")) return true;
-            mouseShow(t.ui);
-            // A save that failed or whose window was left without a number never ends
-            // the program: the bookings stay, the reason on the status line.
-            if (account::saveAccountCommand(t.session, true) != account::SaveOutcome::Saved) return false;
-            mouseHide(t.ui);
-            return true;
-          },
-  });
+                           .defaultOptions = {0, 0, 0, 0, 1, 0},
+                           .defaultPaletteAtOnce = true,
+                           .resetState =
+                               [&t] {
+                                 t.account.resetAccount();
+                                 t.filter = settings::defaultFilterSettings();
+                                 t.filterActive = false;
+                               },
+                           .drawFirstScreen =
+                               [&t] {
+                                 t.account.number.clear();
+                                 drawMainScreen(t.ui);
+                                 account::drawBookingWindow(t.ui);
+                                 account::clearBookingFields(t.session);
+                                 fields::drawDatePanel(t.ui);
+                               },
+                           .dispatchEvent = [&t] { dispatchEvent(t); },
+                           .confirmQuit =
+                               [&t] {
+                                 if (t.account.saved() || t.account.count() == 0) return true;
+                                 mouseHide(t.ui);
+                                 if (!askYesNo(t.ui, t.account.number + " SPEICHERN")) return true;
+                                 mouseShow(t.ui);
+                                 // A save that failed or whose window was left without a number never ends
+                                 // the program: the bookings stay, the reason on the status line.
+                                 if (account::saveAccountCommand(t.session, true) != account::SaveOutcome::Saved)
+                                   return false;
+                                 mouseHide(t.ui);
+                                 return true;
+                               },
+                       });
 }
 
 }  // namespace shell

@@ -8,15 +8,15 @@
 
 namespace toolkit {
 
-inline constexpr int kBlack = 0;       // dark edges, captions, the ground of fields
+inline constexpr int kBlack = 0;  // dark edges, captions, the ground of fields
 inline constexpr int kFieldText = 3;
 inline constexpr int kDesktop = 6;
-inline constexpr int kLight = 7;       // light edges and caption shadows
-inline constexpr int kPanelFace = 8;   // panels and windows
+inline constexpr int kLight = 7;      // light edges and caption shadows
+inline constexpr int kPanelFace = 8;  // panels and windows
 inline constexpr int kTitleText = 11;
 inline constexpr int kTitleBar = 12;
-inline constexpr int kSignal = 13;     // blinks when that option is on
-inline constexpr int kShadow = 14;     // below and left of a pop-up window
+inline constexpr int kSignal = 13;  // blinks when that option is on
+inline constexpr int kShadow = 14;  // below and left of a pop-up window
 
 // Programs the DAC register that shows colour index (0-15) with red, green
 // and blue (0-63 each).

@@ -37,13 +37,9 @@ void drawPanel(Ui& ui, int state, int textColour, int fillColour, int x1, int y1
   writeText(ui, textColour, cx - 4 * n, cy - 3, caption);
 }
 
-void drawRaisedLabel(Ui& ui, const Rect& r, std::string_view caption) {
-  drawPanel(ui, kRaised, 0, 8, r, caption);
-}
+void drawRaisedLabel(Ui& ui, const Rect& r, std::string_view caption) { drawPanel(ui, kRaised, 0, 8, r, caption); }
 
-void drawSunkenField(Ui& ui, const Rect& r, std::string_view text) {
-  drawPanel(ui, kPressed, 3, 0, r, text);
-}
+void drawSunkenField(Ui& ui, const Rect& r, std::string_view text) { drawPanel(ui, kPressed, 3, 0, r, text); }
 
 void drawWindow(Ui& ui, int titleColour, int titleBarColour, int x1, int y1, int x2, int y2, std::string_view title) {
   fillRect(ui, kPanelFace, x1, y1, x2, y2);

@@ -31,7 +31,8 @@ void drawIcon(Ui& ui, std::string_view name, int x, int y) {
   }
 }
 
-IconPressed::IconPressed(Ui& ui, int x, int y) : ui_(ui), frame_{x, y, x + kIconButtonSide - 1, y + kIconButtonSide - 1} {
+IconPressed::IconPressed(Ui& ui, int x, int y)
+    : ui_(ui), frame_{x, y, x + kIconButtonSide - 1, y + kIconButtonSide - 1} {
   drawFrame(ui_, kPressed, frame_);
 }
 

@@ -34,19 +34,16 @@ bool askYesNo(Ui& ui, std::string_view question) {
   for (;;) {
     switch (readEvent(ui)) {
       case evEnter:
-      case evYes:
-        return true;
+      case evYes: return true;
       case evEscape:
-      case evNo:
-        return false;
+      case evNo: return false;
       case evClick: {
         const bool yes = mouseInside(ui, kYes), no = mouseInside(ui, kNo);
         pause(ui, 10);
         if (yes || no) return yes;
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -21,7 +21,7 @@ inline constexpr Rect kWholeScreen{0, 0, 639, 479};
 
 struct PopupLayout {
   std::optional<std::string_view> legend;  // none: the legend is left as it is, also on closing
-  std::optional<Rect> icon;   // the frame (x, y)-(x + 31, y + 31) of the icon that opened it
+  std::optional<Rect> icon;                // the frame (x, y)-(x + 31, y + 31) of the icon that opened it
   // The window without its shadow. Of the area it covers with the shadow
   // (5 pixels to the left and below), the part above y 226 is kept on the
   // heap and the rest is desktop again on closing, unless saved is given.
@@ -33,8 +33,8 @@ struct PopupLayout {
   Rect range;                 // the pointer stays inside while open; empty: the window
   Rect rangeAfter = kWholeScreen;
   std::optional<std::string_view> legendAfter;  // unset: the legend of the program's main screen
-  bool hidePointer = true;    // hidden on opening; false when the caller has hidden it
-  bool pointerAfter = true;   // shown again on closing
+  bool hidePointer = true;                      // hidden on opening; false when the caller has hidden it
+  bool pointerAfter = true;                     // shown again on closing
 };
 
 class Popup {

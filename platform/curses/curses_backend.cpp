@@ -28,7 +28,7 @@ constexpr std::array<int, 4> kEndSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // The pictures code page 437 shows for the control codes.
 constexpr std::array<char32_t, 32> kControlPictures = {
-    U' ',     U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
     U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
     U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC',
@@ -142,7 +142,8 @@ void CursesBackend::draw(Machine& machine) {
   }
   const TextScreen& text = machine.text;
   std::array<TerminalColour, 16> colours{};
-  for (int i = 0; i < 16; ++i) colours[static_cast<std::size_t>(i)] = terminalColourOf(machine.screen.colourOf(i), COLORS);
+  for (int i = 0; i < 16; ++i)
+    colours[static_cast<std::size_t>(i)] = terminalColourOf(machine.screen.colourOf(i), COLORS);
   const int rows = kTextRows, columns = kTextColumns;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
@@ -196,9 +197,11 @@ void CursesBackend::take(Machine& machine, int result, unsigned wch) {
   }
   if (tooSmall()) return;
   switch (wch) {
-    case '\r': case '\n': machine.keyboard.push(*biosKeyOf(Key::Enter, 0)); return;
+    case '\r':
+    case '\n': machine.keyboard.push(*biosKeyOf(Key::Enter, 0)); return;
     case 27: machine.keyboard.push(*biosKeyOf(Key::Escape, 0)); return;
-    case 8: case 127: machine.keyboard.push(*biosKeyOf(Key::Backspace, 0)); return;
+    case 8:
+    case 127: machine.keyboard.push(*biosKeyOf(Key::Backspace, 0)); return;
     case '\t': machine.keyboard.push(*biosKeyOf(Key::Tab, 0)); return;
     default: break;
   }

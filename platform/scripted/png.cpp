@@ -18,8 +18,8 @@ bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgb, int
   if (ok && setjmp(png_jmpbuf(png))) ok = false;
   if (ok) {
     png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
       png_write_row(png, rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3);
@@ -31,8 +31,7 @@ bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgb, int
 }
 
 bool writeScreenPng(const std::string& path, const Machine& machine, bool withPointer) {
-  return writePng(path, renderRgb(machine.screen, withPointer ? &machine.mouse : nullptr), kScreenWidth,
-                  kScreenHeight);
+  return writePng(path, renderRgb(machine.screen, withPointer ? &machine.mouse : nullptr), kScreenWidth, kScreenHeight);
 }
 
 bool writeTextScreenPng(const std::string& path, const Machine& machine) {

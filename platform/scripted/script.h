@@ -37,7 +37,7 @@ class Script {
   // KPEnter, Alt-A ... Alt-Z, Ctrl-A ... Ctrl-Z, Close (the window's close
   // request) and any single character. False for an unknown name.
   bool tryKey(std::string_view name);
-  Script& key(std::string_view name);  // an unknown name is a programming error
+  Script& key(std::string_view name);   // an unknown name is a programming error
   Script& type(std::string_view utf8);  // one key per character
   Script& move(int x, int y);
   Script& press(int button = 0);

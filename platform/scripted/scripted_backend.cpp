@@ -55,23 +55,16 @@ void ScriptedInput::deliver(Machine& machine, Step& step) {
         machine.keyboard.push(step.key);
       }
       break;
-    case Step::Kind::Move:
-      machine.mouse.hostMove(step.x, step.y);
-      break;
-    case Step::Kind::Press:
-      machine.mouse.hostButton(step.button, true);
-      break;
-    case Step::Kind::Release:
-      machine.mouse.hostButton(step.button, false);
-      break;
+    case Step::Kind::Move: machine.mouse.hostMove(step.x, step.y); break;
+    case Step::Kind::Press: machine.mouse.hostButton(step.button, true); break;
+    case Step::Kind::Release: machine.mouse.hostButton(step.button, false); break;
     case Step::Kind::Click:
       machine.mouse.hostMove(step.x, step.y);
       machine.mouse.hostButton(step.button, true);
       machine.mouse.hostButton(step.button, false);
       break;
     case Step::Kind::Wait:
-    case Step::Kind::Check:
-      break;
+    case Step::Kind::Check: break;
   }
 }
 

@@ -79,15 +79,9 @@ void InputTranslator::take(const SDL_Event& event, Keyboard& keyboard, Mouse& mo
       syncModifiers(keyboard, event.key.keysym.mod);
       keyDown(event.key, keyboard);
       break;
-    case SDL_KEYUP:
-      syncModifiers(keyboard, event.key.keysym.mod);
-      break;
-    case SDL_TEXTINPUT:
-      text(event.text.text, keyboard);
-      break;
-    case SDL_MOUSEMOTION:
-      mouse.hostMove(event.motion.x, event.motion.y);
-      break;
+    case SDL_KEYUP: syncModifiers(keyboard, event.key.keysym.mod); break;
+    case SDL_TEXTINPUT: text(event.text.text, keyboard); break;
+    case SDL_MOUSEMOTION: mouse.hostMove(event.motion.x, event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       mouse.hostMove(event.button.x, event.button.y);
@@ -98,11 +92,8 @@ void InputTranslator::take(const SDL_Event& event, Keyboard& keyboard, Mouse& mo
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) keyboard.push({0, kCloseRequestScan});
       break;
-    case SDL_QUIT:
-      keyboard.push({0, kCloseRequestScan});
-      break;
-    default:
-      break;
+    case SDL_QUIT: keyboard.push({0, kCloseRequestScan}); break;
+    default: break;
   }
 }
 
@@ -111,9 +102,8 @@ void InputTranslator::keyDown(const SDL_KeyboardEvent& key, Keyboard& keyboard) 
   dropText_ = false;
   const Uint16 mod = key.keysym.mod;
   const bool altGr = (mod & (KMOD_RALT | KMOD_MODE)) != 0;
-  const Modifiers mods{.shift = (mod & KMOD_SHIFT) != 0,
-                       .ctrl = (mod & KMOD_CTRL) != 0 && !altGr,
-                       .alt = (mod & KMOD_LALT) != 0};
+  const Modifiers mods{
+      .shift = (mod & KMOD_SHIFT) != 0, .ctrl = (mod & KMOD_CTRL) != 0 && !altGr, .alt = (mod & KMOD_LALT) != 0};
 
   std::optional<Key> named = keypadKeyOf(key.keysym.scancode);
   if (!named) named = namedKeyOf(key.keysym.sym);

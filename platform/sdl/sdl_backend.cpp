@@ -59,8 +59,8 @@ bool SdlBackend::open(Machine& machine) {
       SDL_RenderSetIntegerScale(renderer_, SDL_TRUE) != 0) {
     return fail();
   }
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                               kScreenHeight);
+  texture_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
   if (!texture_) return fail();
 
   SDL_ShowCursor(SDL_DISABLE);  // the emulated driver's pointer is drawn instead
@@ -80,7 +80,8 @@ bool SdlBackend::fail() {
 int SdlBackend::startScale() const {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  const bool roomForTwo = usable.w >= 2 * kScreenWidth + kDesktopMargin && usable.h >= 2 * kScreenHeight + kDesktopMargin;
+  const bool roomForTwo =
+      usable.w >= 2 * kScreenWidth + kDesktopMargin && usable.h >= 2 * kScreenHeight + kDesktopMargin;
   return roomForTwo ? 2 : 1;
 }
 
@@ -119,14 +120,11 @@ void SdlBackend::take(Machine& machine, const SDL_Event& event) {
   if (event.type == SDL_WINDOWEVENT) {
     switch (event.window.event) {
       case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
-        needsPresent_ = true;
-        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED: needsPresent_ = true; break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:  // the lock keys may have changed elsewhere
         InputTranslator::syncModifiers(machine.keyboard, static_cast<Uint16>(SDL_GetModState()));
         break;
-      default:
-        break;
+      default: break;
     }
   }
   input_.take(event, machine.keyboard, machine.mouse);

@@ -14,9 +14,9 @@
 namespace {
 
 using namespace account;
+using testing_support::Bytes;
 using testing_support::readBytes;
 using testing_support::TempDir;
-using testing_support::Bytes;
 
 Bytes entryBytes(const AccountListEntry& entry) {
   std::array<std::uint8_t, AccountListEntry::kSize> bytes{};

@@ -37,11 +37,11 @@ TEST(Account, StartsEmptyAndSaved) {
 TEST(Account, InsertionKeepsDateOrder) {
   Account a;
   ASSERT_TRUE(a.insertBooking(credit("05.03.1995", 1, "A")));
-  ASSERT_TRUE(a.insertBooking(credit("05.03.1995", 2, "B")));   // same date: after A
-  ASSERT_TRUE(a.insertBooking(credit("01.01.1990", 3, "C")));   // earlier than all: first
-  ASSERT_TRUE(a.insertBooking(credit("10.03.1995", 4, "D")));   // later than all: last
+  ASSERT_TRUE(a.insertBooking(credit("05.03.1995", 2, "B")));  // same date: after A
+  ASSERT_TRUE(a.insertBooking(credit("01.01.1990", 3, "C")));  // earlier than all: first
+  ASSERT_TRUE(a.insertBooking(credit("10.03.1995", 4, "D")));  // later than all: last
   ASSERT_TRUE(a.insertBooking(credit("06.03.1995", 5, "E")));
-  ASSERT_TRUE(a.insertBooking(credit("", 6, "F")));             // no date sorts first
+  ASSERT_TRUE(a.insertBooking(credit("", 6, "F")));  // no date sorts first
   EXPECT_EQ(texts(a), (std::vector<std::string>{"F", "C", "A", "B", "E", "D"}));
   EXPECT_EQ(a.count(), 6);
   EXPECT_EQ(a.balance(), 21.0);

@@ -25,7 +25,7 @@ class BookingTest : public ::testing::Test {
   };
   Card card() const {
     const auto& s = t.machine.screen;
-    return {rowText(s, 74, 141, 189, 3), rowText(s, 74, 271, 319, 3), rowText(s, 94, 141, 259, 3),
+    return {rowText(s, 74, 141, 189, 3), rowText(s, 74, 271, 319, 3),  rowText(s, 94, 141, 259, 3),
             rowText(s, 94, 271, 409, 3), rowText(s, 114, 141, 409, 3), rowText(s, 134, 141, 259, 3),
             rowText(s, 134, 321, 409, 3)};
   }
@@ -87,7 +87,7 @@ TEST_F(BookingTest, NewDebitWithTheDefaults) {
     EXPECT_EQ(c.amount, "20.00");
     EXPECT_EQ(c.direction, "SOLL");
     EXPECT_EQ(t.px(132, 186), 13);  // dot (2, 5) of the "-" of the balance, in the signal colour
-    EXPECT_EQ(t.px(580, 185), 7);                             // the SOLL icon raised again
+    EXPECT_EQ(t.px(580, 185), 7);   // the SOLL icon raised again
   });
   quitWithoutSaving();
   EXPECT_TRUE(t.run());
@@ -102,7 +102,7 @@ TEST_F(BookingTest, NewCreditShowsItsFieldsWhileTyping) {
     EXPECT_EQ(c.count, "0");
     EXPECT_EQ(c.direction, "HABEN");
     EXPECT_EQ(rowText(t.machine.screen, 95, 141, 259, 7), "15.03.1995");  // today's date to edit
-    EXPECT_EQ(t.px(545, 185), 0);  // the HABEN icon pressed
+    EXPECT_EQ(t.px(545, 185), 0);                                         // the HABEN icon pressed
   });
   script().key("Ctrl-L").type("1.3.95").key("Enter");
   look([this] { EXPECT_EQ(card().date, "01.03.1995"); });
@@ -137,8 +137,8 @@ TEST_F(BookingTest, AmountOfAMillionOpensTheFieldAgain) {
 }
 
 TEST_F(BookingTest, EscAtEveryStepAbortsAndNoDiscards) {
-  const char* steps[][4] = {{"<Esc>", "", "", ""}, {"", "<Esc>", "", ""}, {"", "bar", "<Esc>", ""},
-                            {"", "bar", "x", "<Esc>"}};
+  const char* steps[][4] = {
+      {"<Esc>", "", "", ""}, {"", "<Esc>", "", ""}, {"", "bar", "<Esc>", ""}, {"", "bar", "x", "<Esc>"}};
   for (const auto& st : steps) {
     script().click(kSollX, kEntryY);
     for (int i = 0; i < 4; ++i) {

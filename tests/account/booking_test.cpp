@@ -18,7 +18,9 @@ TEST(Booking, RecordLayout) {
   bytes.fill(0xEE);
   booking.write(bytes);
   std::array<std::uint8_t, Booking::kSize> expected{};
-  const std::string date = "\x0A" "01.03.1995";
+  const std::string date =
+      "\x0A"
+      "01.03.1995";
   std::copy(date.begin(), date.end(), expected.begin());
   const std::string text = "\x05MIETE";
   std::copy(text.begin(), text.end(), expected.begin() + 11);

@@ -12,8 +12,8 @@
 #include "account/account_file.h"
 #include "account/account_list.h"
 #include "files/fault_injection.h"
-#include "tests/support/child_process.h"
 #include "tests/support/account_bytes.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -46,7 +46,8 @@ class CrashSafety : public ::testing::Test {
     account.origin.reset();
   }
   SaveResult save() {
-    return writeAccountFile(account, y(), z(), true, [](bool) {}, true);
+    return writeAccountFile(
+        account, y(), z(), true, [](bool) {}, true);
   }
   // The save as the next session runs it, unarmed.
   void saveAgainAndCheckClean(const std::string& when) {
@@ -122,7 +123,10 @@ TEST_F(CrashSafety, ABackupWithoutHardLinksIsACopy) {
     prepare();
     std::optional<bool> made;
     files::fault::arm(1, Effect::Fail, files::fault::Step::Link, c.error);
-    ASSERT_EQ(writeAccountFile(account, y(), z(), true, [&](bool m) { made = m; }, true), SaveResult::Saved) << when;
+    ASSERT_EQ(writeAccountFile(
+                  account, y(), z(), true, [&](bool m) { made = m; }, true),
+              SaveResult::Saved)
+        << when;
     EXPECT_EQ(made, c.copied) << when;
     EXPECT_EQ(readBytes(y()), newest()) << when;
     EXPECT_EQ(readBytes(z()), c.copied ? older() : oldest()) << when;

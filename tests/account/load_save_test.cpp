@@ -1,5 +1,7 @@
 // Loading and saving accounts, typed into TALOBUCH on the scripted backend,
 // with the files checked byte for byte.
+#include "account/load_save.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +10,6 @@
 
 #include "account/account_chooser.h"
 #include "account/account_list.h"
-#include "account/load_save.h"
 #include "account/booking_window.h"
 #include "files/fault_injection.h"
 #include "platform/cp437.h"
@@ -23,8 +24,8 @@ using platform::Machine;
 using platform::scripted::biosTextAt;
 using platform::scripted::rowText;
 using testing_support::accountFile;
-using testing_support::bytesOf;
 using testing_support::Bytes;
+using testing_support::bytesOf;
 using testing_support::listEntry;
 using testing_support::readBytes;
 using testing_support::writeBytes;
@@ -325,9 +326,8 @@ TEST_F(LoadSaveTest, QuitAsksOnceForAChangedAccount) {
   EXPECT_EQ(t.talobuch.account.count(), 0);  // saved with the account emptied
 
   TalobuchRun noNumber;
-  noNumber.script().check([&](Machine&) {
-    ASSERT_TRUE(noNumber.talobuch.account.insertBooking(booking("01.03.1995", 1, "+", "X")));
-  });
+  noNumber.script().check(
+      [&](Machine&) { ASSERT_TRUE(noNumber.talobuch.account.insertBooking(booking("01.03.1995", 1, "+", "X"))); });
   noNumber.script().key("Alt-X");
   noNumber.script().check([&](Machine& m) { EXPECT_EQ(rowText(m.screen, 214, 181, 459, 13), "SPEICHERN"); });
   noNumber.script().key("N");

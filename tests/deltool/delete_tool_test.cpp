@@ -19,11 +19,11 @@
 
 namespace {
 
+using testing_support::Bytes;
 using testing_support::listDirectory;
 using testing_support::readBytes;
 using testing_support::TempDir;
 using testing_support::writeBytes;
-using testing_support::Bytes;
 using Lines = std::vector<std::string>;
 
 Bytes listEntry(const std::string& number) {
@@ -54,9 +54,7 @@ Bytes records(Make make, std::initializer_list<std::string> numbers) {
 // elsewhere.
 class DeleteTool : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(testing_support::makeProgramWithData(root, program, data));
-  }
+  void SetUp() override { ASSERT_TRUE(testing_support::makeProgramWithData(root, program, data)); }
 
   void addAccount(const std::string& fileNumber) {
     writeBytes(data + "Y" + fileNumber, {1});
@@ -115,8 +113,8 @@ TEST_F(DeleteTool, TheArgumentIsUpperCased) {
   writeBytes(data + "KONTO.LST", records(listEntry, {"ABC\x8E", "abc"}));
   writeBytes(data + "STAMM.DAT", Bytes{});
   addAccount("000000A.BC\xC3\x84");  // "ABCÄ" on the host
-  EXPECT_EQ(run({"abcä"}), (Lines{"OK: Eintrag ABCÄ aus KONTO.LST entfernt..", "OK: ABCÄ gelöscht..",
-                                   "OK: Backup ABCÄ gelöscht.."}));
+  EXPECT_EQ(run({"abcä"}),
+            (Lines{"OK: Eintrag ABCÄ aus KONTO.LST entfernt..", "OK: ABCÄ gelöscht..", "OK: Backup ABCÄ gelöscht.."}));
   EXPECT_EQ(readBytes(data + "KONTO.LST"), records(listEntry, {"abc"}));
 }
 
@@ -134,9 +132,8 @@ TEST_F(DeleteTool, TenCharactersAreANumberElevenAreNot) {
   addAccount("1234567.890");
   EXPECT_EQ(run({"12345678901"}), (Lines{"FEHLER: Ungültige Kontonummer..", "FEHLER: Ungültiger Parameter.."}));
   EXPECT_EQ(listDirectory(data), (Lines{"KONTO.LST", "STAMM.DAT", "Y1234567.890", "Z1234567.890"}));
-  EXPECT_EQ(run({"1234567890", "ignored"}),
-            (Lines{"OK: Eintrag 1234567890 aus KONTO.LST entfernt..", "OK: 1234567890 gelöscht..",
-                   "OK: Backup 1234567890 gelöscht.."}));
+  EXPECT_EQ(run({"1234567890", "ignored"}), (Lines{"OK: Eintrag 1234567890 aus KONTO.LST entfernt..",
+                                                   "OK: 1234567890 gelöscht..", "OK: Backup 1234567890 gelöscht.."}));
 }
 
 TEST_F(DeleteTool, NumbersThatWouldLeaveTheDataDirectoryTouchNothing) {
@@ -145,7 +142,10 @@ TEST_F(DeleteTool, NumbersThatWouldLeaveTheDataDirectoryTouchNothing) {
   writeBytes(root / "KONTO.LST", records(listEntry, {"../Y", "123"}));
   writeBytes(data + "KONTO.LST", records(listEntry, {"../Y", "..\\Y"}));
   const Lines before = listDirectory(root.path());
-  for (const std::string argument : {"../123", "..\\123", "/123", "C:123", "12\xE2\x82\xAC" "3", "\x01"}) {
+  for (const std::string argument : {"../123", "..\\123", "/123", "C:123",
+                                     "12\xE2\x82\xAC"
+                                     "3",
+                                     "\x01"}) {
     EXPECT_EQ(run({argument}), (Lines{"FEHLER: Ungültige Kontonummer..", "FEHLER: Ungültiger Parameter.."}))
         << argument;
   }
@@ -174,8 +174,8 @@ TEST_F(DeleteTool, WithoutConfigurationWorksInTheProgramDirectory) {
 
 TEST_F(DeleteTool, MissingListFilesAreReportedAndTheToolGoesOn) {
   addAccount("0000000.123");
-  EXPECT_EQ(run({"123"}), (Lines{"FEHLER: DATEI NICHT GEFUNDEN", "FEHLER: DATEI NICHT GEFUNDEN",
-                                 "OK: 123 gelöscht..", "OK: Backup 123 gelöscht.."}));
+  EXPECT_EQ(run({"123"}), (Lines{"FEHLER: DATEI NICHT GEFUNDEN", "FEHLER: DATEI NICHT GEFUNDEN", "OK: 123 gelöscht..",
+                                 "OK: Backup 123 gelöscht.."}));
 }
 
 TEST_F(DeleteTool, AListThatCannotBeReplacedStaysAsItWas) {
@@ -227,7 +227,8 @@ TEST_F(DeleteTool, ARemovalFailedOrEndedAtAnyStepLosesNothingElse) {
   ASSERT_GE(steps, 10);
   for (int n = 1; n <= steps; ++n) {
     for (const auto effect : {files::fault::Effect::Fail, files::fault::Effect::EndRun}) {
-      const std::string when = "step " + std::to_string(n) + (effect == files::fault::Effect::Fail ? " failed" : " ended");
+      const std::string when =
+          "step " + std::to_string(n) + (effect == files::fault::Effect::Fail ? " failed" : " ended");
       prepare();
       testing_support::runInChild([&] {
         files::fault::arm(n, effect);
@@ -254,7 +255,8 @@ TEST_F(DeleteTool, TwoRunsAtOnceLoseNoRemoval) {
   const auto removedLines = [&](const std::string& number) {
     const Lines lines = run({number});
     int removed = 0;
-    for (const std::string& line : lines) removed += line.starts_with("OK: Eintrag " + number + " aus KONTO.LST") ? 1 : 0;
+    for (const std::string& line : lines)
+      removed += line.starts_with("OK: Eintrag " + number + " aus KONTO.LST") ? 1 : 0;
     return removed;
   };
   for (int round = 0; round < 100; ++round) {

@@ -33,10 +33,16 @@ struct SpoolerJob : ::testing::Test {
   // then ends with exitCode.
   std::string fakeSpooler(int exitCode) {
     const std::string script = dir / "fake lp";
-    writeText(script, "#!/bin/sh\n"
-                      "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + (dir / "args") + "'\n"
-                      "cat > '" + (dir / "received") + "'\n"
-                      "exit " + std::to_string(exitCode) + "\n");
+    writeText(script,
+              "#!/bin/sh\n"
+              "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
+                  (dir / "args") +
+                  "'\n"
+                  "cat > '" +
+                  (dir / "received") +
+                  "'\n"
+                  "exit " +
+                  std::to_string(exitCode) + "\n");
     ::chmod(script.c_str(), 0755);
     return script;
   }
@@ -55,7 +61,8 @@ TEST_F(SpoolerJob, TheSpoolerReceivesTheSpoolFilesBytesInUtf8) {
   configure("# Druckdienst\nDruckdienst = EIN\ndrucker = Büro 2\nbefehl = " + fakeSpooler(0) + "\n");
   ASSERT_TRUE(reports::printReport(ui, lines, true));
   const std::string spool = contents(dir / "LPT1.TXT");
-  EXPECT_EQ(spool, std::string("\r\n       KONTOAUSZUG F\x9AR KONTO 12345\r\n\x8E\x99\x9A\xE1 \xAB \xB0\xB1\xB2\r\n\x0C"));
+  EXPECT_EQ(spool,
+            std::string("\r\n       KONTOAUSZUG F\x9AR KONTO 12345\r\n\x8E\x99\x9A\xE1 \xAB \xB0\xB1\xB2\r\n\x0C"));
   EXPECT_EQ(contents(dir / "received"), cp437::toUtf8(spool));
   EXPECT_EQ(contents(dir / "received"), "\r\n       KONTOAUSZUG FÜR KONTO 12345\r\nÄÖÜß ½ ░▒▓\r\n\x0C");
   EXPECT_EQ(contents(dir / "args"), "-s\n-d\nBüro 2\n-t\nTALOBUCH\n");

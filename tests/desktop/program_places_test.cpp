@@ -67,7 +67,10 @@ TEST_F(Places, EachLayoutKeepsItsFilesWhereTheUserExpectsThem) {
        {share, config, data, data, true}},
       {"installed tree without a home", "usr/bin", {}, false, {share, bin, bin, bin, false}},
       {"read-only folder without a home", "dist", {}, false, {dist, dist, dist, dist, false}},
-      {"no product files anywhere", "bare/bin", withHome, true,
+      {"no product files anywhere",
+       "bare/bin",
+       withHome,
+       true,
        {root / "bare/bin/", root / "bare/bin/", root / "bare/bin/", root / "bare/bin/", false}},
   };
   for (const Case& c : cases) {

@@ -51,9 +51,9 @@ TEST(UserDirectories, AnInstalledTalobuchKeepsTheUsersFilesInTheUsersDirectories
   auto& script = backend.script();
   script.click(560, 200).key("Ctrl-L").type("1.3.95").key("Enter").type("bar").key("Enter");  // a credit
   script.type("LOHN").key("Enter").type("100").key("Enter").key("J");
-  script.key("Ctrl-D");                                                            // printed
-  script.click(595, 70).key("Ctrl-E").type("12345").key("Enter").key("Enter");     // saved
-  script.click(560, 105).key("Ctrl-S").key("Esc");                                 // settings saved
+  script.key("Ctrl-D");                                                         // printed
+  script.click(595, 70).key("Ctrl-E").type("12345").key("Enter").key("Enter");  // saved
+  script.click(560, 105).key("Ctrl-S").key("Esc");                              // settings saved
   script.key("Alt-X");
   shell::runProgram(talobuch);
 

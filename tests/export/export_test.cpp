@@ -1,8 +1,6 @@
 // TALO: the CSV of a known account byte for byte, read back by Python's csv
 // module, the statement and the account list, and the bad command lines and
 // damaged files with their messages and exit codes.
-#include "export/export_tool.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -14,6 +12,7 @@
 #include "account/account.h"
 #include "account/account_list.h"
 #include "export/csv_rows.h"
+#include "export/export_tool.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
 #include "reports/report_lines.h"
@@ -119,7 +118,8 @@ TEST_F(ExportTool, CsvOfAKnownAccountByteForByte) {
 // and RS after each row.
 std::string readWithPython(const TempDir& dir, const std::string& csv, const char* delimiter) {
   writeBytes(dir / "out.csv", Bytes(csv.begin(), csv.end()));
-  const std::string command = std::string("python3 ") + TALO_CSV_READER + " " + (dir / "out.csv") + " '" + delimiter + "'";
+  const std::string command =
+      std::string("python3 ") + TALO_CSV_READER + " " + (dir / "out.csv") + " '" + delimiter + "'";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return "";
   std::string fields;
@@ -131,7 +131,14 @@ std::string readWithPython(const TempDir& dir, const std::string& csv, const cha
 TEST_F(ExportTool, PythonsCsvModuleReadsBackTheFields) {
   if (std::system("python3 -c 'import csv' 2>/dev/null") != 0) GTEST_SKIP() << "python3 is not installed";
   const std::string texts[] = {"LOHN MAI", "MIETE, NEBENKOSTEN", "MÜLLER \"GÄRTNER\"", "=1+2"};
-  std::string expectedPlain = "Nr\x1f" "Datum\x1f" "Buchungstext\x1f" "Buchungsart\x1f" "Markiert\x1f" "Betrag\x1f" "Saldo\x1e";
+  std::string expectedPlain =
+      "Nr\x1f"
+      "Datum\x1f"
+      "Buchungstext\x1f"
+      "Buchungsart\x1f"
+      "Markiert\x1f"
+      "Betrag\x1f"
+      "Saldo\x1e";
   std::string expectedSpreadsheet = expectedPlain;
   const char* types[] = {"ÜBERWEISUNG", "DAUERAUFTRAG", "SCHECK", "UNBEKANNT"};
   const char* amounts[] = {"2500.00", "-812.50", "-0.50", "-1700.00"};
@@ -198,11 +205,10 @@ TEST_F(ExportTool, StatementOfAllBookingsInUtf8) {
   EXPECT_EQ(r.out.substr(0, pageEnd), expected.substr(0, pageEnd));
   const std::string M = "       ";
   const std::string rule(73, '-');
-  EXPECT_EQ(r.out.substr(pageEnd), M + "11.06.1995                       ÄNDERUNG              110.00    300.00 +\n" +
-                                     M + "12.06.1995                       ÄNDERUNG    120.00              180.00 +\n" +
-                                     M + rule + "\n" +
-                                     M + "KONTOSTAND VOM 12.06.1995 BUCHUNG NR   12                        180.00 +\n" +
-                                     M + rule + "\n");
+  EXPECT_EQ(r.out.substr(pageEnd),
+            M + "11.06.1995                       ÄNDERUNG              110.00    300.00 +\n" + M +
+                "12.06.1995                       ÄNDERUNG    120.00              180.00 +\n" + M + rule + "\n" + M +
+                "KONTOSTAND VOM 12.06.1995 BUCHUNG NR   12                        180.00 +\n" + M + rule + "\n");
 }
 
 TEST_F(ExportTool, ListShowsCountsBalancesAndMissingFiles) {
@@ -239,7 +245,8 @@ TEST_F(ExportTool, BadInputGetsAMessageAndAnExitCode) {
       {{"--data", root / "FEHLT", "list"}, 1, "FEHLER: Datenverzeichnis " + (root / "FEHLT/") + " nicht gefunden.."},
       {{"--data", program, "list"}, 1, "FEHLER: KONTO.LST nicht gefunden.."},
       // without the euro sign the name would be another directory
-      {{"--data", data.substr(0, data.size() - 1) + "€", "list"}, 1,
+      {{"--data", data.substr(0, data.size() - 1) + "€", "list"},
+       1,
        "FEHLER: Datenverzeichnis mit Zeichen außerhalb von Codepage 437.."},
   };
   for (const Case& c : cases) {

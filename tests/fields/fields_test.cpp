@@ -76,30 +76,57 @@ TEST(TypeCodeOfWord, KeywordsDecide) {
     char code;
   };
   const Case cases[] = {
-      {"BARSCHECK", '3'}, {"AUSZAHLUNG", '1'}, {"LASTSCHRIFT", '2'}, {"GUTSCHRIFT", '5'}, {"DAUERAUFTRAG", '6'},
-      {"XYZ", '9'},       {"E", 'E'},          {"7", '9'},           {"1", '1'},          {"G", '9'},
-      {"", '9'},          {"BAR", '1'},        {"GELDAUTOMAT", '1'}, {"EINZUG", '2'},     {"ABZUG", '2'},
-      {"KARTE", '4'},     {"ÜBERWEISUNG"_cp, '5'}, {"FIXKOSTEN", '6'}, {"KARTENDAUER", '6'},
+      {"BARSCHECK", '3'},
+      {"AUSZAHLUNG", '1'},
+      {"LASTSCHRIFT", '2'},
+      {"GUTSCHRIFT", '5'},
+      {"DAUERAUFTRAG", '6'},
+      {"XYZ", '9'},
+      {"E", 'E'},
+      {"7", '9'},
+      {"1", '1'},
+      {"G", '9'},
+      {"", '9'},
+      {"BAR", '1'},
+      {"GELDAUTOMAT", '1'},
+      {"EINZUG", '2'},
+      {"ABZUG", '2'},
+      {"KARTE", '4'},
+      {"ÜBERWEISUNG"_cp, '5'},
+      {"FIXKOSTEN", '6'},
+      {"KARTENDAUER", '6'},
   };
   for (const Case& c : cases) EXPECT_EQ(typeCodeOfWord(c.word), c.code) << c.word;
 }
 
 TEST(TypeNameOfCode, NamesOfCodesAndMarkedCodes) {
   const std::pair<char, std::string_view> cases[] = {
-      {'1', "BAR"},    {'A', "BAR"},          {'2', "EINZUG"},       {'B', "EINZUG"}, {'3', "SCHECK"},
-      {'C', "SCHECK"}, {'4', "KARTE"},        {'D', "KARTE"},        {'5', "ÜBERWEISUNG"_cp},
-      {'E', "ÜBERWEISUNG"_cp},                {'6', "DAUERAUFTRAG"}, {'F', "DAUERAUFTRAG"},
-      {'9', "UNBEKANNT"}, {'I', "UNBEKANNT"}, {'0', "UNBEKANNT"},    {'G', "UNBEKANNT"},
+      {'1', "BAR"},
+      {'A', "BAR"},
+      {'2', "EINZUG"},
+      {'B', "EINZUG"},
+      {'3', "SCHECK"},
+      {'C', "SCHECK"},
+      {'4', "KARTE"},
+      {'D', "KARTE"},
+      {'5', "ÜBERWEISUNG"_cp},
+      {'E', "ÜBERWEISUNG"_cp},
+      {'6', "DAUERAUFTRAG"},
+      {'F', "DAUERAUFTRAG"},
+      {'9', "UNBEKANNT"},
+      {'I', "UNBEKANNT"},
+      {'0', "UNBEKANNT"},
+      {'G', "UNBEKANNT"},
   };
   for (const auto& [code, name] : cases) EXPECT_EQ(typeNameOfCode(code), name) << code;
 }
 
 TEST(ClassifyText, Classes) {
   const std::pair<std::string_view, TextClass> cases[] = {
-      {"", TextClass::Empty},       {"12", TextClass::DigitsOnly}, {"12.50", TextClass::DecimalNumber},
-      {"1.2.3", TextClass::Mixed},  {"ABC", TextClass::NoDigits},  {"A1", TextClass::Mixed},
-      {".", TextClass::NoDigits},   {"..", TextClass::NoDigits},   {".5", TextClass::DecimalNumber},
-      {"1 ", TextClass::Mixed},     {"-1", TextClass::Mixed},
+      {"", TextClass::Empty},      {"12", TextClass::DigitsOnly}, {"12.50", TextClass::DecimalNumber},
+      {"1.2.3", TextClass::Mixed}, {"ABC", TextClass::NoDigits},  {"A1", TextClass::Mixed},
+      {".", TextClass::NoDigits},  {"..", TextClass::NoDigits},   {".5", TextClass::DecimalNumber},
+      {"1 ", TextClass::Mixed},    {"-1", TextClass::Mixed},
   };
   for (const auto& [text, cls] : cases) EXPECT_EQ(classifyText(text), cls) << text;
 }
@@ -114,8 +141,12 @@ TEST(TextCase, UpperAndLowerCaseOfLettersAndUmlauts) {
 
 TEST(IntegerValue, WholeNumbersInTheIntegerRange) {
   const std::pair<std::string_view, int> cases[] = {
-      {"12", 12},   {"  7", 7},   {"+5", 5},    {"-3", -3},         {"", 0},         {" ", 0},
-      {"1 ", 0},    {"1a", 0},    {"-", 0},     {"32767", 32767},   {"32768", 0},    {"-32768", -32768},
+      {"12", 12},   {"  7", 7},
+      {"+5", 5},    {"-3", -3},
+      {"", 0},      {" ", 0},
+      {"1 ", 0},    {"1a", 0},
+      {"-", 0},     {"32767", 32767},
+      {"32768", 0}, {"-32768", -32768},
       {"0012", 12}, {"99999999999999999999", 0},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(integerValue(text), value) << text;

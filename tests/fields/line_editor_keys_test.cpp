@@ -27,10 +27,17 @@ std::vector<std::pair<std::uint8_t, std::uint8_t>> keysOf(std::string_view s) {
       const std::size_t end = s.find('>', i);
       const std::string_view name = s.substr(i + 1, end - i - 1);
       i = end;
-      if (name == "BS") keys.push_back({8, 0});
-      else if (name == "Enter") keys.push_back({13, 0});
-      else keys.push_back({0, name == "Ins" ? 0x52 : name == "Del" ? 0x53 : name == "Home" ? 0x47
-                               : name == "End" ? 0x4F : name == "Left" ? 0x4B : 0x4D});
+      if (name == "BS")
+        keys.push_back({8, 0});
+      else if (name == "Enter")
+        keys.push_back({13, 0});
+      else
+        keys.push_back({0, name == "Ins"    ? 0x52
+                           : name == "Del"  ? 0x53
+                           : name == "Home" ? 0x47
+                           : name == "End"  ? 0x4F
+                           : name == "Left" ? 0x4B
+                                            : 0x4D});
     } else {
       keys.push_back({static_cast<std::uint8_t>(s[i]), 0});
     }

@@ -2,8 +2,8 @@
 
 #include "platform/cp437.h"
 #include "records/real48.h"
-#include "toolkit/draw.h"
 #include "tests/support/scripted_ui.h"
+#include "toolkit/draw.h"
 
 using namespace fields;
 using platform::scripted::rowText;
@@ -122,9 +122,12 @@ TEST_F(LineEditorTest, AmountField) {
     const char* shownFirst;
     double expected;
   } cases[] = {
-      {0, "<Enter>", "", 0.0},           {1234.5, "<Enter>", "1234.50", 1234.5},
-      {-3, "5<Enter>", "", 5.0},         {12.5, "<Esc>", "12.50", -1.0},
-      {0, ".5<Enter>", "", 0.5},         {0, "5.<Enter>", "", 5.0},
+      {0, "<Enter>", "", 0.0},
+      {1234.5, "<Enter>", "1234.50", 1234.5},
+      {-3, "5<Enter>", "", 5.0},
+      {12.5, "<Esc>", "12.50", -1.0},
+      {0, ".5<Enter>", "", 0.5},
+      {0, "5.<Enter>", "", 5.0},
       {0, "999999,99<Enter>", "", 999999.99},
   };
   for (const Case& c : cases) {
@@ -133,7 +136,8 @@ TEST_F(LineEditorTest, AmountField) {
       EXPECT_EQ(platform::scripted::rowText(m.screen, 135, 141, 259, 7), c.shownFirst) << c.input;
     });
     keys(fresh.script(), c.input);
-    EXPECT_EQ(editAmountField(fresh.ui, 140, 130, 260, 145, 9, c.initial), records::roundToReal48(c.expected)) << c.input;
+    EXPECT_EQ(editAmountField(fresh.ui, 140, 130, 260, 145, 9, c.initial), records::roundToReal48(c.expected))
+        << c.input;
   }
 }
 

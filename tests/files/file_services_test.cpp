@@ -60,13 +60,13 @@ TEST(DosErrors, HostErrorsBecomeDosCodes) {
     int code;
   };
   const Case cases[] = {
-      {ENOENT, FileOp::Open, 2},          {ENOTDIR, FileOp::Open, 3},       {ENAMETOOLONG, FileOp::Open, 3},
-      {EMFILE, FileOp::Open, 4},          {ENFILE, FileOp::Create, 4},      {EACCES, FileOp::Open, 5},
-      {EPERM, FileOp::Delete, 5},         {EISDIR, FileOp::Open, 5},        {ENOTEMPTY, FileOp::Rename, 5},
-      {EEXIST, FileOp::Rename, 5},        {EEXIST, FileOp::MakeDirectory, 5}, {EEXIST, FileOp::CreateNew, 80},
-      {EROFS, FileOp::Create, 19},        {EIO, FileOp::Write, 29},         {EIO, FileOp::Read, 30},
-      {ENOSPC, FileOp::Write, 29},        {EDQUOT, FileOp::Write, 29},      {ENOSPC, FileOp::MakeDirectory, 82},
-      {ENXIO, FileOp::Open, 21},          {EXDEV, FileOp::Rename, 17},      {EINVAL, FileOp::Open, 31},
+      {ENOENT, FileOp::Open, 2},   {ENOTDIR, FileOp::Open, 3},         {ENAMETOOLONG, FileOp::Open, 3},
+      {EMFILE, FileOp::Open, 4},   {ENFILE, FileOp::Create, 4},        {EACCES, FileOp::Open, 5},
+      {EPERM, FileOp::Delete, 5},  {EISDIR, FileOp::Open, 5},          {ENOTEMPTY, FileOp::Rename, 5},
+      {EEXIST, FileOp::Rename, 5}, {EEXIST, FileOp::MakeDirectory, 5}, {EEXIST, FileOp::CreateNew, 80},
+      {EROFS, FileOp::Create, 19}, {EIO, FileOp::Write, 29},           {EIO, FileOp::Read, 30},
+      {ENOSPC, FileOp::Write, 29}, {EDQUOT, FileOp::Write, 29},        {ENOSPC, FileOp::MakeDirectory, 82},
+      {ENXIO, FileOp::Open, 21},   {EXDEV, FileOp::Rename, 17},        {EINVAL, FileOp::Open, 31},
   };
   for (const Case& c : cases) EXPECT_EQ(dosErrorOfErrno(c.err, c.op), c.code) << c.err;
 }

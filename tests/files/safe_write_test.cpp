@@ -31,10 +31,10 @@ class SafeWrite : public ::testing::Test {
 TEST_F(SafeWrite, LeftoversOfTheFileAreRemovedAndLinksAmongThemNotFollowed) {
   writeBytes(dir / "outside", {7});
   writeBytes(dir / "KONTO.LST", {1});
-  writeBytes(dir / "KONTO.LST~ABC123.TMP", {2});                            // left by a crash
+  writeBytes(dir / "KONTO.LST~ABC123.TMP", {2});                                   // left by a crash
   std::filesystem::create_symlink(dir / "outside", dir / "KONTO.LST~LINK99.TMP");  // planted
-  writeBytes(dir / "STAMM.DAT~ABC123.TMP", {3});                            // another file's
-  writeBytes(dir / "KONTO.LST~NOTE.TXT", {4});                              // not a temporary name
+  writeBytes(dir / "STAMM.DAT~ABC123.TMP", {3});                                   // another file's
+  writeBytes(dir / "KONTO.LST~NOTE.TXT", {4});                                     // not a temporary name
   ASSERT_TRUE(writeFileSafely(dir / "KONTO.LST", Bytes{5}));
   EXPECT_EQ(readBytes(dir / "KONTO.LST"), Bytes{5});
   EXPECT_EQ(readBytes(dir / "outside"), Bytes{7});

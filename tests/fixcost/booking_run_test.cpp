@@ -74,9 +74,7 @@ class BookingRunTest : public ::testing::Test {
     for (const FixedCostCard& c : cards) ASSERT_TRUE(list.appendCard(c));
     ASSERT_TRUE(testing_support::writeCardFile(list, fixcost::cardFilePath(t.programDir.path())));
   }
-  std::vector<AccountListEntry> list() const {
-    return *account::readAccountListFile(t.programDir.path(), 100);
-  }
+  std::vector<AccountListEntry> list() const { return *account::readAccountListFile(t.programDir.path(), 100); }
   const FixedCostCard& cardAt(int i) const { return *std::next(t.talozyk.cards.cards().begin(), i); }
   // The run looks for a pressed key before each card: a card without a
   // question takes one input step that is no key.
@@ -109,18 +107,18 @@ TEST_F(BookingRunTest, BooksDueCardsIntoBothAccountsAndKontoLst) {
   saveAccount("100", {salary});                                 // +60
   saveAccount("200", {rent});                                   // -100
   saveAccount("300", {{"01.03.1995", "LOHN", 100, "+", "1"}});  // +100
-  writeCards({card("MIETE", "100", "200", 100), card("STROM", "300", "999", 100),
-              card("NIE", "100", "200", 5, "NEIN"), card("GAS", "888", "200", 7),
-              card("WASSER", "100", "200", 9, "01.03.1995")});
-  const Bytes file100 = readBytes(fileOf("100")), file200 = readBytes(fileOf("200")), file300 = readBytes(fileOf("300"));
+  writeCards({card("MIETE", "100", "200", 100), card("STROM", "300", "999", 100), card("NIE", "100", "200", 5, "NEIN"),
+              card("GAS", "888", "200", 7), card("WASSER", "100", "200", 9, "01.03.1995")});
+  const Bytes file100 = readBytes(fileOf("100")), file200 = readBytes(fileOf("200")),
+              file300 = readBytes(fileOf("300"));
 
   t.script().key("Home").key("Ctrl-B");
   answer(soll, "J");
   answer(haben, "J");
-  answer(soll, "J");  // STROM: the payee's file is missing
-  nextCard();         // NIE is passed over
+  answer(soll, "J");                                                            // STROM: the payee's file is missing
+  nextCard();                                                                   // NIE is passed over
   answer(haben, "N", "FEHLER: KONTO ZAHLUNGSPFLICHTIGER NICHT GEFUNDEN.."_cp);  // GAS
-  nextCard();         // WASSER was booked this month
+  nextCard();                                                                   // WASSER was booked this month
   const Bytes afterFirst100 = file100 + bytesOf(booked("MIETE", 100, "-"));
   const Bytes afterFirst200 = file200 + bytesOf(booked("MIETE", 100, "+"));
   const Bytes afterFirst300 = file300 + bytesOf(booked("STROM", 100, "-"));
@@ -181,7 +179,8 @@ TEST_F(BookingRunTest, BooksDueCardsIntoBothAccountsAndKontoLst) {
   }
   talobuch.script().click(560, 70);
   talobuch.script().check([&talobuch](platform::Machine&) {
-    EXPECT_EQ(platform::scripted::biosTextAt(talobuch.machine.screen, 15, 14, 30, 15), "100            2      40.00 - ");
+    EXPECT_EQ(platform::scripted::biosTextAt(talobuch.machine.screen, 15, 14, 30, 15),
+              "100            2      40.00 - ");
   });
   talobuch.script().key("Enter");
   talobuch.script().check([&talobuch](platform::Machine&) {
@@ -206,7 +205,9 @@ TEST_F(BookingRunTest, KontoLstMissingOrWithoutTheEntry) {
   answer(soll, "J");
   answer(haben, "N", "FEHLER: KONTO.LST NICHT VORHANDEN..");
   // Only the entry of 100 is in the list now: 200 has none.
-  t.look([&, this] { testing_support::writeBytes(data("KONTO.LST"), Bytes(withEntries.begin(), withEntries.begin() + 21)); });
+  t.look([&, this] {
+    testing_support::writeBytes(data("KONTO.LST"), Bytes(withEntries.begin(), withEntries.begin() + 21));
+  });
   answer(soll, "J");
   answer(haben, "N", "FEHLER: KEIN UPDATE IN KONTO.LST MÖGLICH..."_cp);
   t.script().key("Alt-X").key("N");

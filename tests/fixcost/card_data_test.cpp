@@ -1,7 +1,6 @@
 // The card list, the card file TALOZYK.DAT and the due-date rule.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -115,10 +114,10 @@ TEST(CardList, StopsAtWhatItsCountHolds) {
 // Two cards with every field used, as the file holds them.
 std::vector<FixedCostCard> twoCards() {
   return {
-      {"MIETE", "V-1", "VERMIETER", "HAUPTSTRASSE 1", "1234", "12345 ORT", "BANK A", "10020030", "4711",
-       "MIETER", "BANK B", "30040050", "0815", "01.01.1995", "00.00.0000", 750.0, "12"},
-      {"VERSICHERUNG", "POLICE 99", "VERSICHERER", "", "", "50667 KOELN", "BANK C", "", "12345",
-       "MIETER", "BANK B", "30040050", "0815", "15.03.1995", "NEIN", records::roundToReal48(123.45), "4"},
+      {"MIETE", "V-1", "VERMIETER", "HAUPTSTRASSE 1", "1234", "12345 ORT", "BANK A", "10020030", "4711", "MIETER",
+       "BANK B", "30040050", "0815", "01.01.1995", "00.00.0000", 750.0, "12"},
+      {"VERSICHERUNG", "POLICE 99", "VERSICHERER", "", "", "50667 KOELN", "BANK C", "", "12345", "MIETER", "BANK B",
+       "30040050", "0815", "15.03.1995", "NEIN", records::roundToReal48(123.45), "4"},
   };
 }
 

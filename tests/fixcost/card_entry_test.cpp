@@ -73,7 +73,12 @@ TEST_F(CardEntryTest, NewCardFieldRules) {
       {"ZAHLBAR empty", {.perYear = {""}}, "100200", "01.01.1995", "00.00.0000", 12.5, "12"},
       {"ZAHLBAR 1", {.perYear = {"1"}}, "100200", "01.01.1995", "00.00.0000", 12.5, "1"},
       {"ten-digit bank code", {.bankCode = {"1234567890"}}, "12345678", "01.01.1995", "00.00.0000", 12.5, "4"},
-      {"no first payment, no amount", {.firstPayment = {""}, .amount = ""}, "100200", "15.03.1995", "00.00.0000", 0,
+      {"no first payment, no amount",
+       {.firstPayment = {""}, .amount = ""},
+       "100200",
+       "15.03.1995",
+       "00.00.0000",
+       0,
        "4"},
   };
   for (const Case& c : cases) {
@@ -150,11 +155,11 @@ TEST_F(CardEntryTest, ChangeAllFieldsAndOneField) {
   s.key("Ctrl-E");
   type("STROM");
   for (int i = 1; i < 13; ++i) s.key("Esc");
-  type("");        // the first payment: today
-  type("");        // automatic booking: kept
-  s.key("Esc");    // the amount: kept
-  type("5");       // refused
-  s.key("Esc");    // kept
+  type("");      // the first payment: today
+  type("");      // automatic booking: kept
+  s.key("Esc");  // the amount: kept
+  type("5");     // refused
+  s.key("Esc");  // kept
   t.look([this] {
     const FixedCostCard& c = last();
     EXPECT_EQ(c.bookingText, "STROM");

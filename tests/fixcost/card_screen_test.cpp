@@ -21,8 +21,10 @@ using testing_support::writeBytes;
 namespace {
 
 FixedCostCard card(const std::string& text) {
-  return {text,     "V-" + text, "EMPF " + text, "WEG 1",      "77",         "12345 ORT", "BANK E",  "10020030", "4711",
-          "ZAHLER", "BANK Z",    "30040050",     "0815",       "01.01.1995", "NEIN",      records::roundToReal48(1234.5), "12"};
+  return {
+      text,   "V-" + text, "EMPF " + text, "WEG 1",    "77",   "12345 ORT",  "BANK E", "10020030",
+      "4711", "ZAHLER",    "BANK Z",       "30040050", "0815", "01.01.1995", "NEIN",   records::roundToReal48(1234.5),
+      "12"};
 }
 
 Bytes fileOf(const std::vector<FixedCostCard>& cards) {
@@ -63,7 +65,7 @@ TEST_F(CardScreenTest, StartsOnTheLastCardAndPages) {
     std::string shown;
   };
   const Step steps[] = {
-      {"Down", "5/5/KARTE 5"}, {"Home", "1/5/KARTE 1"}, {"Up", "1/5/KARTE 1"}, {"Down", "2/5/KARTE 2"},
+      {"Down", "5/5/KARTE 5"}, {"Home", "1/5/KARTE 1"}, {"Up", "1/5/KARTE 1"},  {"Down", "2/5/KARTE 2"},
       {"Down", "3/5/KARTE 3"}, {"Up", "2/5/KARTE 2"},   {"End", "5/5/KARTE 5"}, {"Up", "4/5/KARTE 4"},
   };
   for (const Step& step : steps) {
@@ -136,10 +138,10 @@ TEST_F(CardScreenTest, FixedFrameOfTheCardScreen) {
   });
   t.script().shot("talozyk_card_screen.png");  // in the build directory, to look at
   // The help texts of the icons.
-  const std::pair<int, const char*> help[] = {{330, "KARTE ZURÜCK"},  {365, "KARTE VOR"},
-                                              {415, "NEUE KARTE EINGEBEN"}, {450, "KARTE LÖSCHEN"},
-                                              {485, "KARTE DRUCKEN"}, {535, "BUCHUNGEN DURCHFÜHREN"},
-                                              {570, "05-95"},         {605, "TALOZYK BEENDEN"}};
+  const std::pair<int, const char*> help[] = {
+      {330, "KARTE ZURÜCK"},  {365, "KARTE VOR"},      {415, "NEUE KARTE EINGEBEN"},
+      {450, "KARTE LÖSCHEN"}, {485, "KARTE DRUCKEN"},  {535, "BUCHUNGEN DURCHFÜHREN"},
+      {570, "05-95"},         {605, "TALOZYK BEENDEN"}};
   for (const auto& [x, text] : help) {
     t.script().move(x, 55).wait(50);
     const std::string expected = cp437::fromUtf8(text);

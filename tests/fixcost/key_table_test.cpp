@@ -10,10 +10,10 @@ TEST(TalozykKeys, KeysGiveTheirCodesAndTheOthersNone) {
     const char* key;
     EventCode code;
   } cases[] = {
-      {"Enter", evEnter}, {"Esc", evEscape},  {"Up", evUp},        {"Down", evDown},    {"PgUp", evPageUp},
-      {"PgDn", evPageDown}, {"J", evYes},     {"j", evYes},        {"N", evNo},         {"n", evNo},
-      {"Home", evHome},   {"End", evEnd},     {"Ctrl-D", evPrint}, {"Ctrl-E", evEdit},  {"Ctrl-B", evBook},
-      {"F10", evMenu},    {"Alt-X", evQuit},  {"Close", evQuit},   {"Ctrl-S", evSave},  {"Ctrl-L", evLoad},
+      {"Enter", evEnter},   {"Esc", evEscape}, {"Up", evUp},        {"Down", evDown},   {"PgUp", evPageUp},
+      {"PgDn", evPageDown}, {"J", evYes},      {"j", evYes},        {"N", evNo},        {"n", evNo},
+      {"Home", evHome},     {"End", evEnd},    {"Ctrl-D", evPrint}, {"Ctrl-E", evEdit}, {"Ctrl-B", evBook},
+      {"F10", evMenu},      {"Alt-X", evQuit}, {"Close", evQuit},   {"Ctrl-S", evSave}, {"Ctrl-L", evLoad},
   };
   for (const Case& c : cases) {
     t.script().key(c.key);

@@ -29,7 +29,10 @@ Bytes mutated(Bytes input, std::mt19937& generator) {
       case 0:
         if (!input.empty()) input[generator() % input.size()] = static_cast<std::uint8_t>(generator());
         break;
-      case 1: input.insert(input.begin() + static_cast<std::ptrdiff_t>(generator() % (input.size() + 1)), static_cast<std::uint8_t>(generator())); break;
+      case 1:
+        input.insert(input.begin() + static_cast<std::ptrdiff_t>(generator() % (input.size() + 1)),
+                     static_cast<std::uint8_t>(generator()));
+        break;
       case 2:
         if (!input.empty()) input.erase(input.begin() + static_cast<std::ptrdiff_t>(generator() % input.size()));
         break;

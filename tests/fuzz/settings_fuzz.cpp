@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings::Settings settings;
   settings.dataPath = fuzzing::inputDirectory();
   settings::loadSettings(settings, fuzzing::inputDirectory());
-  if (settings.dataPath.empty() || settings.dataPath.size() > settings::Settings::kDataPathCapacity + 1) __builtin_trap();
+  if (settings.dataPath.empty() || settings.dataPath.size() > settings::Settings::kDataPathCapacity + 1)
+    __builtin_trap();
   return 0;
 }

@@ -43,10 +43,10 @@ std::vector<IconRecord> builtIcons() {
 
 TEST(IconFile, HoldsEveryIconTheProgramsAskForInTheOrderOfTheList) {
   const std::vector<std::string> order = iconOrder();
-  const std::vector<std::string> asked = {
-      "LOAD",  "SAVE",   "EINSTELL", "PALETTE", "EINGABE", "GRAFIK", "AUSZUG",  "TOOL", "STAMM",  "LISTE",
-      "FILTER", "SWITCH", "KALENDER", "TRECH",  "INFO",    "END",    "NSTART",  "NUP",  "NDOWN",  "NSTOP",
-      "NPGUP", "NPGDN",  "NLEFT",    "NRIGHT",  "DRUCKER", "KLO",    "OK",      "BUCHEN"};
+  const std::vector<std::string> asked = {"LOAD",  "SAVE",  "EINSTELL", "PALETTE", "EINGABE", "GRAFIK",   "AUSZUG",
+                                          "TOOL",  "STAMM", "LISTE",    "FILTER",  "SWITCH",  "KALENDER", "TRECH",
+                                          "INFO",  "END",   "NSTART",   "NUP",     "NDOWN",   "NSTOP",    "NPGUP",
+                                          "NPGDN", "NLEFT", "NRIGHT",   "DRUCKER", "KLO",     "OK",       "BUCHEN"};
   EXPECT_EQ(order, asked);
 
   const std::vector<IconRecord> icons = builtIcons();

@@ -31,9 +31,7 @@ std::string withLine(int index, const std::string& line) {
   return text;
 }
 
-void writeText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::string readText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -43,9 +41,8 @@ std::string readText(const fs::path& path) {
 class IconDirectory : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("talo_icons_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("talo_icons_" + std::to_string(getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -61,7 +58,7 @@ TEST(IconPicture, ReadsHexDigitsAfterTheDescription) {
     for (int column = 0; column < 30; ++column) text += "0123456789ABCDEF"[(row + column) % 16];
     text += row % 2 ? "\r\n" : "\n";  // either line end
   }
-  text.pop_back();  // no line end after the last line
+  text.pop_back();                                              // no line end after the last line
   for (const std::string& variant : {text, text + "\n\n\n"}) {  // blank lines after the picture do no harm
     IconRecord icon;
     std::string error;
@@ -127,9 +124,11 @@ TEST_F(IconDirectory, WritesOneRecordPerNameInTheOrderGiven) {
   ASSERT_TRUE(iconc::compileIcons(dir_, dir_ / "OUT.ICN", error)) << error;
   const std::string bytes = readText(dir_ / "OUT.ICN");
   ASSERT_EQ(bytes.size(), 2 * IconRecord::kSize);
-  EXPECT_EQ(bytes.substr(0, 2), std::string("\x01" "B"));
+  EXPECT_EQ(bytes.substr(0, 2), std::string("\x01"
+                                            "B"));
   EXPECT_EQ(static_cast<std::uint8_t>(bytes[9]), 0xF8);  // column 1 of row 1 is colour 15
-  EXPECT_EQ(bytes.substr(IconRecord::kSize, 2), std::string("\x01" "A"));
+  EXPECT_EQ(bytes.substr(IconRecord::kSize, 2), std::string("\x01"
+                                                            "A"));
   EXPECT_FALSE(fs::exists(dir_ / "OUT.ICN.new"));
 }
 

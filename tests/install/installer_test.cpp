@@ -1,11 +1,10 @@
 // INSTALL on the scripted text screen: the menu, the target dialog, copying,
 // the manual viewer and printing.
 #include "install/installer.h"
-#include "install/text_fields.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -14,6 +13,7 @@
 #include <map>
 #include <set>
 
+#include "install/text_fields.h"
 #include "platform/cp437.h"
 #include "platform/scripted/png.h"
 #include "platform/scripted/screen_text.h"
@@ -57,7 +57,8 @@ struct InstallRun {
                 platform::Terminal([this](std::string_view b) { terminalOut += b; }, false, "UTF-8")) {
     setenv("HOME", home.path().c_str(), 1);
     for (const char* name : {"TALOBUCH", "TALOBUCH.ICN", "TALOZYK", "TALOWEG", "TALO"}) {
-      addSource(name, std::vector<std::uint8_t>(5000 + std::string(name).size() * 3000, static_cast<std::uint8_t>(name[4])));
+      addSource(name,
+                std::vector<std::uint8_t>(5000 + std::string(name).size() * 3000, static_cast<std::uint8_t>(name[4])));
     }
     writeManual({"ZEILE 1", "ZEILE 2"});
   }
@@ -113,7 +114,8 @@ TEST_F(InstallerTest, MenuSelectionRewritesTheAttributeRows) {
     EXPECT_EQ(textScreenAt(m.text, 27, 10, 27), "  PROGRAMM  INSTALLIEREN   ");
     EXPECT_EQ(textScreenAt(m.text, 27, 14, 27), "  INSTALLATION   BEENDEN   ");
     EXPECT_EQ(textScreenAt(m.text, 12, 5, 57), std::string(" ┌"_cp) + std::string(53, '\xC4') + std::string("┐ "_cp));
-    EXPECT_EQ(textScreenAt(m.text, 12, 6, 57), std::string(" │ I N S T A L L  VER 1.80"_cp) + std::string(29, ' ') + std::string("│ "_cp));
+    EXPECT_EQ(textScreenAt(m.text, 12, 6, 57),
+              std::string(" │ I N S T A L L  VER 1.80"_cp) + std::string(29, ' ') + std::string("│ "_cp));
     EXPECT_EQ(textScreenAt(m.text, 12, 19, 56), std::string(" └"_cp) + std::string(53, '\xC4') + std::string("┘"_cp));
     EXPECT_EQ(m.screen.colourOf(4), (platform::Rgb{0, 0, 34}));
     EXPECT_FALSE(m.text.cursorVisible());
@@ -139,9 +141,9 @@ TEST_F(InstallerTest, MenuSelectionRewritesTheAttributeRows) {
 
 TEST_F(InstallerTest, TargetDialog) {
   struct Case {
-    const char* keys;  // after Enter on the menu's first entry; "|" separates keys
+    const char* keys;     // after Enter on the menu's first entry; "|" separates keys
     const char* created;  // under HOME, "" for nothing
-    bool asked;  // the directory question came
+    bool asked;           // the directory question came
   } cases[] = {
       {"Enter|j", "KONTO", true},
       {"Ctrl-L|Enter|J", "KONTO", true},
@@ -164,8 +166,10 @@ TEST_F(InstallerTest, TargetDialog) {
       std::size_t end = keys.find('|', start);
       if (end == std::string::npos) end = keys.size();
       const std::string k = keys.substr(start, end - start);
-      if (k.starts_with("type:")) fresh.script().type(k.substr(5));
-      else fresh.script().key(k);
+      if (k.starts_with("type:"))
+        fresh.script().type(k.substr(5));
+      else
+        fresh.script().key(k);
       start = end + 1;
     }
     fresh.run();
@@ -233,9 +237,8 @@ TEST(InstallerFolder, AProgramFolderWithUmlautsIsTheSource) {
   }
   platform::scripted::ScriptedBackend backend;
   Machine machine(backend, folder);
-  backend.script().key("Enter").check([&](Machine& m) {
-    EXPECT_NE(textScreenAt(m.text, 30, 10, 34).find("DISKETTE \x8E\x99/"), std::string::npos);
-  });
+  backend.script().key("Enter").check(
+      [&](Machine& m) { EXPECT_NE(textScreenAt(m.text, 30, 10, 34).find("DISKETTE \x8E\x99/"), std::string::npos); });
   backend.script().key("Ctrl-L").type(target.path()).key("Enter");
   backend.script().key("Down").key("Down").key("Down").key("Down").key("Enter");
   EXPECT_EQ(install::runInstaller(machine), 0);
@@ -273,22 +276,26 @@ TEST_F(InstallerTest, FailedCopiesShowTheDosErrorAndTheRestIsCopied) {
   } cases[] = {
       {"missing source",
        [](InstallRun& t, const std::string&) { std::filesystem::remove(t.source / "TALOZYK"); },
-       "FEHLER: DATEI NICHT GEFUNDEN", {"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG"}},
+       "FEHLER: DATEI NICHT GEFUNDEN",
+       {"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG"}},
       {"read-only target file",
        [](InstallRun&, const std::string& target) {
          testing_support::writeBytes(target + "TALOBUCH.ICN", {1, 2, 3});
          chmod((target + "TALOBUCH.ICN").c_str(), 0444);
        },
-       "FEHLER: ZUGRIFF VERWEIGERT", {"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG", "TALOZYK"}},
+       "FEHLER: ZUGRIFF VERWEIGERT",
+       {"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG", "TALOZYK"}},
       {"FIFO in a product file's place",
        [](InstallRun& t, const std::string&) {
          std::filesystem::remove(t.source / "TALOZYK");
          mkfifo((t.source / "TALOZYK").c_str(), 0644);
        },
-       "FEHLER: ZUGRIFF VERWEIGERT", {"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG"}},
+       "FEHLER: ZUGRIFF VERWEIGERT",
+       {"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG"}},
       {"read-only target directory",  // (only where permissions hold: not for root)
        [](InstallRun&, const std::string& target) { chmod(target.c_str(), 0555); },
-       "FEHLER: ZUGRIFF VERWEIGERT", {}},
+       "FEHLER: ZUGRIFF VERWEIGERT",
+       {}},
   };
   for (const Case& c : cases) {
     if (std::string_view(c.title) == "read-only target directory" && geteuid() == 0) continue;

@@ -36,7 +36,7 @@ TEST(TextFields, YesNoHintBlinksAfterTheQuestionUntilJOrN) {
   const std::string question = "VERZEICHNIS NEU ANLEGEN";  // 23 characters: the hint from column 40
   EXPECT_TRUE(install::askYesNoText(machine, question));
   EXPECT_EQ(display.hints, (std::vector<std::string>{"        ", "[J/N]   ", "[ / ]   ", "[J/N]   ", "[ / ]   "}));
-  EXPECT_EQ(machine.millis(), 1600u + 4 * Machine::kIdleWaitMs);  // two blink cycles, a key only between them
+  EXPECT_EQ(machine.millis(), 1600u + 4 * Machine::kIdleWaitMs);            // two blink cycles, a key only between them
   EXPECT_EQ(textScreenAt(machine.text, 16, 16, 49), std::string(49, ' '));  // cleared after the answer
   EXPECT_EQ(machine.text.currentWindow().left, 14);
   backend.script().key("N");
@@ -57,7 +57,12 @@ TEST_F(TextFieldsTest, EditTextLine) {
   for (const Case& c : cases) {
     platform::scripted::ScriptedBackend b;
     Machine m(b, "/tmp/");
-    for (const char k : std::string_view(c.keys)) b.script().key(k == '\n' ? "Enter" : k == '\x1b' ? "Esc" : k == '\x0c' ? "Ctrl-L" : k == '\x08' ? "Backspace" : std::string(1, k));
+    for (const char k : std::string_view(c.keys))
+      b.script().key(k == '\n'     ? "Enter"
+                     : k == '\x1b' ? "Esc"
+                     : k == '\x0c' ? "Ctrl-L"
+                     : k == '\x08' ? "Backspace"
+                                   : std::string(1, k));
     install::workArea(m);
     m.text.gotoXY(17, 5);
     EXPECT_EQ(install::editTextLine(m, 30, fields::FieldKind::Text, "C:\\KONTO\\"), c.result) << c.keys;

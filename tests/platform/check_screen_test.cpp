@@ -1,6 +1,8 @@
 // The check program's screen on the scripted backend: keys, a click and the
 // close request, read back from the screen; its picture goes into the build
 // tree as check_screen.png.
+#include "tools/talocheck/check_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "platform/scripted/png.h"
 #include "platform/scripted/screen_text.h"
 #include "platform/scripted/scripted_backend.h"
-#include "tools/talocheck/check_screen.h"
 
 using platform::Machine;
 using platform::scripted::rowText;
@@ -64,7 +65,8 @@ TEST(CheckScreen, ShowsEveryKeysPairAndTheMouseUntilTheWindowCloses) {
                 "2    00     2D   ALT-X\n"
                 "1    0D     1C   ENTER\n");
   EXPECT_EQ(mouse, "X 300  Y 400\n" + std::string("GEDRÜCKT LINKS"_cp) + "\nLOSGELASSEN LINKS 2  RECHTS 1");
-  EXPECT_EQ(keysAfterTwelve, "12    37     08   \"7\"|" + std::string("3    84     00   \"ä\""_cp) + "|");  // the ten latest
+  EXPECT_EQ(keysAfterTwelve,
+            "12    37     08   \"7\"|" + std::string("3    84     00   \"ä\""_cp) + "|");  // the ten latest
   EXPECT_FALSE(backend.graphicsOpen());
   EXPECT_FALSE(m.mouse.pointerVisible());
 }

@@ -18,5 +18,7 @@ TEST(Cp437, RoundTripsEveryCharacterThroughUtf8) {
 
 TEST(Cp437, DropsWhatHasNoCodePage437Form) {
   EXPECT_EQ(cp437::fromUtf8("a€b"), "ab");
-  EXPECT_EQ(cp437::fromUtf8("a\xFF" "b"), "ab");  // malformed UTF-8
+  EXPECT_EQ(cp437::fromUtf8("a\xFF"
+                            "b"),
+            "ab");  // malformed UTF-8
 }

@@ -17,12 +17,23 @@ TEST(KeyMap, NamedKeysGiveTheirBiosPairs) {
     Key key;
     BiosKey expected;
   } cases[] = {
-      {Key::Enter, {0x0D, 0x1C}}, {Key::Escape, {0x1B, 0x01}}, {Key::Backspace, {0x08, 0x0E}},
-      {Key::Up, {0, 0x48}},       {Key::Down, {0, 0x50}},      {Key::Left, {0, 0x4B}},
-      {Key::Right, {0, 0x4D}},    {Key::Home, {0, 0x47}},      {Key::End, {0, 0x4F}},
-      {Key::PageUp, {0, 0x49}},   {Key::PageDown, {0, 0x51}},  {Key::Insert, {0, 0x52}},
-      {Key::Delete, {0, 0x53}},   {Key::F1, {0, 0x3B}},        {Key::F4, {0, 0x3E}},
-      {Key::F10, {0, 0x44}},      {Key::KeypadEnter, {0x0D, 0x1C}},
+      {Key::Enter, {0x0D, 0x1C}},
+      {Key::Escape, {0x1B, 0x01}},
+      {Key::Backspace, {0x08, 0x0E}},
+      {Key::Up, {0, 0x48}},
+      {Key::Down, {0, 0x50}},
+      {Key::Left, {0, 0x4B}},
+      {Key::Right, {0, 0x4D}},
+      {Key::Home, {0, 0x47}},
+      {Key::End, {0, 0x4F}},
+      {Key::PageUp, {0, 0x49}},
+      {Key::PageDown, {0, 0x51}},
+      {Key::Insert, {0, 0x52}},
+      {Key::Delete, {0, 0x53}},
+      {Key::F1, {0, 0x3B}},
+      {Key::F4, {0, 0x3E}},
+      {Key::F10, {0, 0x44}},
+      {Key::KeypadEnter, {0x0D, 0x1C}},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::biosKeyOf(c.key, 0), c.expected) << static_cast<int>(c.key);
 }
@@ -63,7 +74,7 @@ TEST(Keyboard, HostLockKeysFlipTheFlagsOnlyWhenTheyChange) {
   Keyboard k;
   k.setHostLocks(kbflag::kCapsLock);
   EXPECT_EQ(k.flags(), kbflag::kCapsLock);
-  k.setFlags(0x20);  // the program: Num Lock on, everything else off
+  k.setFlags(0x20);                   // the program: Num Lock on, everything else off
   k.setHostLocks(kbflag::kCapsLock);  // unchanged on the host
   EXPECT_EQ(k.flags(), 0x20);
   k.setHostLocks(kbflag::kCapsLock | kbflag::kScrollLock);  // the user presses Scroll Lock

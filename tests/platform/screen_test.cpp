@@ -28,9 +28,9 @@ TEST(Screen, AppliesThePaletteWhenThePictureIsMade) {
   Screen s;
   s.fill(0, 0, 9, 9, 6);
   s.fill(10, 0, 19, 9, 8);
-  s.setDacRegister(20, {63, 0, 0});   // colour 6
-  s.setDacRegister(6, {0, 63, 0});    // not shown by any index
-  s.setDacRegister(56, {0, 0, 32});   // colour 8
+  s.setDacRegister(20, {63, 0, 0});  // colour 6
+  s.setDacRegister(6, {0, 63, 0});   // not shown by any index
+  s.setDacRegister(56, {0, 0, 32});  // colour 8
   auto rgb = platform::renderRgb(s);
   EXPECT_EQ(rgb[0], 255);
   EXPECT_EQ(rgb[1], 0);

@@ -65,7 +65,8 @@ TEST(Scripted, ChecksRunWhenTheProgramWaits) {
 TEST(Scripted, ParsesTextScripts) {
   Script s;
   std::string error;
-  ASSERT_TRUE(Script::parse("# a comment\nkey Ctrl-E\ntype 1.3.95\nclick 545 185\nclick 1 2 right\nwait 20\n", s, error))
+  ASSERT_TRUE(
+      Script::parse("# a comment\nkey Ctrl-E\ntype 1.3.95\nclick 545 185\nclick 1 2 right\nwait 20\n", s, error))
       << error;
   EXPECT_EQ(s.steps().size(), 1u + 6u + 2u + 1u);
   EXPECT_FALSE(Script::parse("key Enter\nkey NoSuchKey\n", s, error));
@@ -87,7 +88,8 @@ TEST(ScreenText, ReadsTextWrittenAnywhere) {
   g.outTextXY(103, 300, "HABEN");  // not on the grid of SOLL: one blank between
   EXPECT_EQ(platform::scripted::rowText(m.screen, 466, 0, 499, 0), "BUCHUNG ÜBERNOMMEN"_cp);
   EXPECT_EQ(platform::scripted::textAt(m.screen, 177, 466, 7, 0), "BUCHUNG");
-  EXPECT_EQ(platform::scripted::findText(m.screen, 0, 290, 639, 479, 0), std::string("SOLL HABEN\n") + std::string("BUCHUNG ÜBERNOMMEN"_cp));
+  EXPECT_EQ(platform::scripted::findText(m.screen, 0, 290, 639, 479, 0),
+            std::string("SOLL HABEN\n") + std::string("BUCHUNG ÜBERNOMMEN"_cp));
 }
 
 TEST(ScreenText, WritesTheScreenAsPng) {

@@ -1,10 +1,11 @@
 // The SDL backend without a display: it says so and nothing breaks.
+#include "platform/sdl/sdl_backend.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/machine.h"
-#include "platform/sdl/sdl_backend.h"
 
 TEST(SdlBackend, WithoutADisplayOpenGraphicsFailsWithAReason) {
   unsetenv("DISPLAY");

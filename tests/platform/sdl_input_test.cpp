@@ -92,7 +92,8 @@ TEST_F(Translator, HostKeysGiveTheirBiosPairs) {
        {down(SDL_SCANCODE_HOME, SDLK_HOME), down(SDL_SCANCODE_END, SDLK_END), down(SDL_SCANCODE_PAGEUP, SDLK_PAGEUP),
         down(SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN), down(SDL_SCANCODE_DELETE, SDLK_DELETE)},
        {{0, 0x47}, {0, 0x4F}, {0, 0x49}, {0, 0x51}, {0, 0x53}}},
-      {"F1 F3 F10", {down(SDL_SCANCODE_F1, SDLK_F1), down(SDL_SCANCODE_F3, SDLK_F3), down(SDL_SCANCODE_F10, SDLK_F10)},
+      {"F1 F3 F10",
+       {down(SDL_SCANCODE_F1, SDLK_F1), down(SDL_SCANCODE_F3, SDLK_F3), down(SDL_SCANCODE_F10, SDLK_F10)},
        {{0, 0x3B}, {0, 0x3D}, {0, 0x44}}},
       {"Ctrl-E", {down(SDL_SCANCODE_E, SDLK_e, KMOD_LCTRL)}, {{0x05, 0x12}}},
       {"Ctrl-S with right Ctrl", {down(SDL_SCANCODE_S, SDLK_s, KMOD_RCTRL)}, {{0x13, 0x1F}}},
@@ -115,7 +116,8 @@ TEST_F(Translator, HostKeysGiveTheirBiosPairs) {
        {{0x84, 0}, {0x99, 0}, {0x81, 0}, {0xE1, 0}}},
       {"text of an input method without a key event", {text("Äü")}, {{0x8E, 0}, {0x81, 0}}},
       {"keypad with Num Lock on", {down(SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM), text("8")}, {{'8', 0x48}}},
-      {"keypad with Num Lock off", {down(SDL_SCANCODE_KP_8, SDLK_KP_8), down(SDL_SCANCODE_KP_5, SDLK_KP_5)},
+      {"keypad with Num Lock off",
+       {down(SDL_SCANCODE_KP_8, SDLK_KP_8), down(SDL_SCANCODE_KP_5, SDLK_KP_5)},
        {{0, 0x48}}},
       {"keypad operators and Enter",
        {down(SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS), text("+"), down(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER)},
@@ -125,7 +127,12 @@ TEST_F(Translator, HostKeysGiveTheirBiosPairs) {
         down(SDL_SCANCODE_1, SDLK_1, KMOD_LCTRL), text("1"), down(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT)},
        {}},
       {"the close request", {windowEvent(SDL_WINDOWEVENT_CLOSE)}, {{0, platform::kCloseRequestScan}}},
-      {"a quit from the session", {[] { SDL_Event e{}; e.type = SDL_QUIT; return e; }()},
+      {"a quit from the session",
+       {[] {
+         SDL_Event e{};
+         e.type = SDL_QUIT;
+         return e;
+       }()},
        {{0, platform::kCloseRequestScan}}},
       {"other window events are no keys", {windowEvent(SDL_WINDOWEVENT_EXPOSED)}, {}},
   };
@@ -138,9 +145,9 @@ TEST_F(Translator, HostKeysGiveTheirBiosPairs) {
 }
 
 TEST_F(Translator, KeypadFollowsTheEmulatedNumLock) {
-  feed({down(SDL_SCANCODE_KP_7, SDLK_KP_7)});  // host Num Lock off: Home
-  keyboard.setFlags(keyboard.flags() | kbflag::kNumLock);  // the program turns it on
-  feed({down(SDL_SCANCODE_KP_7, SDLK_KP_7), text("7")});  // still off on the host: no text
+  feed({down(SDL_SCANCODE_KP_7, SDLK_KP_7)});               // host Num Lock off: Home
+  keyboard.setFlags(keyboard.flags() | kbflag::kNumLock);   // the program turns it on
+  feed({down(SDL_SCANCODE_KP_7, SDLK_KP_7), text("7")});    // still off on the host: no text
   feed({down(SDL_SCANCODE_KP_7, SDLK_KP_7, KMOD_LSHIFT)});  // Shift reverses it
   EXPECT_EQ(keys(), (std::vector<BiosKey>{{0, 0x47}, {'7', 0x47}, {0, 0x47}}));
   feed({down(SDL_SCANCODE_NUMLOCKCLEAR, SDLK_NUMLOCKCLEAR, KMOD_NUM)});  // the user's Num Lock key flips it
@@ -177,8 +184,9 @@ TEST_F(Translator, MouseMotionAndButtonsReachTheDriver) {
   feed({mouseEvent(SDL_MOUSEBUTTONDOWN, 545, 185, SDL_BUTTON_LEFT)});
   EXPECT_EQ(mouse.buttons(), 1);
   EXPECT_EQ(mouse.x(), 545);
-  feed({mouseEvent(SDL_MOUSEBUTTONUP, 545, 185, SDL_BUTTON_LEFT), mouseEvent(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT),
-        mouseEvent(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_RIGHT), mouseEvent(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_MIDDLE)});
+  feed({mouseEvent(SDL_MOUSEBUTTONUP, 545, 185, SDL_BUTTON_LEFT),
+        mouseEvent(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT), mouseEvent(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_RIGHT),
+        mouseEvent(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_MIDDLE)});
   EXPECT_EQ(mouse.buttons(), 0);
   EXPECT_EQ(mouse.releases(0), 1);
   EXPECT_EQ(mouse.releases(1), 1);

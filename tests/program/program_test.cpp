@@ -1,10 +1,9 @@
 // The parts every graphical program shares: the save question at exit with
 // its retry, and the pop-up frame that follows from a window rectangle.
-#include "program/frame.h"
-
 #include <string>
 #include <vector>
 
+#include "program/frame.h"
 #include "tests/support/scripted_ui.h"
 #include "toolkit/draw.h"
 #include "toolkit/mouse_ops.h"
@@ -44,9 +43,9 @@ TEST_F(ProgramTest, SaveQuestionAtExitRetriesOnlyWhenAsked) {
   for (const Case& c : cases) {
     for (const char* a : c.answers) script().key(a);
     int saves = 0;
-    const bool saved = program::askToSaveAtExit(ui, "TALOZYK UPDATE SPEICHERN", [&] {
-      return c.saveResults[static_cast<std::size_t>(saves++)];
-    }, c.retryQuestion);
+    const bool saved = program::askToSaveAtExit(
+        ui, "TALOZYK UPDATE SPEICHERN", [&] { return c.saveResults[static_cast<std::size_t>(saves++)]; },
+        c.retryQuestion);
     EXPECT_EQ(saves, c.saves) << c.what;
     EXPECT_EQ(saved, c.saved) << c.what;
     EXPECT_TRUE(script().steps().empty()) << c.what;
@@ -98,34 +97,36 @@ TEST(ProgramFrame, RunsTheProgramsStepsInTheSharedOrder) {
     program::Context context(s.machine);
     shell::useTalobuchTables(context.ui);
     std::vector<std::string> steps;
-    program::runFrame(context, {
-        .defaultOptions = {1, 1, 1, 1, 1, 1},
-        .defaultPaletteAtOnce = c.defaultPaletteAtOnce,
-        .resetState =
-            [&] {
-              steps.push_back("reset");
-              EXPECT_EQ(s.machine.screen.colourOf(3), c.colour3WhileResetting);
-              EXPECT_FALSE(s.backend.graphicsOpen());
-            },
-        .drawFirstScreen =
-            [&] {
-              steps.push_back("draw");
-              EXPECT_TRUE(s.machine.screen.blanked());
-              EXPECT_EQ(s.machine.screen.colourOf(3), (platform::Rgb{40, 40, 22}));
-            },
-        .afterUnblank = [&] { steps.push_back(s.machine.screen.blanked() ? "blank" : "shown"); },
-        .afterLegend = [&] { steps.push_back(s.machine.mouse.pointerVisible() ? "pointer" : "no pointer"); },
-        .dispatchEvent =
-            [&] {
-              steps.push_back("event");
-              context.quitRequested = true;
-            },
-        .beforeClose =
-            [&] {
-              steps.push_back(s.machine.mouse.pointerVisible() ? "pointer" : "no pointer");
-              EXPECT_TRUE(s.backend.graphicsOpen());
-            },
-    });
+    program::runFrame(
+        context,
+        {
+            .defaultOptions = {1, 1, 1, 1, 1, 1},
+            .defaultPaletteAtOnce = c.defaultPaletteAtOnce,
+            .resetState =
+                [&] {
+                  steps.push_back("reset");
+                  EXPECT_EQ(s.machine.screen.colourOf(3), c.colour3WhileResetting);
+                  EXPECT_FALSE(s.backend.graphicsOpen());
+                },
+            .drawFirstScreen =
+                [&] {
+                  steps.push_back("draw");
+                  EXPECT_TRUE(s.machine.screen.blanked());
+                  EXPECT_EQ(s.machine.screen.colourOf(3), (platform::Rgb{40, 40, 22}));
+                },
+            .afterUnblank = [&] { steps.push_back(s.machine.screen.blanked() ? "blank" : "shown"); },
+            .afterLegend = [&] { steps.push_back(s.machine.mouse.pointerVisible() ? "pointer" : "no pointer"); },
+            .dispatchEvent =
+                [&] {
+                  steps.push_back("event");
+                  context.quitRequested = true;
+                },
+            .beforeClose =
+                [&] {
+                  steps.push_back(s.machine.mouse.pointerVisible() ? "pointer" : "no pointer");
+                  EXPECT_TRUE(s.backend.graphicsOpen());
+                },
+        });
     EXPECT_EQ(steps, (std::vector<std::string>{"reset", "draw", "shown", "pointer", "event", "no pointer"}));
     EXPECT_EQ(context.settings.options, (std::array<std::uint8_t, 6>{1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(context.settings.dataPath, s.programDir.path());

@@ -20,9 +20,9 @@ struct Example {
 
 TEST(Real48, ConvertsTheStoredExamplesBothWays) {
   const Example examples[] = {
-      {1.0, {0x81, 0x00, 0x00, 0x00, 0x00, 0x00}},      {-1.0, {0x81, 0x00, 0x00, 0x00, 0x00, 0x80}},
-      {100.0, {0x87, 0x00, 0x00, 0x00, 0x00, 0x48}},    {12.5, {0x84, 0x00, 0x00, 0x00, 0x00, 0x48}},
-      {0.02, {0x7B, 0x71, 0x3D, 0x0A, 0xD7, 0x23}},     {999999.99, {0x94, 0x0A, 0xD7, 0xFF, 0x23, 0x74}},
+      {1.0, {0x81, 0x00, 0x00, 0x00, 0x00, 0x00}},       {-1.0, {0x81, 0x00, 0x00, 0x00, 0x00, 0x80}},
+      {100.0, {0x87, 0x00, 0x00, 0x00, 0x00, 0x48}},     {12.5, {0x84, 0x00, 0x00, 0x00, 0x00, 0x48}},
+      {0.02, {0x7B, 0x71, 0x3D, 0x0A, 0xD7, 0x23}},      {999999.99, {0x94, 0x0A, 0xD7, 0xFF, 0x23, 0x74}},
       {1000000.0, {0x94, 0x00, 0x00, 0x00, 0x24, 0x74}}, {-999999.99, {0x94, 0x0A, 0xD7, 0xFF, 0x23, 0xF4}},
   };
   for (const Example& e : examples) {
@@ -68,12 +68,12 @@ TEST(Real48, RoundsToNearestWithTiesToEven) {
     double rounded;
   };
   const Case cases[] = {
-      {1.0 + ulp, 1.0 + ulp},                                       // exact
-      {1.0 + ulp / 2, 1.0},                                         // tie, even below
-      {1.0 + 3 * ulp / 2, 1.0 + 2 * ulp},                           // tie, even above
-      {1.0 + ulp / 2 + std::ldexp(1.0, -52), 1.0 + ulp},            // just above the tie
-      {1.0 + ulp / 2 - std::ldexp(1.0, -52), 1.0},                  // just below the tie
-      {2.0 - ulp / 2, 2.0},                                         // carries into the exponent
+      {1.0 + ulp, 1.0 + ulp},                             // exact
+      {1.0 + ulp / 2, 1.0},                               // tie, even below
+      {1.0 + 3 * ulp / 2, 1.0 + 2 * ulp},                 // tie, even above
+      {1.0 + ulp / 2 + std::ldexp(1.0, -52), 1.0 + ulp},  // just above the tie
+      {1.0 + ulp / 2 - std::ldexp(1.0, -52), 1.0},        // just below the tie
+      {2.0 - ulp / 2, 2.0},                               // carries into the exponent
       {-(1.0 + 3 * ulp / 2), -(1.0 + 2 * ulp)},
   };
   for (const Case& c : cases) {

@@ -29,7 +29,8 @@ struct Graph : ReportFixture {
     script().check([=](Machine& m) { EXPECT_EQ(m.screen.pixel(x, y), colour) << x << "," << y; });
   }
   void fillOne(double amount, const char* sign) {
-    fill(1, [=](int) { return amount; }, [=](int) { return sign; });
+    fill(
+        1, [=](int) { return amount; }, [=](int) { return sign; });
   }
 };
 
@@ -102,7 +103,7 @@ TEST_F(Graph, ShiftingTheWindowAndPicking) {
   expectFields("11.02.1995", "+     1.00");
   for (int i = 0; i < 29; ++i) script().key("Left");
   expectFields("10.01.1995", "+     1.00");  // cursor 0 on booking 10
-  script().move(120, 360).press();            // the scroll bar's left arrow held
+  script().move(120, 360).press();           // the scroll bar's left arrow held
   expectFields("09.01.1995", "+     1.00");
   script().release();
   script().click(395, 405);  // NLEFT

@@ -111,7 +111,7 @@ TEST_F(ListOutputTest, TwentyBookingsWithTheFilterOff) {
     EXPECT_EQ(line(1), "01.03.95 EINKAUF 1" + std::string(22, ' ') + "    10.00+");
     EXPECT_EQ(line(4), "04.03.95 MIETE 4" + std::string(24, ' ') + "   500.00-");
     EXPECT_EQ(markColour(1), 14);
-    EXPECT_EQ(t.px(72, 208), 3);  // the cursor bar on line 1
+    EXPECT_EQ(t.px(72, 208), 3);   // the cursor bar on line 1
     EXPECT_EQ(t.px(580, 290), 0);  // the icon pressed
     EXPECT_EQ(rowText(t.machine.screen, 449, 1, 159, 0), "ESC EXIT");
     EXPECT_EQ(rowText(t.machine.screen, 449, 161, 319, 0), "CTRL-D DRUCKEN");
@@ -187,7 +187,7 @@ TEST_F(ListOutputTest, MarkingOneAndAll) {
     EXPECT_FALSE(account().saved());
     EXPECT_EQ(markColour(1), 2);
     EXPECT_EQ(markColour(2), 14);
-    EXPECT_EQ(t.px(400, 78), 2);  // the booking window shows the mark
+    EXPECT_EQ(t.px(400, 78), 2);    // the booking window shows the mark
     EXPECT_EQ(t.px(440, 180), 12);  // the list's title bar is not drawn over
   });
   // Enter on the fourth line marks the second booking, its equal.
@@ -314,9 +314,9 @@ TEST_F(ListOutputTest, LeavingPutsTheScreenBack) {
     t.machine.screen.fill(0, 460, 499, 479, 8);
     before = t.screenCopy();
   });
-  for (const auto& leave : std::vector<std::function<void()>>{[this] { script().key("Esc"); },
-                                                              [this] { script().click(495, 400); },
-                                                              [this] { script().click(55, 180); }}) {
+  for (const auto& leave :
+       std::vector<std::function<void()>>{[this] { script().key("Esc"); }, [this] { script().click(495, 400); },
+                                          [this] { script().click(55, 180); }}) {
     open();
     leave();
     script().move(300, 440).wait(10).check([&](Machine&) {

@@ -1,10 +1,11 @@
 // The list: its selection, screen lines, net total, cursor rules and the
 // printed lines against the column plan.
+#include "reports/list_report.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
 #include "records/real48.h"
-#include "reports/list_report.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // A print job reaches the spool whole or is reported as not printed.
 #include "reports/print_job.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -45,15 +45,16 @@ TEST_F(ReportCommands, BookingPrintoutFromBothKeysAndTheIcon) {
   script().key("Ctrl-D").key("Ctrl-P").click(55, 185);
   quit();
   ASSERT_TRUE(t.run());
-  const std::string job = "\r\n"
-                          "       BUCHUNG NR.    3 VON   12\r\n"
-                          "       ----------------------------------------------\r\n"
-                          "       DATUM  : 03.05.1995\r\n"
-                          "       TEXT   : MIETE\r\n" +
-                          std::string("       ART    : ÜBERWEISUNG\r\n"_cp) +
-                          "       WERT   :     12.50 SOLL\r\n"
-                          "       ----------------------------------------------\r\n"
-                          "\x0C";
+  const std::string job =
+      "\r\n"
+      "       BUCHUNG NR.    3 VON   12\r\n"
+      "       ----------------------------------------------\r\n"
+      "       DATUM  : 03.05.1995\r\n"
+      "       TEXT   : MIETE\r\n" +
+      std::string("       ART    : ÜBERWEISUNG\r\n"_cp) +
+      "       WERT   :     12.50 SOLL\r\n"
+      "       ----------------------------------------------\r\n"
+      "\x0C";
   EXPECT_EQ(spool(), job + job + job);
 }
 

@@ -36,7 +36,8 @@ struct ReportFixture : ::testing::Test, ScriptedUi {
     account.selectFirst();
   }
   void fillCredits(int count) {
-    fill(count, [](int) { return 1.0; }, [](int) { return "+"; });
+    fill(
+        count, [](int) { return 1.0; }, [](int) { return "+"; });
   }
 
   std::string spool() const {

@@ -124,8 +124,7 @@ class BookingLines : public ::testing::Test {
   void fillTwelve(const char* type, const char* sign) {
     for (int i = 1; i <= 12; ++i) {
       const std::string date = (i < 10 ? "0" : "") + std::to_string(i) + ".05.1995";
-      ASSERT_TRUE(a.appendBooking(i == 3 ? booking(date, "MIETE", 12.50, sign, type)
-                                         : booking(date, "X", 1, "+")));
+      ASSERT_TRUE(a.appendBooking(i == 3 ? booking(date, "MIETE", 12.50, sign, type) : booking(date, "X", 1, "+")));
     }
     a.selectFirst();
     a.selectNext();

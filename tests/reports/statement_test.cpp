@@ -24,7 +24,9 @@ struct Statement : ReportFixture {
   // Checks of the opening line (y 124), of a row (y 175 + 10 i) or of the
   // closing line (y 284), when the window next waits.
   void expectText(int x, int y, std::string text, int colour = 0) {
-    script().check([=](Machine& m) { EXPECT_EQ(textAt(m.screen, x, y, static_cast<int>(text.size()), colour), text) << x << "," << y; });
+    script().check([=](Machine& m) {
+      EXPECT_EQ(textAt(m.screen, x, y, static_cast<int>(text.size()), colour), text) << x << "," << y;
+    });
   }
   void expectOpening(const std::string& date, const std::string& number, const std::string& balance) {
     expectText(146, 124, date);
@@ -93,7 +95,8 @@ TEST_F(Statement, SevenBookingsMoveOnlyWithHomeAndEnd) {
 
 TEST_F(Statement, BalancesBelowZeroInColour4WithoutASign) {
   // +10, then debits of 12.50: the balance goes to -2.50, -15.00.
-  fill(3, [](int i) { return i == 1 ? 10.0 : 12.5; }, [](int i) { return i == 1 ? "+" : "-"; });
+  fill(
+      3, [](int i) { return i == 1 ? 10.0 : 12.5; }, [](int i) { return i == 1 ? "+" : "-"; });
   expectText(348, 175, "     10.00", 0);
   expectText(436, 175, "    10.00", 0);
   expectText(348, 185, "     12.50", 4);
@@ -108,7 +111,8 @@ TEST_F(Statement, BalancesBelowZeroInColour4WithoutASign) {
 // Amounts and balances from a foreign file that do not fit their columns
 // show as stars within them, never running over the next column or the edge.
 TEST_F(Statement, AmountsThatDoNotFitShowAsStars) {
-  fill(2, [](int i) { return i == 1 ? 1500000.0 : 12345678.9; }, [](int) { return "+"; });
+  fill(
+      2, [](int i) { return i == 1 ? 1500000.0 : 12345678.9; }, [](int) { return "+"; });
   expectText(348, 175, "1500000.00");
   expectText(436, 175, "*********");
   expectText(348, 185, "**********");

@@ -73,7 +73,7 @@ TEST_F(ColourDialogTest, LayoutAndTheScreenBackAfterLeaving) {
     EXPECT_EQ(rowText(m.screen, 267, 389, 461, 0), "RESET");
     EXPECT_TRUE(marked(3));
     for (int line = 0; line < 3; ++line) EXPECT_FALSE(marked(line)) << line;
-    EXPECT_TRUE(thumbAt(0, 8));   // 5, 6, 59 stand at 8, 9, 98
+    EXPECT_TRUE(thumbAt(0, 8));  // 5, 6, 59 stand at 8, 9, 98
     EXPECT_TRUE(thumbAt(1, 9));
     EXPECT_TRUE(thumbAt(2, 98));
     EXPECT_EQ(t.px(390, 290), 7);  // SAVE and OK raised
@@ -153,9 +153,7 @@ TEST_F(ColourDialogTest, ArrowsStepWithinTheLimits) {
 }
 
 TEST_F(ColourDialogTest, SwatchClicksChooseTheColourBetweenAndBesideTheSwatches) {
-  const struct {
-    int x, colour;
-  } cases[] = {{449, 15}, {157, 1}, {450, 15}, {130, 1}, {200, 4}, {199, 3}};
+  const struct { int x, colour; } cases[] = {{449, 15}, {157, 1}, {450, 15}, {130, 1}, {200, 4}, {199, 3}};
   open();
   for (const auto& c : cases) {
     t.script().click(c.x, 205).check([&](Machine& m) {

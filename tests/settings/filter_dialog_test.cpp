@@ -21,7 +21,7 @@ struct Field {
   const char* name;
   int x1, y1, x2;
 };
-constexpr Field kFields[] = {{"text", 290, 235, 470},       {"from", 290, 255, 390},      {"to", 290, 275, 390},
+constexpr Field kFields[] = {{"text", 290, 235, 470},        {"from", 290, 255, 390},      {"to", 290, 275, 390},
                              {"amount from", 290, 315, 385}, {"sign from", 395, 315, 470}, {"amount to", 290, 335, 385},
                              {"sign to", 395, 335, 470}};
 
@@ -47,8 +47,8 @@ class FilterDialogTest : public ::testing::Test {
   TalobuchRun t;
 };
 
-const std::vector<std::string> kDefaultsShown = {"",          "01.01.1900", "31.12.2199", "999999.99",
-                                                 "NEG[-]",    "999999.99",  "POS[+]"};
+const std::vector<std::string> kDefaultsShown = {"",       "01.01.1900", "31.12.2199", "999999.99",
+                                                 "NEG[-]", "999999.99",  "POS[+]"};
 
 TEST_F(FilterDialogTest, LayoutDefaultsAndTheScreenBackAfterLeaving) {
   std::vector<std::uint8_t> before;
@@ -61,11 +61,11 @@ TEST_F(FilterDialogTest, LayoutDefaultsAndTheScreenBackAfterLeaving) {
     const char* labels[] = {"BUCHUNGSTEXT", "DATUM VON", "DATUM BIS", "BETRAG VON", "BETRAG BIS"};
     const int ys[] = {235, 255, 275, 315, 335};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rowText(m.screen, ys[i] + 4, 166, 279, 0), labels[i]);
-    EXPECT_EQ(t.px(150, 220), 0);   // the inner panel, sunken on colour 6
+    EXPECT_EQ(t.px(150, 220), 0);  // the inner panel, sunken on colour 6
     EXPECT_EQ(t.px(200, 300), 6);
     EXPECT_EQ(t.px(137, 300), 14);  // the shadow
     EXPECT_EQ(t.px(494, 418), 14);
-    EXPECT_EQ(t.px(545, 325), 0);  // the icon shown pressed
+    EXPECT_EQ(t.px(545, 325), 0);                                                   // the icon shown pressed
     for (const int x : {150, 190, 230, 460}) EXPECT_EQ(t.px(x + 31, 370), 7) << x;  // KLO LOAD SAVE OK
     EXPECT_EQ(rowText(m.screen, 449, 1, 159, 0), "CTRL-E EDIT");
     EXPECT_EQ(rowText(m.screen, 449, 161, 319, 0), "CTRL-L LADEN");
@@ -86,12 +86,12 @@ TEST_F(FilterDialogTest, LayoutDefaultsAndTheScreenBackAfterLeaving) {
 
 TEST_F(FilterDialogTest, ClickEditingSavingResettingAndLoading) {
   open();
-  t.script().click(300, 240).key("Ctrl-L").type("miete").key("Enter");  // text
-  t.script().click(300, 280).key("Ctrl-L").key("Enter");                // dateTo made empty
+  t.script().click(300, 240).key("Ctrl-L").type("miete").key("Enter");   // text
+  t.script().click(300, 280).key("Ctrl-L").key("Enter");                 // dateTo made empty
   t.script().click(300, 260).key("Ctrl-L").type("1 3 95").key("Enter");  // dateFrom
-  t.script().click(300, 320).key("Ctrl-L").type("100").key("Enter");   // keeps its minus
+  t.script().click(300, 320).key("Ctrl-L").type("100").key("Enter");     // keeps its minus
   t.script().click(300, 340).key("Ctrl-L").type("25.5").key("Enter");
-  t.script().click(420, 340);  // the sign of amountTo flipped
+  t.script().click(420, 340);             // the sign of amountTo flipped
   t.script().click(300, 340).key("Esc");  // Esc keeps the value
   expectShown({"MIETE", "01.03.1995", "", "100.00", "NEG[-]", "25.50", "NEG[-]"}, "edited");
   t.script().key("Ctrl-S").check([&](Machine&) { EXPECT_EQ(t.statusText(), "OK: FILTER GESPEICHERT"); });
@@ -175,7 +175,8 @@ TEST_F(FilterDialogTest, FilterFileIsReadOnlyWhenAskedAndABadOneKeepsTheValues) 
   t.script().click(200, 380).check([&](Machine&) { EXPECT_EQ(t.statusText(), "FEHLER: DATEI NICHT GEFUNDEN"); });
   // The new file cannot be made: the error is shown and the values stay
   // in memory.
-  t.script().check([&](Machine&) { files::fault::arm(1, files::fault::Effect::Fail, files::fault::Step::Create, EACCES); });
+  t.script().check(
+      [&](Machine&) { files::fault::arm(1, files::fault::Effect::Fail, files::fault::Step::Create, EACCES); });
   t.script().key("Ctrl-S").check([&](Machine&) {
     files::fault::disarm();
     EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");

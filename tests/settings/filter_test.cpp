@@ -97,7 +97,8 @@ TEST_F(FilterFileTest, MissingOrShortFileKeepsTheValues) {
     const char* what;
     std::size_t size;  // 0: no file
     int code;
-  } cases[] = {{"missing", 0, files::dos::kFileNotFound}, {"empty", 1, files::dos::kReadFault},
+  } cases[] = {{"missing", 0, files::dos::kFileNotFound},
+               {"empty", 1, files::dos::kReadFault},
                {"54 bytes", 55, files::dos::kReadFault}};
   for (const auto& c : cases) {
     std::filesystem::remove(file());

@@ -80,7 +80,7 @@ TEST_F(MasterDataDialogTest, EditingSavingAndTheQuestion) {
     for (int i = 0; i < 7; ++i) EXPECT_EQ(rowText(t.machine.screen, ys[i] + 4, 81, 189, 0), labels[i]);
     EXPECT_EQ(limit(), "0.00");
     EXPECT_EQ(t.px(545, 290), 0);  // the icon pressed
-    EXPECT_EQ(t.px(57, 300), 14);   // the shadow
+    EXPECT_EQ(t.px(57, 300), 14);  // the shadow
     EXPECT_EQ(rowText(t.machine.screen, 449, 1, 159, 0), "CTRL-E EDIT");
     EXPECT_EQ(rowText(t.machine.screen, 449, 321, 479, 0), "ESC EXIT");
   });
@@ -140,7 +140,8 @@ TEST_F(MasterDataDialogTest, EditingSavingAndTheQuestion) {
 TEST_F(MasterDataDialogTest, AFailedSaveOnLeavingKeepsTheDialogOpen) {
   named("4711");
   open().click(300, 147).type("NEU").key("Enter");
-  t.script().check([](Machine&) { files::fault::arm(1, files::fault::Effect::Fail, files::fault::Step::Write, ENOSPC); });
+  t.script().check(
+      [](Machine&) { files::fault::arm(1, files::fault::Effect::Fail, files::fault::Step::Write, ENOSPC); });
   t.script().key("Esc").key("J");
   look([this] {
     files::fault::disarm();

@@ -1,4 +1,6 @@
 // STAMM.DAT: loading by key, saving in place or appended, failures.
+#include "settings/master_data.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +9,6 @@
 
 #include "files/dos_error.h"
 #include "files/fault_injection.h"
-#include "settings/master_data.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/temp_dir.h"
 

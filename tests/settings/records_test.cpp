@@ -3,9 +3,9 @@
 #include <array>
 
 #include "records/real48.h"
-#include "tests/support/record_bytes.h"
 #include "settings/filter_settings.h"
 #include "settings/master_data.h"
+#include "tests/support/record_bytes.h"
 
 namespace {
 
@@ -32,8 +32,7 @@ TEST(FilterSettings, DefaultsMatchEverything) {
 }
 
 TEST(MasterData, RecordLayout) {
-  settings::MasterData m{"123", "OWNER", "BANK", "STREET", "TOWN", "10020030", 500.0, "31.12.1995", 12.5,
-                         "01.01.1996"};
+  settings::MasterData m{"123", "OWNER", "BANK", "STREET", "TOWN", "10020030", 500.0, "31.12.1995", 12.5, "01.01.1996"};
   std::array<std::uint8_t, settings::MasterData::kSize> bytes;
   bytes.fill(0xEE);
   m.write(bytes);

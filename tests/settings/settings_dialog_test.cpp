@@ -1,5 +1,7 @@
 // The settings dialog run in TALOBUCH: options by key and click, saving
 // TALOBUCH.CFG, the data directory and what leaving the dialog restores.
+#include "settings/settings_dialog.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +13,6 @@
 #include "files/file_services.h"
 #include "files/host_path.h"
 #include "platform/cp437.h"
-#include "settings/settings_dialog.h"
 #include "tests/support/talobuch_run.h"
 
 using platform::Machine;
@@ -190,9 +191,8 @@ TEST_F(SettingsDialogTest, ASettingsFileThatCannotBeReplacedStaysAsItWas) {
     } else {
       files::fault::arm(1, files::fault::Effect::Fail, files::fault::Step::Create, EACCES);
     }
-    run.script().click(560, 105).key("Enter").key("Ctrl-S").check([&](Machine&) {
-      EXPECT_EQ(run.statusText(), "FEHLER: ZUGRIFF VERWEIGERT") << readOnly;
-    });
+    run.script().click(560, 105).key("Enter").key("Ctrl-S").check(
+        [&](Machine&) { EXPECT_EQ(run.statusText(), "FEHLER: ZUGRIFF VERWEIGERT") << readOnly; });
     run.script().key("Esc").key("Alt-X");
     ASSERT_TRUE(run.run());
     files::fault::disarm();
@@ -210,9 +210,8 @@ TEST_F(SettingsDialogTest, LeavingRestoresTheSignalColourAndRedrawsTheBalance) {
     EXPECT_EQ(m.screen.colourOf(13), (platform::Rgb{60, 30, 20}));
     EXPECT_EQ(t.px(127 + 13, 169 + 13), 0);  // the balance field is empty
   });
-  open().key("Down").key("Down").key("Down").key("Down").key("Enter").key("Esc").check([&](Machine&) {
-    EXPECT_EQ(t.px(127 + 13, 169 + 13), 3);
-  });
+  open().key("Down").key("Down").key("Down").key("Down").key("Enter").key("Esc").check(
+      [&](Machine&) { EXPECT_EQ(t.px(127 + 13, 169 + 13), 3); });
   t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
 }
@@ -294,9 +293,8 @@ TEST_F(SettingsDialogTest, ADirectoryThatCannotBeMadeShowsTheDosError) {
 
 TEST_F(SettingsDialogTest, EscOrAnEmptyFieldKeepsTheDataDirectory) {
   open().key("Ctrl-E").type("X").key("Esc").check([&](Machine& m) { EXPECT_EQ(shownPath(m), t.programDir.path()); });
-  t.script().key("Ctrl-E").key("Ctrl-L").key("Enter").check([&](Machine& m) {
-    EXPECT_EQ(shownPath(m), t.programDir.path());
-  });
+  t.script().key("Ctrl-E").key("Ctrl-L").key("Enter").check(
+      [&](Machine& m) { EXPECT_EQ(shownPath(m), t.programDir.path()); });
   finish();
   EXPECT_EQ(stored().dataPath, t.programDir.path());
 }
@@ -322,9 +320,15 @@ TEST(DataPathSeparator, DosFormGetsABackslashAndHostPathsASlash) {
     const char* typed;
     const char* stored;
   } cases[] = {
-      {"C:\\KONTO", "C:\\KONTO\\"}, {"c:", "c:\\"},           {"\\KONTO\\DATEN", "\\KONTO\\DATEN\\"},
-      {"KONTO", "KONTO/"},          {"/home/a/KONTO", "/home/a/KONTO/"}, {"/home/a\\B", "/home/a\\B\\"},
-      {"C:\\KONTO\\", "C:\\KONTO\\"}, {"/home/a/", "/home/a/"}, {"C:/KONTO/", "C:/KONTO/"},
+      {"C:\\KONTO", "C:\\KONTO\\"},
+      {"c:", "c:\\"},
+      {"\\KONTO\\DATEN", "\\KONTO\\DATEN\\"},
+      {"KONTO", "KONTO/"},
+      {"/home/a/KONTO", "/home/a/KONTO/"},
+      {"/home/a\\B", "/home/a\\B\\"},
+      {"C:\\KONTO\\", "C:\\KONTO\\"},
+      {"/home/a/", "/home/a/"},
+      {"C:/KONTO/", "C:/KONTO/"},
   };
   for (const auto& c : cases) EXPECT_EQ(files::withDirectorySeparator(c.typed), c.stored) << c.typed;
 }

@@ -1,14 +1,15 @@
 // The pocket calculator: its arithmetic by key sequences, and its window on
 // the scripted machine with keys, clicks and the keyboard flags.
+#include "shell/calculator.h"
+
 #include <string>
 
 #include "platform/cp437.h"
-#include "shell/calculator.h"
 #include "shell/calculator_engine.h"
+#include "tests/support/scripted_ui.h"
 #include "toolkit/draw.h"
 #include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
-#include "tests/support/scripted_ui.h"
 
 using namespace shell;
 using platform::scripted::textAt;
@@ -72,9 +73,9 @@ TEST(CalculatorEngine, KeyCharactersOfTheKeyboard) {
   struct Case {
     std::uint8_t character;
     char key;
-  } cases[] = {{'7', '7'},  {',', '.'}, {'.', '.'}, {'/', '/'},  {'G', '/'},  {'g', '/'},  {'%', 'P'},
-               {'p', 'P'},  {'P', 'P'}, {'c', 'C'}, {0x0D, '='}, {0x08, '<'}, {0x1B, 'E'}, {'=', 0},
-               {'<', 0},    {'E', 0},   {'H', 0},   {0, 0}};
+  } cases[] = {{'7', '7'},  {',', '.'}, {'.', '.'}, {'/', '/'}, {'G', '/'},  {'g', '/'},
+               {'%', 'P'},  {'p', 'P'}, {'P', 'P'}, {'c', 'C'}, {0x0D, '='}, {0x08, '<'},
+               {0x1B, 'E'}, {'=', 0},   {'<', 0},   {'E', 0},   {'H', 0},    {0, 0}};
   for (const Case& c : cases) EXPECT_EQ(calculatorKeyOf(c.character), c.key) << int(c.character);
 }
 
@@ -144,7 +145,7 @@ TEST_F(CalculatorWindowTest, ButtonsByClicks) {
         EXPECT_EQ(display(x, y), padded("8.5"));
         EXPECT_EQ(px(x + 125, y + 170), 7);  // "=" shown pressed: light left edge
       })
-      .click(x + 100, y + 100);  // "*"
+      .click(x + 100, y + 100);                             // "*"
   script().click(x + 60, y + 200).click(x + 140, y + 175);  // 0 =
   script().check([&](platform::Machine&) { EXPECT_EQ(display(x, y), padded("0")); }).click(x + 10, y + 10);
   run(x, y);

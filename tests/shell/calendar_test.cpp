@@ -1,27 +1,28 @@
 // The month calendar: weekdays by its own leap-year rule, the month grid and
 // paging between January 1900 and December 2199.
-#include "platform/cp437.h"
 #include "shell/calendar.h"
+
+#include "platform/cp437.h"
+#include "tests/support/scripted_ui.h"
 #include "toolkit/draw.h"
 #include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
-#include "tests/support/scripted_ui.h"
 
-using shell::weekdayOf;
 using platform::scripted::textAt;
+using shell::weekdayOf;
 
 TEST(Weekday, CheckValuesAndInvalidDates) {
   struct Case {
     int day, month, year, weekday;
   } cases[] = {
-      {1, 1, 1995, 7},   {1, 1, 2000, 6},   {1, 1, 2068, 7},  {1, 5, 1995, 1},  {24, 12, 2026, 4},
-      {1, 3, 1900, 4},   {29, 2, 1900, 3},  {1, 1, 2100, 5},  {29, 2, 2100, 1}, {1, 3, 2100, 2},  // 2100 is a leap year here
+      {1, 1, 1995, 7},   {1, 1, 2000, 6},  {1, 1, 2068, 7},  {1, 5, 1995, 1},   {24, 12, 2026, 4}, {1, 3, 1900, 4},
+      {29, 2, 1900, 3},  {1, 1, 2100, 5},  {29, 2, 2100, 1}, {1, 3, 2100, 2},  // 2100 is a leap year here
       {31, 12, 2199, 3}, {1, 1, 1900, 7},  // a day earlier than it was: 1900 has a 29 February here
-      {0, 1, 1995, 8},   {32, 1, 1995, 8}, {31, 4, 1995, 8},
-      {30, 2, 2000, 8},  {29, 2, 1995, 8},  {1, 0, 1995, 8},  {1, 13, 1995, 8}, {1, 1, 1899, 8},
-      {1, 1, 2200, 8},   {31, 11, 1995, 8},
+      {0, 1, 1995, 8},   {32, 1, 1995, 8}, {31, 4, 1995, 8}, {30, 2, 2000, 8},  {29, 2, 1995, 8},  {1, 0, 1995, 8},
+      {1, 13, 1995, 8},  {1, 1, 1899, 8},  {1, 1, 2200, 8},  {31, 11, 1995, 8},
   };
-  for (const Case& c : cases) EXPECT_EQ(weekdayOf(c.day, c.month, c.year), c.weekday) << c.day << "." << c.month << "." << c.year;
+  for (const Case& c : cases)
+    EXPECT_EQ(weekdayOf(c.day, c.month, c.year), c.weekday) << c.day << "." << c.month << "." << c.year;
 }
 
 namespace {
@@ -51,7 +52,6 @@ class CalendarTest : public ToolkitTest {
         if (const std::string d = day(w, e); !d.empty()) last = std::max(last, std::stoi(d));
     return last;
   }
-
 };
 
 }  // namespace
@@ -63,8 +63,8 @@ TEST_F(CalendarTest, MonthGrid) {
     int lastDay;
     int firstColumn, firstRow;  // where day 1 is
   } cases[] = {
-      {1900, 2, "F E B 1900", 29, 1, 3}, {2000, 2, "F E B 2000", 29, 1, 2}, {2100, 2, "F E B 2100", 29, 2, 1},
-      {1995, 2, "F E B 1995", 28, 1, 3}, {1995, 5, "M A I 1995", 31, 2, 1},  // a Monday: column 1 stays empty
+      {1900, 2, "F E B 1900", 29, 1, 3},    {2000, 2, "F E B 2000", 29, 1, 2},  {2100, 2, "F E B 2100", 29, 2, 1},
+      {1995, 2, "F E B 1995", 28, 1, 3},    {1995, 5, "M A I 1995", 31, 2, 1},  // a Monday: column 1 stays empty
       {1995, 3, "M Ä R 1995"_cp, 31, 1, 3}, {2199, 12, "D E Z 2199", 31, 2, 1},
   };
   for (const Case& c : cases) {
@@ -113,10 +113,10 @@ TEST_F(CalendarTest, Paging) {
       {{1900, 1, 1}, [](Script& s) { s.key("Up"); }, "D E Z 1900"},
       {{1900, 8, 1}, [](Script& s) { s.key("PgUp"); }, "A U G 1900"},
       {{1995, 3, 15}, [](Script& s) { s.click(280, 370).click(280, 370); }, "M A I 1995"},  // NDOWN
-      {{1995, 3, 15}, [](Script& s) { s.click(180, 370); }, "F E B 1995"},                   // NUP
-      {{1995, 3, 15}, [](Script& s) { s.click(315, 370); }, "M Ä R 1996"_cp},                 // NPGDN
-      {{1995, 3, 15}, [](Script& s) { s.click(145, 370); }, "M Ä R 1994"_cp},                 // NPGUP
-      {{1995, 3, 15}, [](Script& s) { s.key("Down").click(230, 370); }, "M Ä R 1995"_cp},     // HEUTE
+      {{1995, 3, 15}, [](Script& s) { s.click(180, 370); }, "F E B 1995"},                  // NUP
+      {{1995, 3, 15}, [](Script& s) { s.click(315, 370); }, "M Ä R 1996"_cp},               // NPGDN
+      {{1995, 3, 15}, [](Script& s) { s.click(145, 370); }, "M Ä R 1994"_cp},               // NPGUP
+      {{1995, 3, 15}, [](Script& s) { s.key("Down").click(230, 370); }, "M Ä R 1995"_cp},   // HEUTE
       {{1995, 3, 15}, [](Script& s) { s.key("F1").key("x").click(250, 250); }, "M Ä R 1995"_cp},
   };
   for (const Case& c : cases) {

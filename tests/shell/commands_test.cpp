@@ -62,7 +62,9 @@ TEST_F(CommandsTest, KeysAndIconsOpenTheCalculatorAndTheCalendar) {
 TEST_F(CommandsTest, F10OpensTheFirstMenuAndTheBarOpensTheMenuUnderThePointer) {
   TalobuchRun t;
   std::vector<std::uint8_t> before;
-  auto highlighted = [&](int m, int i) { return t.px(127 * m + 9, 15 * i + 58) == 7 && t.px(127 * m + 120, 15 * i + 70) == 7; };
+  auto highlighted = [&](int m, int i) {
+    return t.px(127 * m + 9, 15 * i + 58) == 7 && t.px(127 * m + 120, 15 * i + 70) == 7;
+  };
   t.script()
       .check([&](platform::Machine&) { before = t.screenCopy(); })
       .key("F10")

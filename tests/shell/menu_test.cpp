@@ -1,9 +1,10 @@
 // TALOBUCH's pull-down menu run with keys and with the mouse: what it shows
 // while open, what it returns and the screen after it.
-#include "shell/main_menu.h"
 #include "toolkit/menu.h"
-#include "toolkit/mouse_ops.h"
+
+#include "shell/main_menu.h"
 #include "tests/support/scripted_ui.h"
+#include "toolkit/mouse_ops.h"
 
 using platform::scripted::rowText;
 using toolkit::runMenu;
@@ -29,7 +30,8 @@ class MenuTest : public ToolkitTest {
   std::string highlighted() const {
     for (int m = 0; m < 5; ++m)
       for (int i = 0; i < 6; ++i)
-        if (lineIs(7, 127 * m + 8, 15 * i + 58, 127 * m + 122, 15 * i + 58)) return rowText(machine.screen, 15 * i + 60, 127 * m + 12, 127 * m + 122, 0);
+        if (lineIs(7, 127 * m + 8, 15 * i + 58, 127 * m + 122, 15 * i + 58))
+          return rowText(machine.screen, 15 * i + 60, 127 * m + 12, 127 * m + 122, 0);
     return "";
   }
   // The script's end: runs the menu from column x and checks the screen afterwards.
@@ -45,7 +47,6 @@ class MenuTest : public ToolkitTest {
       EXPECT_EQ(highlighted(), item);
     });
   }
-
 };
 
 }  // namespace
@@ -72,7 +73,7 @@ TEST_F(MenuTest, Keys) {
   } cases[] = {
       {{"Enter"}, "LADEN"},
       {{"Down", "Enter"}, "SPEICHERN"},
-      {{"Up", "Enter"}, "LADEN"},  // Up on the first item does nothing
+      {{"Up", "Enter"}, "LADEN"},                           // Up on the first item does nothing
       {{"Down", "Down", "Down", "Down", "Enter"}, "ENDE"},  // nor Down on the last
       {{"Right", "Down", "Down", "Down", "Enter"}, "AENDERN"},
       {{"End", "Down", "Down", "Down", "Down", "Down", "Down", "Enter"}, "TOOLS"},
@@ -107,8 +108,8 @@ TEST_F(MenuTest, PressDragAndRelease) {
     const char* result;
   } cases[] = {
       {"release over an item", [](Script& s) { s.move(150, 28).press().move(150, 75).release(); }, "HABEN"},
-      {"drag along the bar first",
-       [](Script& s) { s.move(20, 28).press().move(300, 28).move(300, 90).release(); }, "GRAFIK"},
+      {"drag along the bar first", [](Script& s) { s.move(20, 28).press().move(300, 28).move(300, 90).release(); },
+       "GRAFIK"},
       {"release over an empty slot", [](Script& s) { s.move(20, 28).press().move(20, 105).release(); }, "EXIT"},
       {"release beside the drop-down", [](Script& s) { s.move(20, 28).press().move(200, 90).release().key("Enter"); },
        "LADEN"},
@@ -130,9 +131,8 @@ TEST_F(MenuTest, ThePointerRowRoundsToTheNearestItem) {
   struct Case {
     int y;
     const char* item;
-  } cases[] = {{60, "EINSTELLUNG"}, {67, "EINSTELLUNG"}, {68, "FARBE"},   {82, "FARBE"},
-               {83, "KALENDER"},    {112, "RECHNER"},    {113, "VERSION"}, {127, "VERSION"},
-               {128, "TOOLS"},      {140, "TOOLS"}};
+  } cases[] = {{60, "EINSTELLUNG"}, {67, "EINSTELLUNG"}, {68, "FARBE"},    {82, "FARBE"},  {83, "KALENDER"},
+               {112, "RECHNER"},    {113, "VERSION"},    {127, "VERSION"}, {128, "TOOLS"}, {140, "TOOLS"}};
   for (const Case& c : cases) {
     script().move(600, 28).press().move(560, c.y);
     expectShown("OPTIONEN", c.item);

@@ -38,9 +38,9 @@ TEST_F(StartupTest, FirstScreen) {
     EXPECT_EQ(t.px(530, 440), 6);
     EXPECT_EQ(t.px(200, 5), 12);
     EXPECT_EQ(textAt(m.screen, 281, 6, 13, 11), "TALOBUCH 5.30");
-    EXPECT_EQ(t.px(40, 17), 4);   // the first slanted line of the logo
-    EXPECT_EQ(t.px(74, 2), 2);    // the first green one
-    EXPECT_EQ(t.px(111, 2), 1);   // the last blue one
+    EXPECT_EQ(t.px(40, 17), 4);  // the first slanted line of the logo
+    EXPECT_EQ(t.px(74, 2), 2);   // the first green one
+    EXPECT_EQ(t.px(111, 2), 1);  // the last blue one
     EXPECT_EQ(textAt(m.screen, 53, 6, 6, 7), "TOLMAR");
     const char* titles[] = {"DATEI", "BUCHUNG", "ANZEIGE", "FILTER", "OPTIONEN"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rowText(m.screen, 25, 127 * i + 1, 127 * i + 125, 0), titles[i]);
@@ -52,11 +52,11 @@ TEST_F(StartupTest, FirstScreen) {
     struct {
       const char* name;
       int x, y;
-    } icons[] = {{"LOAD", 545, 55},    {"SAVE", 580, 55},     {"EINSTELL", 545, 90}, {"PALETTE", 580, 90},
-                 {"GRAFIK", 545, 220}, {"AUSZUG", 580, 220},  {"TOOL", 580, 255},    {"STAMM", 545, 290},
-                 {"LISTE", 580, 290},  {"FILTER", 545, 325},  {"SWITCH", 580, 325},  {"KALENDER", 545, 360},
-                 {"TRECH", 580, 360},  {"INFO", 545, 395},    {"END", 580, 395},     {"NSTART", 465, 60},
-                 {"NUP", 465, 100},    {"NDOWN", 465, 140},   {"NSTOP", 465, 180},   {"DRUCKER", 40, 170},
+    } icons[] = {{"LOAD", 545, 55},    {"SAVE", 580, 55},    {"EINSTELL", 545, 90}, {"PALETTE", 580, 90},
+                 {"GRAFIK", 545, 220}, {"AUSZUG", 580, 220}, {"TOOL", 580, 255},    {"STAMM", 545, 290},
+                 {"LISTE", 580, 290},  {"FILTER", 545, 325}, {"SWITCH", 580, 325},  {"KALENDER", 545, 360},
+                 {"TRECH", 580, 360},  {"INFO", 545, 395},   {"END", 580, 395},     {"NSTART", 465, 60},
+                 {"NUP", 465, 100},    {"NDOWN", 465, 140},  {"NSTOP", 465, 180},   {"DRUCKER", 40, 170},
                  {"KLO", 80, 170}};
     for (const auto& i : icons) EXPECT_TRUE(iconAt(i.name, i.x, i.y));
     EXPECT_EQ(textAt(m.screen, 552, 193, 1, 0), "+");
@@ -72,8 +72,8 @@ TEST_F(StartupTest, FirstScreen) {
     EXPECT_EQ(rowText(m.screen, 74, 41, 129, 0), "BUCHUNG");
     EXPECT_EQ(rowText(m.screen, 134, 271, 309, 0), "+/-");
     EXPECT_TRUE(std::string(rowText(m.screen, 94, 141, 409, 3)).empty());
-    EXPECT_EQ(t.px(400, 78), 6);   // the mark square
-    EXPECT_EQ(t.px(430, 83), 7);   // the thumb's top edge at position 0
+    EXPECT_EQ(t.px(400, 78), 6);  // the mark square
+    EXPECT_EQ(t.px(430, 83), 7);  // the thumb's top edge at position 0
     // the balance: "+      0.00" in dots of colour 3
     EXPECT_EQ(t.px(140, 182), 3);  // dot (4, 4) of the "+", whose bar is dot column 4
     EXPECT_EQ(t.px(120, 168), 0);
@@ -152,7 +152,7 @@ TEST_F(StartupTest, ProgramInformationWindowRestoresTheScreen) {
     EXPECT_EQ(rowText(m.screen, 190, 170, 470, 3), "PROGRAMM ....... T A L O B U C H");
     EXPECT_EQ(rowText(m.screen, 205, 170, 470, 3), "VERSION ........ 5.30");
     EXPECT_EQ(rowText(m.screen, 449, 1, 159, 0), "ESC EXIT");
-    EXPECT_EQ(t.px(545, 395), 0);  // the icon shown pressed
+    EXPECT_EQ(t.px(545, 395), 0);   // the icon shown pressed
     EXPECT_EQ(t.px(150, 200), 14);  // the shadow
   };
   auto restored = [&](platform::Machine& m) {
@@ -167,7 +167,8 @@ TEST_F(StartupTest, ProgramInformationWindowRestoresTheScreen) {
   t.script().click(560, 410).check(shows).key("Enter").click(300, 200).check(shows).key("Esc").check(restored);
   t.script().move(300, 300).wait(10).click(560, 410).click(460, 285).check(restored);  // OK
   t.script().move(300, 300).wait(10).click(560, 410).click(170, 155).check(restored);  // close box
-  t.script().move(300, 300).wait(10).click(560, 410).move(300, 200).press(1).wait(10).release(1).check(restored);  // right button
+  t.script().move(300, 300).wait(10).click(560, 410).move(300, 200).press(1).wait(10).release(1).check(
+      restored);  // right button
   t.script().key("Alt-X");
   EXPECT_TRUE(t.run());
 }
@@ -177,15 +178,28 @@ TEST_F(StartupTest, EveryIconOfTheColumnShowsItsHelpText) {
     int x, y;
     const char* text;
   } cases[] = {
-      {560, 70, "KONTO LADEN"},         {595, 70, "KONTO SPEICHERN"},       {560, 105, "EINSTELLUNGEN"},
-      {595, 105, "FARBEINSTELLUNG"},    {560, 200, "EINGABE: HABEN-BUCHUNG"}, {595, 200, "EINGABE: SOLL-BUCHUNG"},
-      {560, 235, "KONTOSTAND: GRAFIK"}, {595, 235, "KONTOSTAND: AUSZUG"},    {595, 270, "WERKZEUGKISTE"},
-      {560, 305, "STAMMDATEN"},         {595, 305, "FILTER: SUCHLISTE ZEIGEN"}, {560, 340, "FILTER: EINSTELLEN"},
-      {595, 340, "FILTER: EIN/AUS"},    {560, 375, "KALENDER ANZEIGEN"},     {595, 375, "TASCHENRECHNER"},
-      {560, 410, "05-95"},              {595, 410, "PROGRAMM BEENDEN"},      {530, 300, ""},
+      {560, 70, "KONTO LADEN"},
+      {595, 70, "KONTO SPEICHERN"},
+      {560, 105, "EINSTELLUNGEN"},
+      {595, 105, "FARBEINSTELLUNG"},
+      {560, 200, "EINGABE: HABEN-BUCHUNG"},
+      {595, 200, "EINGABE: SOLL-BUCHUNG"},
+      {560, 235, "KONTOSTAND: GRAFIK"},
+      {595, 235, "KONTOSTAND: AUSZUG"},
+      {595, 270, "WERKZEUGKISTE"},
+      {560, 305, "STAMMDATEN"},
+      {595, 305, "FILTER: SUCHLISTE ZEIGEN"},
+      {560, 340, "FILTER: EINSTELLEN"},
+      {595, 340, "FILTER: EIN/AUS"},
+      {560, 375, "KALENDER ANZEIGEN"},
+      {595, 375, "TASCHENRECHNER"},
+      {560, 410, "05-95"},
+      {595, 410, "PROGRAMM BEENDEN"},
+      {530, 300, ""},
   };
   for (const Case& c : cases) {
-    t.script().move(c.x, c.y).wait(10).check([&](platform::Machine&) { EXPECT_EQ(t.statusText(), c.text) << c.x << "," << c.y; });
+    t.script().move(c.x, c.y).wait(10).check(
+        [&](platform::Machine&) { EXPECT_EQ(t.statusText(), c.text) << c.x << "," << c.y; });
   }
   t.script().key("Alt-X");
   EXPECT_TRUE(t.run());

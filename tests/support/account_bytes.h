@@ -35,7 +35,8 @@ inline Bytes listEntry(const std::string& number, std::int16_t count, double bal
 // KONTO.LST of the entries, in this order.
 inline Bytes accountListFile(const std::vector<account::AccountListEntry>& entries) {
   Bytes out;
-  for (const account::AccountListEntry& e : entries) append(out, listEntry(e.accountNumber, e.count, e.balance, e.sign));
+  for (const account::AccountListEntry& e : entries)
+    append(out, listEntry(e.accountNumber, e.count, e.balance, e.sign));
   return out;
 }
 

@@ -4,7 +4,8 @@
 #include <filesystem>
 
 ProgramRun::ProgramRun()
-    : machine(backend, programDir.path(), platform::Terminal([this](std::string_view s) { terminal += s; }, false, "UTF-8")) {
+    : machine(backend, programDir.path(),
+              platform::Terminal([this](std::string_view s) { terminal += s; }, false, "UTF-8")) {
   std::filesystem::copy_file(TALO_ICON_FILE, programDir / "TALOBUCH.ICN");
   backend.watchDisplay([this](platform::Machine&) {
     if (!backend.graphicsOpen()) return;

@@ -1,13 +1,14 @@
 // Panels, frames, windows, scroll bars, screen saving and the dot display.
+#include "toolkit/draw.h"
+
 #include <cmath>
 
 #include "platform/cp437.h"
+#include "tests/support/scripted_ui.h"
 #include "toolkit/colours.h"
 #include "toolkit/dot_display.h"
-#include "toolkit/draw.h"
 #include "toolkit/screen_save.h"
 #include "toolkit/scroll_bar.h"
-#include "tests/support/scripted_ui.h"
 
 using namespace toolkit;
 using platform::scripted::textAt;
@@ -54,14 +55,14 @@ TEST_F(DrawTest, FrameDrawsOnlyTheEdges) {
 
 TEST_F(DrawTest, WindowHasTitleFieldCloseBoxAndCentredTitle) {
   drawWindow(ui, 11, 12, 155, 145, 485, 315, "PROGRAMM INFO");
-  EXPECT_TRUE(lineIs(12, 191, 148, 474, 150));   // title field inside its sunken edges
+  EXPECT_TRUE(lineIs(12, 191, 148, 474, 150));  // title field inside its sunken edges
   EXPECT_TRUE(lineIs(0, 190, 147, 475, 147));
   EXPECT_TRUE(lineIs(0, 475, 147, 475, 163));
-  EXPECT_TRUE(lineIs(0, 155, 165, 485, 165));    // dark line under the title bar
-  EXPECT_TRUE(lineIs(7, 156, 166, 485, 166));    // light line above the body
-  EXPECT_TRUE(lineIs(0, 160, 147, 185, 147));    // close box top, sunken
-  EXPECT_TRUE(lineIs(7, 160, 148, 160, 163));    // close box left
-  EXPECT_TRUE(lineIs(7, 164, 153, 182, 153));    // the small raised bar inside it
+  EXPECT_TRUE(lineIs(0, 155, 165, 485, 165));  // dark line under the title bar
+  EXPECT_TRUE(lineIs(7, 156, 166, 485, 166));  // light line above the body
+  EXPECT_TRUE(lineIs(0, 160, 147, 185, 147));  // close box top, sunken
+  EXPECT_TRUE(lineIs(7, 160, 148, 160, 163));  // close box left
+  EXPECT_TRUE(lineIs(7, 164, 153, 182, 153));  // the small raised bar inside it
   EXPECT_TRUE(lineIs(0, 163, 157, 182, 157));
   EXPECT_EQ(px(300, 250), 8);
   // x1 + (x2 - x1 - 46) div 2 - 4n + 36 = 155 + 142 - 52 + 36
@@ -76,17 +77,17 @@ TEST_F(DrawTest, VerticalScrollBarPlacesTheThumbByPercent) {
   for (const Case& c : cases) {
     drawVScrollBar(ui, c.position, 7, 6, 425, 60, 455, 210);
     SCOPED_TRACE(c.position);
-    EXPECT_TRUE(lineIs(7, 426, c.thumbTop + 2, 454, c.thumbTop + 2));  // thumb top edge
+    EXPECT_TRUE(lineIs(7, 426, c.thumbTop + 2, 454, c.thumbTop + 2));    // thumb top edge
     EXPECT_TRUE(lineIs(0, 426, c.thumbTop + 19, 454, c.thumbTop + 19));  // thumb bottom edge
-    EXPECT_TRUE(lineIs(0, 425, 81, 454, 81));  // up button's lower edge
-    EXPECT_TRUE(lineIs(7, 426, 189, 455, 189));  // down button's upper edge
+    EXPECT_TRUE(lineIs(0, 425, 81, 454, 81));                            // up button's lower edge
+    EXPECT_TRUE(lineIs(7, 426, 189, 455, 189));                          // down button's upper edge
   }
   // The arrows point outward: s = a div 2 = 10, m = 10 - 5 = 5.
-  EXPECT_EQ(px(440, 65), 7);   // up apex (cx, y1 + m)
-  EXPECT_EQ(px(435, 70), 7);   // light left half of the up arrow
-  EXPECT_EQ(px(445, 70), 0);   // dark right half
+  EXPECT_EQ(px(440, 65), 7);                 // up apex (cx, y1 + m)
+  EXPECT_EQ(px(435, 70), 7);                 // light left half of the up arrow
+  EXPECT_EQ(px(445, 70), 0);                 // dark right half
   EXPECT_TRUE(lineIs(7, 431, 75, 449, 75));  // its base, between the ends of the sides
-  EXPECT_EQ(px(440, 205), 7);  // down apex
+  EXPECT_EQ(px(440, 205), 7);                // down apex
   EXPECT_EQ(px(445, 200), 0);
   EXPECT_TRUE(lineIs(0, 431, 195, 449, 195));
 }
@@ -94,9 +95,9 @@ TEST_F(DrawTest, VerticalScrollBarPlacesTheThumbByPercent) {
 TEST_F(DrawTest, ThumbRedrawLeavesButtonsAndEdges) {
   drawVScrollBar(ui, 0, 7, 6, 425, 60, 455, 210);
   drawVScrollThumb(ui, 100, 7, 6, 425, 60, 455, 210);
-  EXPECT_EQ(px(440, 85), 6);                    // old thumb place is trough again
-  EXPECT_TRUE(lineIs(7, 426, 170, 454, 170));   // new thumb
-  EXPECT_TRUE(lineIs(0, 425, 81, 454, 81));     // button edges untouched
+  EXPECT_EQ(px(440, 85), 6);                   // old thumb place is trough again
+  EXPECT_TRUE(lineIs(7, 426, 170, 454, 170));  // new thumb
+  EXPECT_TRUE(lineIs(0, 425, 81, 454, 81));    // button edges untouched
   EXPECT_EQ(px(445, 70), 0);
 }
 

@@ -1,11 +1,11 @@
 #include "toolkit/events.h"
 
 #include "platform/key_map.h"
+#include "tests/support/scripted_ui.h"
 #include "toolkit/colours.h"
 #include "toolkit/draw.h"
 #include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
-#include "tests/support/scripted_ui.h"
 
 using namespace toolkit;
 
@@ -22,12 +22,33 @@ TEST_F(EventsTest, KeysGiveTheirCodes) {
     const char* key;
     EventCode code;
   } cases[] = {
-      {"Enter", evEnter},  {"Esc", evEscape},     {"Left", evLeft},       {"Right", evRight},  {"Up", evUp},
-      {"Down", evDown},    {"PgUp", evPageUp},    {"PgDn", evPageDown},   {"J", evYes},        {"j", evYes},
-      {"N", evNo},         {"n", evNo},           {"Home", evHome},       {"End", evEnd},      {"Ctrl-D", evPrint},
-      {"Ctrl-P", evPrint}, {"Ctrl-R", evCalculator}, {"Ctrl-K", evCalendar}, {"Ctrl-E", evEdit}, {"F1", evF1},
-      {"F2", evF2},        {"F3", evF3},          {"F10", evMenu},        {"Alt-X", evQuit},   {"Close", evQuit},
-      {"Ctrl-S", evSave},  {"Ctrl-L", evLoad},
+      {"Enter", evEnter},
+      {"Esc", evEscape},
+      {"Left", evLeft},
+      {"Right", evRight},
+      {"Up", evUp},
+      {"Down", evDown},
+      {"PgUp", evPageUp},
+      {"PgDn", evPageDown},
+      {"J", evYes},
+      {"j", evYes},
+      {"N", evNo},
+      {"n", evNo},
+      {"Home", evHome},
+      {"End", evEnd},
+      {"Ctrl-D", evPrint},
+      {"Ctrl-P", evPrint},
+      {"Ctrl-R", evCalculator},
+      {"Ctrl-K", evCalendar},
+      {"Ctrl-E", evEdit},
+      {"F1", evF1},
+      {"F2", evF2},
+      {"F3", evF3},
+      {"F10", evMenu},
+      {"Alt-X", evQuit},
+      {"Close", evQuit},
+      {"Ctrl-S", evSave},
+      {"Ctrl-L", evLoad},
   };
   for (const Case& c : cases) {
     script().key(c.key);
@@ -36,7 +57,8 @@ TEST_F(EventsTest, KeysGiveTheirCodes) {
 }
 
 TEST_F(EventsTest, OtherKeysGiveNoEvent) {
-  for (const char* k : {"F4", "F5", "F6", "F7", "F8", "F9", "Ins", "Del", "a", "1", "Backspace", "Ctrl-A"}) script().key(k);
+  for (const char* k : {"F4", "F5", "F6", "F7", "F8", "F9", "Ins", "Del", "a", "1", "Backspace", "Ctrl-A"})
+    script().key(k);
   script().key("Enter");
   EXPECT_EQ(readEvent(ui), evEnter);  // everything before it was read and dropped
 }
@@ -103,7 +125,9 @@ TEST_F(EventsTest, BlinkTurnsColour13GreyInTheLastQuarterOfTheCycle) {
   const std::uint8_t signal[3] = {60, 30, 20};
   ui.blink = {&enabled, signal};
   setColourRegister(ui, 13, 60, 30, 20);
-  script().wait(1490).check([](platform::Machine& m) { EXPECT_EQ(m.screen.colourOf(13), (platform::Rgb{60, 30, 20})); });
+  script().wait(1490).check([](platform::Machine& m) {
+    EXPECT_EQ(m.screen.colourOf(13), (platform::Rgb{60, 30, 20}));
+  });
   script().wait(30).check([](platform::Machine& m) { EXPECT_EQ(m.screen.colourOf(13), (platform::Rgb{20, 20, 20})); });
   script().wait(500).check([](platform::Machine& m) { EXPECT_EQ(m.screen.colourOf(13), (platform::Rgb{60, 30, 20})); });
   script().key("Enter");

@@ -1,12 +1,13 @@
+#include "toolkit/icons.h"
+
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <fstream>
 
-#include "toolkit/draw.h"
-#include "toolkit/icons.h"
 #include "tests/support/scripted_ui.h"
+#include "toolkit/draw.h"
 
 using namespace toolkit;
 

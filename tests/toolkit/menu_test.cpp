@@ -2,8 +2,8 @@
 // wide, filled with colour 8 and followed by an empty panel on the bar.
 #include "toolkit/menu.h"
 
-#include "toolkit/mouse_ops.h"
 #include "tests/support/scripted_ui.h"
+#include "toolkit/mouse_ops.h"
 
 using namespace toolkit;
 using platform::scripted::rowText;
@@ -26,7 +26,6 @@ class WideMenuTest : public ToolkitTest {
     mouseShow(ui);
     keepScreen();
   }
-
 };
 
 }  // namespace

@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
   }
   std::array<std::uint8_t, account::AccountListEntry::kSize> entry;
   // The entry's count is 16 bits: a longer account shows the largest count.
-  account::AccountListEntry{number, static_cast<std::int16_t>(std::min(count, 32767L)), records::roundToReal48(balance < 0 ? -balance : balance),
-                            balance < 0 ? "-" : "+"}
+  account::AccountListEntry{number, static_cast<std::int16_t>(std::min(count, 32767L)),
+                            records::roundToReal48(balance < 0 ? -balance : balance), balance < 0 ? "-" : "+"}
       .write(entry);
   std::ofstream list(dir + "KONTO.LST", std::ios::binary);
   list.write(reinterpret_cast<const char*>(entry.data()), entry.size());

@@ -59,12 +59,12 @@ bool loadPsf1(const std::string& path, Psf& psf) {
   return true;
 }
 
-void writeTable(std::FILE* out, const char* name, int height,
-                const std::vector<std::vector<std::uint8_t>>& glyphs) {
+void writeTable(std::FILE* out, const char* name, int height, const std::vector<std::vector<std::uint8_t>>& glyphs) {
   std::fprintf(out, "const std::uint8_t %s[256][%d] = {\n", name, height);
   for (int c = 0; c < 256; ++c) {
     std::fprintf(out, "    {");
-    for (int r = 0; r < height; ++r) std::fprintf(out, "%s0x%02X", r ? ", " : "", glyphs[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
+    for (int r = 0; r < height; ++r)
+      std::fprintf(out, "%s0x%02X", r ? ", " : "", glyphs[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
     std::fprintf(out, "},  // %02Xh\n", c);
   }
   std::fprintf(out, "};\n\n");

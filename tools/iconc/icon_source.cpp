@@ -71,8 +71,7 @@ bool parseIconOrder(std::string_view text, const std::string& fileName, std::vec
     const std::string_view name = lines[i];
     if (name.empty()) continue;
     if (!validName(name)) {
-      error = at(fileName, i + 1) + "\"" + std::string(name) +
-              "\" is not an icon name (1 to 8 characters A-Z, 0-9)";
+      error = at(fileName, i + 1) + "\"" + std::string(name) + "\" is not an icon name (1 to 8 characters A-Z, 0-9)";
       return false;
     }
     if (!seen.insert(name).second) {

@@ -15,9 +15,22 @@ namespace {
 
 // The start colours of a standard VGA for the indices taken from the display.
 constexpr std::array<Rgb, 16> kDefaultPalette = {{
-    {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {40, 40, 22}, {42, 0, 0},   {42, 0, 42},
-    {34, 34, 34}, {49, 49, 49}, {39, 39, 39}, {21, 21, 63}, {21, 63, 21}, {53, 53, 53},
-    {25, 35, 25}, {60, 30, 20}, {22, 22, 22}, {63, 63, 63},
+    {0, 0, 0},
+    {0, 0, 42},
+    {0, 42, 0},
+    {40, 40, 22},
+    {42, 0, 0},
+    {42, 0, 42},
+    {34, 34, 34},
+    {49, 49, 49},
+    {39, 39, 39},
+    {21, 21, 63},
+    {21, 63, 21},
+    {53, 53, 53},
+    {25, 35, 25},
+    {60, 30, 20},
+    {22, 22, 22},
+    {63, 63, 63},
 }};
 
 }  // namespace
@@ -39,8 +52,8 @@ bool readIconFile(const std::string& path, std::vector<IconRecord>& icons, const
   }
   icons.resize(bytes.size() / IconRecord::kSize);
   for (std::size_t i = 0; i < icons.size(); ++i) {
-    icons[i].read(std::span<const std::uint8_t, IconRecord::kSize>(bytes.data() + i * IconRecord::kSize,
-                                                                   IconRecord::kSize));
+    icons[i].read(
+        std::span<const std::uint8_t, IconRecord::kSize>(bytes.data() + i * IconRecord::kSize, IconRecord::kSize));
   }
   return true;
 }
@@ -53,7 +66,8 @@ const IconRecord* findIcon(const std::vector<IconRecord>& icons, const std::stri
 }
 
 void setDefaultPalette(platform::Screen& screen) {
-  for (int i = 1; i < 16; ++i) screen.setDacRegister(platform::dacRegisterOf(i), kDefaultPalette[static_cast<std::size_t>(i)]);
+  for (int i = 1; i < 16; ++i)
+    screen.setDacRegister(platform::dacRegisterOf(i), kDefaultPalette[static_cast<std::size_t>(i)]);
 }
 
 void drawButtonFrame(platform::Graphics& g, int state, int x, int y) {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/iconsheet/icon_drawing.h"
 #include "platform/graphics.h"
 #include "platform/rgb_image.h"
-#include "platform/scripted/png.h"
 #include "platform/screen.h"
+#include "platform/scripted/png.h"
 #include "toolkit/icon_record.h"
+#include "tools/iconsheet/icon_drawing.h"
 
 namespace {
 
@@ -72,8 +72,7 @@ void drawCell(Graphics& g, const Cell& cell) {
   drawIconButton(g, *cell.icon, cell.x, cell.y);
   g.setColor(0);
   switch (cell.overlay) {
-    case Overlay::none:
-      break;
+    case Overlay::none: break;
     case Overlay::plusSign:
     case Overlay::minusSign:  // the booking direction on the main screen
       g.outTextXY(cell.x + 7, cell.y + 8, cell.overlay == Overlay::plusSign ? "+" : "-");

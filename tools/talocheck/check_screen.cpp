@@ -57,8 +57,8 @@ std::string extendedKeyName(std::uint8_t scan) {
     const char* name;
   };
   static constexpr Named kNamed[] = {
-      {0x47, "POS1"},  {0x48, "HOCH"},      {0x49, "BILD HOCH"}, {0x4B, "LINKS"}, {0x4D, "RECHTS"},
-      {0x4F, "ENDE"},  {0x50, "RUNTER"},    {0x51, "BILD RUNTER"}, {0x52, "EINFG"}, {0x53, "ENTF"},
+      {0x47, "POS1"}, {0x48, "HOCH"},   {0x49, "BILD HOCH"},   {0x4B, "LINKS"}, {0x4D, "RECHTS"},
+      {0x4F, "ENDE"}, {0x50, "RUNTER"}, {0x51, "BILD RUNTER"}, {0x52, "EINFG"}, {0x53, "ENTF"},
   };
   for (const auto& n : kNamed) {
     if (n.scan == scan) return n.name;
