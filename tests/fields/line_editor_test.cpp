@@ -12,16 +12,16 @@ using platform::scripted::textAt;
 namespace {
 
 // Adds "text<Key>text..." to the script: <Name> is a key by name, the rest is typed.
-void keys(platform::scripted::Script& script, std::string_view spec) {
-  while (!spec.empty()) {
-    if (spec.front() == '<') {
-      const auto end = spec.find('>');
-      script.key(spec.substr(1, end - 1));
-      spec.remove_prefix(end + 1);
+void keys(platform::scripted::Script& script, std::string_view sequence) {
+  while (!sequence.empty()) {
+    if (sequence.front() == '<') {
+      const auto end = sequence.find('>');
+      script.key(sequence.substr(1, end - 1));
+      sequence.remove_prefix(end + 1);
     } else {
-      const auto end = spec.find('<');
-      script.type(spec.substr(0, end));
-      spec.remove_prefix(end == std::string_view::npos ? spec.size() : end);
+      const auto end = sequence.find('<');
+      script.type(sequence.substr(0, end));
+      sequence.remove_prefix(end == std::string_view::npos ? sequence.size() : end);
     }
   }
 }
