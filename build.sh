@@ -5,13 +5,16 @@
 #   ./build.sh        only builds
 # Environment: BUILD_DIR (default build), TALO_WERROR=ON makes warnings fatal,
 # TALO_SANITIZE=ON builds with AddressSanitizer and UndefinedBehaviorSanitizer
-# (use its own BUILD_DIR, e.g. build-asan).
+# (use its own BUILD_DIR, e.g. build-asan), TALO_EXTRA_PACKAGES names more
+# Debian packages to install (CI's formatting check).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev
           libncurses-dev libgtest-dev libgmock-dev console-data desktop-file-utils tmux
           python3)
+read -r -a extra_packages <<< "${TALO_EXTRA_PACKAGES:-}"
+packages+=("${extra_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
