@@ -31,13 +31,9 @@ void readSettings(Context& c, const ProgramSteps& steps) {
   c.settings.options = steps.defaultOptions;
   c.settings.palette = settings::defaultPalette(c.startPalette);
   c.settings.dataPath = c.defaultDataDirectory;
-  if (settings::loadSettings(c.settings, c.programDirectory)) return;
-  c.settings.options = steps.defaultOptions;
-  c.settings.dataPath = c.defaultDataDirectory;
-  if (steps.defaultPaletteAtOnce) {
-    settings::resetPalette(c.ui, c.startPalette, c.settings.palette);
-  } else {
-    c.settings.palette = settings::defaultPalette(c.startPalette);
+  // A file that cannot be read leaves these defaults untouched.
+  if (!settings::loadSettings(c.settings, c.programDirectory) && steps.defaultPaletteAtOnce) {
+    settings::applyPalette(c.ui, c.settings.palette);
   }
 }
 
