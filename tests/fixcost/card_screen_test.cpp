@@ -93,7 +93,8 @@ TEST_F(CardScreenTest, AnAmountWiderThanItsFieldShowsAsStars) {
     double amount;
     const char* shown;
   };
-  const Case cases[] = {{123456.78, "123456.78"}, {-12345.67, "-12345.67"}, {1234567.5, "*********"}, {-1e12, "*********"}};
+  const Case cases[] = {
+      {123456.78, "123456.78"}, {-12345.67, "-12345.67"}, {1234567.5, "*********"}, {-1e12, "*********"}};
   std::vector<FixedCostCard> cards;
   for (const Case& c : cases) {
     cards.push_back(card("K"));
