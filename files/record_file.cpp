@@ -56,17 +56,20 @@ bool RecordFile::openReadWrite(std::string_view path) { return open(path, O_RDWR
 
 std::size_t RecordFile::readSome(std::span<std::uint8_t> out) {
   std::size_t done = 0;
+  readSome(out, done);
+  return done;
+}
+
+bool RecordFile::readSome(std::span<std::uint8_t> out, std::size_t& done) {
+  done = 0;
   while (done < out.size()) {
     const ssize_t n = ::read(fd_, out.data() + done, out.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      fail(FileOp::Read);
-      break;
-    }
+    if (n < 0) return fail(FileOp::Read);
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
-  return done;
+  return true;
 }
 
 bool RecordFile::read(std::span<std::uint8_t> record) {
@@ -153,12 +156,8 @@ ReadEnd readRecords(RecordFile& file, std::size_t recordSize,
                     const std::function<bool(std::span<const std::uint8_t>)>& each) {
   std::vector<std::uint8_t> record(recordSize);
   for (;;) {
-    const int before = lastDosError();
-    setLastDosError(0);
-    const std::size_t n = file.readSome(record);
-    const int error = lastDosError();
-    if (error == 0) setLastDosError(before);
-    if (error != 0) return ReadEnd::Failed;
+    std::size_t n = 0;
+    if (!file.readSome(record, n)) return ReadEnd::Failed;
     if (n == 0) return ReadEnd::Complete;
     if (n < recordSize) {
       setLastDosError(dos::kReadFault);

@@ -39,6 +39,9 @@ class RecordFile {
   bool read(std::span<std::uint8_t> record);
   // Reads up to out.size() bytes from the position; the number read.
   std::size_t readSome(std::span<std::uint8_t> out);
+  // The same, with the number read in done; false (code set) when a read
+  // failed, the code left alone otherwise.
+  bool readSome(std::span<std::uint8_t> out, std::size_t& done);
 
   // Writes at the position and moves past what it wrote.
   bool write(std::span<const std::uint8_t> bytes);

@@ -120,11 +120,10 @@ std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, bool& 
   }
   const long size = file.sizeInBytes();
   std::vector<std::uint8_t> bytes(size < 0 ? 0 : static_cast<std::size_t>(size));
-  const int before = lastDosError();
-  setLastDosError(0);
-  bytes.resize(file.readSome(bytes));
-  failed = size < 0 || lastDosError() != 0;
-  if (!failed) setLastDosError(before);
+  std::size_t n = 0;
+  const bool read = file.readSome(bytes, n);
+  bytes.resize(n);
+  failed = size < 0 || !read;
   return bytes;
 }
 
