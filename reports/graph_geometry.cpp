@@ -10,10 +10,10 @@ namespace reports {
 
 GraphSamples computeSamples(const account::Account& account, int first) {
   GraphSamples samples;
-  BalanceSums sums;
-  auto it = account.bookings().begin();
+  PageStart start = pageStart(account, first, {});
+  BalanceSums& sums = start.sums;
+  auto it = start.booking;
   const auto end = account.bookings().end();
-  for (int i = 1; i < first && it != end; ++i, ++it) sums.addBefore(*it);
   samples.start = it;
   samples.values[0] = records::roundToReal48(1.5 * sums.balance());
   for (; samples.bookings < kGraphWindow && it != end; ++it) {

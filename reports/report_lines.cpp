@@ -48,6 +48,15 @@ void BalanceSums::addRow(const account::Booking& booking) {
     debits += booking.amount;
 }
 
+PageStart pageStart(const account::Account& account, int first, std::string_view openingDate) {
+  PageStart start{{}, std::string(openingDate), account.bookings().begin()};
+  for (int i = 1; i < first && start.booking != account.bookings().end(); ++i, ++start.booking) {
+    start.sums.addBefore(*start.booking);
+    start.date = start.booking->date;
+  }
+  return start;
+}
+
 bool isBelowZero(double balance) { return std::round(balance * 100) < 0; }
 
 std::string balanceSignText(double balance) { return isBelowZero(balance) ? " -" : " +"; }
@@ -85,15 +94,11 @@ std::vector<std::string> statementTailLines(std::string_view lastDate, int lastP
 std::vector<std::string> statementLines(const account::Account& account, int first, std::string_view today) {
   const auto& bookings = account.bookings();
   if (bookings.empty()) return {};
-  BalanceSums sums;
-  auto it = bookings.begin();
-  std::string openingDate(kOpeningDate);
-  for (int i = 1; i < first && it != bookings.end(); ++i, ++it) {
-    sums.addBefore(*it);
-    openingDate = it->date;
-  }
+  PageStart start = pageStart(account, first, kOpeningDate);
+  BalanceSums& sums = start.sums;
+  auto it = start.booking;
 
-  std::vector<std::string> lines = statementHeadLines(account.number, today, openingDate, first - 1, sums.balance());
+  std::vector<std::string> lines = statementHeadLines(account.number, today, start.date, first - 1, sums.balance());
   int position = first - 1;
   std::string lastDate;
   for (int row = 0; row < 10 && it != bookings.end(); ++row, ++it) {

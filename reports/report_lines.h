@@ -3,6 +3,7 @@
 // balance sums and the bytes of one print job.
 #pragma once
 
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,16 @@ struct BalanceSums {
   static bool isRowCredit(const account::Booking& booking) { return booking.sign == "+"; }
   double balance() const { return credits - debits; }
 };
+
+// Where a page that starts at booking first (1-based) begins: the sums of
+// the bookings before it, the date of the last of them (openingDate when
+// there is none) and the page's first booking.
+struct PageStart {
+  BalanceSums sums;
+  std::string date;
+  std::list<account::Booking>::const_iterator booking;
+};
+PageStart pageStart(const account::Account& account, int first, std::string_view openingDate);
 
 // Below zero as it is shown: a balance that rounds to 0.00 is not.
 bool isBelowZero(double balance);

@@ -76,14 +76,10 @@ void drawStatementPage(Ui& ui, const account::Account& account, int first) {
   clearLineValues(ui, 124);
   clearLineValues(ui, 284);
 
-  BalanceSums sums;
-  auto it = bookings.begin();
-  std::string openingDate(std::string_view("ERÖFFNUNG"_cp));
-  for (int i = 1; i < first && it != bookings.end(); ++i, ++it) {
-    sums.addBefore(*it);
-    openingDate = it->date;
-  }
-  writeText(ui, 0, 146, 124, openingDate);
+  PageStart start = pageStart(account, first, "ERÖFFNUNG"_cp);
+  BalanceSums& sums = start.sums;
+  auto it = start.booking;
+  writeText(ui, 0, 146, 124, start.date);
   writeText(ui, 0, 340, 124, positionText(first - 1));
   drawBalance(ui, sums.balance(), 124);
 
