@@ -37,15 +37,7 @@ LoadResult readAccountFile(Account& account, std::string_view path) {
   return end == files::ReadEnd::Stopped ? LoadResult::TooLarge : LoadResult::Malformed;
 }
 
-std::vector<std::uint8_t> accountFileBytes(const Account& account) {
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(account.count()) * Booking::kSize);
-  std::size_t at = 0;
-  for (const Booking& b : account.bookings()) {
-    b.write(std::span<std::uint8_t, Booking::kSize>(bytes.data() + at, Booking::kSize));
-    at += Booking::kSize;
-  }
-  return bytes;
-}
+std::vector<std::uint8_t> accountFileBytes(const Account& account) { return files::recordBytes(account.bookings()); }
 
 SaveResult writeAccountFile(Account& account, const std::string& current, const std::string& backup, bool makeBackup,
                             const std::function<void(bool made)>& backupMade, bool askFirst) {

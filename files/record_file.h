@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/dos_error.h"
 #include "files/file_state.h"
@@ -84,5 +85,17 @@ ReadEnd forEachRecord(std::span<const std::uint8_t> bytes, std::size_t recordSiz
 // The same from the position of a file opened by the caller, which closes it.
 ReadEnd readRecords(RecordFile& file, std::size_t recordSize,
                     const std::function<bool(std::span<const std::uint8_t>)>& each);
+// The records of a list one after another, as their write() lays them out.
+template <class Records>
+std::vector<std::uint8_t> recordBytes(const Records& records) {
+  using Record = typename Records::value_type;
+  std::vector<std::uint8_t> bytes(records.size() * Record::kSize);
+  std::size_t at = 0;
+  for (const Record& r : records) {
+    r.write(std::span<std::uint8_t, Record::kSize>(bytes.data() + at, Record::kSize));
+    at += Record::kSize;
+  }
+  return bytes;
+}
 
 }  // namespace files

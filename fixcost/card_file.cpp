@@ -1,7 +1,6 @@
 #include "fixcost/card_file.h"
 
 #include <array>
-#include <vector>
 
 #include "files/dos_error.h"
 #include "files/record_file.h"
@@ -38,13 +37,7 @@ CardFileLoad readCardFile(CardList& list, std::string_view path, files::FileStat
 }
 
 files::ReplaceResult replaceCardFile(const CardList& list, std::string_view path, const files::FileState* expected) {
-  std::vector<std::uint8_t> content(list.cards().size() * FixedCostCard::kSize);
-  std::size_t at = 0;
-  for (const FixedCostCard& card : list.cards()) {
-    card.write(std::span<std::uint8_t, FixedCostCard::kSize>(content.data() + at, FixedCostCard::kSize));
-    at += FixedCostCard::kSize;
-  }
-  return files::replaceFile(path, content, {.expected = expected});
+  return files::replaceFile(path, files::recordBytes(list.cards()), {.expected = expected});
 }
 
 }  // namespace fixcost

@@ -34,7 +34,7 @@ constexpr CardField kFields[] = {
 std::span<const CardField> cardFields() { return kFields; }
 
 std::string fieldText(const FixedCostCard& card, const CardField& field) {
-  return field.text ? card.*field.text : records::amountText(card.amount, 9);
+  return field.text ? card.*field.text : records::amountTextWithin(card.amount, 9);
 }
 
 }  // namespace fixcost

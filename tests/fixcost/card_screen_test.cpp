@@ -88,6 +88,29 @@ TEST_F(CardScreenTest, StartsOnTheLastCardAndPages) {
   ASSERT_TRUE(t.run());
 }
 
+TEST_F(CardScreenTest, AnAmountWiderThanItsFieldShowsAsStars) {
+  struct Case {
+    double amount;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {123456.78, "123456.78"}, {-12345.67, "-12345.67"}, {1234567.5, "*********"}, {-1e12, "*********"}};
+  std::vector<FixedCostCard> cards;
+  for (const Case& c : cases) {
+    cards.push_back(card("K"));
+    cards.back().amount = records::roundToReal48(c.amount);
+  }
+  writeBytes(cardFile(), fileOf(cards));
+  auto& s = t.script();
+  s.key("Home");
+  for (const Case& c : cases) {
+    t.look([this, c] { EXPECT_EQ(t.fieldText(500, 390, 620), c.shown) << c.amount; });
+    s.key("Down");
+  }
+  s.key("Alt-X");
+  ASSERT_TRUE(t.run());
+}
+
 TEST_F(CardScreenTest, FixedFrameOfTheCardScreen) {
   writeBytes(cardFile(), {});
   t.look([this] {
