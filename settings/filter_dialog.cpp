@@ -7,6 +7,7 @@
 #include "fields/line_editor.h"
 #include "files/dos_error.h"
 #include "records/amount_text.h"
+#include "settings/value_fields.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
 #include "toolkit/icons.h"
@@ -60,17 +61,7 @@ void drawLayout(Ui& ui) {
   drawIcon(ui, "OK", kOkIcon.x1, kOkIcon.y1);
 }
 
-void editText(Ui& ui, const Rect& f, std::string& text) {
-  const std::string typed = fields::editTextField(ui, f.x1, f.y1, f.x2, f.y2, 20, text);
-  if (typed != fields::kAbortMarker) text = typed;
-  drawSunkenField(ui, f, text);
-}
-
-void editDate(Ui& ui, const Rect& f, std::string& date) {
-  const std::string typed = fields::editDateField(ui, f.x1, f.y1, f.x2, f.y2, 10, date);
-  if (typed != fields::kAbortMarker) date = typed;
-  drawSunkenField(ui, f, date);
-}
+void editText(Ui& ui, const Rect& f, std::string& text) { editTextValue(ui, f, 20, text); }
 
 // The amount typed keeps the sign the bound had.
 void editAmountKeepingSign(Ui& ui, const Rect& f, double& amount) {
@@ -111,8 +102,8 @@ void editAmountAndSign(Ui& ui, const Rect& amountField, const Rect& signField, d
 void editAll(Ui& ui, FilterSettings& f) {
   PointerHidden hidden(ui);
   editText(ui, kSearchField, f.searchText);
-  editDate(ui, kDateFromField, f.dateFrom);
-  editDate(ui, kDateToField, f.dateTo);
+  editDateValue(ui, kDateFromField, f.dateFrom);
+  editDateValue(ui, kDateToField, f.dateTo);
   editAmountAndSign(ui, kAmountFromField, kSignFromField, f.amountFrom);
   editAmountAndSign(ui, kAmountToField, kSignToField, f.amountTo);
 }
@@ -124,8 +115,8 @@ void editClicked(Ui& ui, FilterSettings& f, int x, int y) {
   };
   const Target targets[] = {
       {kSearchField, [&] { editText(ui, kSearchField, f.searchText); }},
-      {kDateFromField, [&] { editDate(ui, kDateFromField, f.dateFrom); }},
-      {kDateToField, [&] { editDate(ui, kDateToField, f.dateTo); }},
+      {kDateFromField, [&] { editDateValue(ui, kDateFromField, f.dateFrom); }},
+      {kDateToField, [&] { editDateValue(ui, kDateToField, f.dateTo); }},
       {kAmountFromField, [&] { editAmountKeepingSign(ui, kAmountFromField, f.amountFrom); }},
       {kSignFromField, [&] { flipSign(ui, kSignFromField, f.amountFrom); }},
       {kAmountToField, [&] { editAmountKeepingSign(ui, kAmountToField, f.amountTo); }},

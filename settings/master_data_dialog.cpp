@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "records/amount_text.h"
 #include "settings/master_data.h"
+#include "settings/value_fields.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
 #include "toolkit/icons.h"
@@ -63,11 +64,7 @@ void drawLayout(Ui& ui) {
   drawIcon(ui, "OK", kOkIcon.x1, kOkIcon.y1);
 }
 
-void editText(Ui& ui, const Rect& f, std::string& text) {
-  const std::string typed = fields::editTextField(ui, f.x1, f.y1, f.x2, f.y2, 32, text);
-  if (typed != fields::kAbortMarker) text = typed;
-  drawSunkenField(ui, f, text);
-}
+void editText(Ui& ui, const Rect& f, std::string& text) { editTextValue(ui, f, 32, text); }
 
 // The bank code is typed where the field's text starts, without a fresh field.
 void editBankCode(Ui& ui, std::string& code) {
@@ -85,12 +82,6 @@ void editAmount(Ui& ui, const Rect& f, double& amount, bool emptyKeeps) {
   drawSunkenField(ui, f, records::amountTextWithin(amount));
 }
 
-void editDate(Ui& ui, const Rect& f, std::string& date) {
-  const std::string typed = fields::editDateField(ui, f.x1, f.y1, f.x2, f.y2, 10, date);
-  if (typed != fields::kAbortMarker) date = typed;
-  drawSunkenField(ui, f, date);
-}
-
 // A click: an empty input into an amount makes it 0.
 void editClicked(Ui& ui, MasterData& m, int x, int y) {
   auto edit = [&](const Rect& f, auto step) {
@@ -104,9 +95,9 @@ void editClicked(Ui& ui, MasterData& m, int x, int y) {
   edit(kTownField, [&] { editText(ui, kTownField, m.town); });
   edit(kBankCodeField, [&] { editBankCode(ui, m.bankCode); });
   edit(kOverdraftField, [&] { editAmount(ui, kOverdraftField, m.overdraftLimit, false); });
-  edit(kOverdraftUntilField, [&] { editDate(ui, kOverdraftUntilField, m.overdraftUntil); });
+  edit(kOverdraftUntilField, [&] { editDateValue(ui, kOverdraftUntilField, m.overdraftUntil); });
   edit(kExemptionField, [&] { editAmount(ui, kExemptionField, m.exemptionAmount, false); });
-  edit(kExemptionUntilField, [&] { editDate(ui, kExemptionUntilField, m.exemptionUntil); });
+  edit(kExemptionUntilField, [&] { editDateValue(ui, kExemptionUntilField, m.exemptionUntil); });
   pause(ui, 20);
 }
 
@@ -120,8 +111,8 @@ void editAll(Ui& ui, MasterData& m) {
   editBankCode(ui, m.bankCode);
   editAmount(ui, kOverdraftField, m.overdraftLimit, true);
   editAmount(ui, kExemptionField, m.exemptionAmount, true);
-  editDate(ui, kOverdraftUntilField, m.overdraftUntil);
-  editDate(ui, kExemptionUntilField, m.exemptionUntil);
+  editDateValue(ui, kOverdraftUntilField, m.overdraftUntil);
+  editDateValue(ui, kExemptionUntilField, m.exemptionUntil);
 }
 
 // Saves and reports; true when saved.

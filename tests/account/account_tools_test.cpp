@@ -54,9 +54,6 @@ class AccountToolsTest : public ::testing::Test {
   std::string current() const { return data("Y0000004.711"); }
   std::string backup() const { return data("Z0000004.711"); }
   account::Account& account() { return t.talobuch.account; }
-  void look(std::function<void()> f) {
-    t.script().check([f](Machine&) { f(); });
-  }
   // Account 4711 with its file, backup, two KONTO.LST entries among others
   // and master data, loaded from its file.
   void setUp(bool withCurrent = true, bool withBackup = true) {
@@ -94,7 +91,7 @@ class AccountToolsTest : public ::testing::Test {
 
 TEST_F(AccountToolsTest, NoAccountLoaded) {
   open();
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: KEIN KONTO GELADEN");
     EXPECT_EQ(t.px(300, 300), 6);
   });
@@ -105,7 +102,7 @@ TEST_F(AccountToolsTest, NoAccountLoaded) {
 TEST_F(AccountToolsTest, TheWindow) {
   setUp();
   open();
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(rowText(t.machine.screen, 256, 180, 490, 11), "TOOLS");
     EXPECT_EQ(rowText(t.machine.screen, 284, 211, 479, 0), std::string("KONTO LÖSCHEN"_cp));
     EXPECT_EQ(rowText(t.machine.screen, 309, 211, 479, 0), std::string("BACKUP LÖSCHEN"_cp));
@@ -117,14 +114,14 @@ TEST_F(AccountToolsTest, TheWindow) {
   });
   // F1 answered no changes nothing; OK and the close box leave.
   t.script().key("F1");
-  look([this] { EXPECT_EQ(question(), "KONTO 4711 LOESCHEN"); });
+  t.look([this] { EXPECT_EQ(question(), "KONTO 4711 LOESCHEN"); });
   t.script().key("N").click(465, 375);
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.px(300, 300), 6);
     EXPECT_EQ(t.px(580, 255), 7);
   });
   open().click(150, 255);
-  look([this] { EXPECT_EQ(t.px(300, 300), 6); });
+  t.look([this] { EXPECT_EQ(t.px(300, 300), 6); });
   t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
   EXPECT_EQ(readBytes(current()), accountFile(kCurrent));
@@ -133,7 +130,7 @@ TEST_F(AccountToolsTest, TheWindow) {
 TEST_F(AccountToolsTest, DeletingTheAccountAndSavingItAgain) {
   setUp();
   open().key("F1").key("J");
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "KONTO 4711 GELOESCHT");
     EXPECT_TRUE(noticeShown());
     EXPECT_EQ(rowText(t.machine.screen, 320, 215, 525, 0), "UM  DAS GELOESCHTE  KONTO  ZU RETTEN");
@@ -145,7 +142,7 @@ TEST_F(AccountToolsTest, DeletingTheAccountAndSavingItAgain) {
     EXPECT_EQ(account().count(), 3);  // the bookings stay in memory
   });
   t.script().key("Enter");
-  look([this] { EXPECT_FALSE(noticeShown()); });
+  t.look([this] { EXPECT_FALSE(noticeShown()); });
   // Saved again from the main screen.
   t.script().key("Esc").click(595, 70).key("Enter");
   t.script().key("Alt-X");
@@ -159,7 +156,7 @@ TEST_F(AccountToolsTest, DeletingTheAccountAndSavingItAgain) {
 TEST_F(AccountToolsTest, DeletingAnAccountNeverSaved) {
   setUp(false, false);
   open().click(300, 287).key("J");
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: DATEI NICHT GEFUNDEN");
     EXPECT_FALSE(noticeShown());
     EXPECT_EQ(readBytes(data("KONTO.LST")), concat({listEntry("123", 1, 5, "+"), listEntry("99", 2, 7, "-")}));
@@ -171,23 +168,23 @@ TEST_F(AccountToolsTest, DeletingAnAccountNeverSaved) {
 TEST_F(AccountToolsTest, DeletingTheBackupTwice) {
   setUp();
   open().key("F2");
-  look([this] { EXPECT_EQ(question(), "BACKUP 4711 LOESCHEN"); });
+  t.look([this] { EXPECT_EQ(question(), "BACKUP 4711 LOESCHEN"); });
   t.script().key("J");
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(files(), (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "Y0000004.711"}));
     EXPECT_EQ(t.statusText(), "");
   });
   t.script().click(300, 312).key("J");
-  look([this] { EXPECT_EQ(t.statusText(), "FEHLER: DATEI NICHT GEFUNDEN"); });
+  t.look([this] { EXPECT_EQ(t.statusText(), "FEHLER: DATEI NICHT GEFUNDEN"); });
   finish();
 }
 
 TEST_F(AccountToolsTest, SwappingWithoutABackupChangesNothing) {
   setUp(true, false);
   open().key("F3");
-  look([this] { EXPECT_EQ(question(), "KONTO 4711 BACKUP TAUSCHEN"); });
+  t.look([this] { EXPECT_EQ(question(), "KONTO 4711 BACKUP TAUSCHEN"); });
   t.script().key("J");
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: DATEI NICHT GEFUNDEN");
     EXPECT_EQ(files(), (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "Y0000004.711"}));
     EXPECT_EQ(readBytes(current()), accountFile(kCurrent));
@@ -202,7 +199,7 @@ TEST_F(AccountToolsTest, SwappingWithoutABackupChangesNothing) {
 TEST_F(AccountToolsTest, SwappingWithoutTheAccountFileChangesNothing) {
   setUp();
   open().key("F1").key("J").key("Enter").key("F3").key("J");
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: DATEI NICHT GEFUNDEN");
     EXPECT_EQ(files(), (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "Z0000004.711"}));
     EXPECT_EQ(readBytes(backup()), accountFile(kBackup));
@@ -215,7 +212,7 @@ TEST_F(AccountToolsTest, SwappingTwiceRestoresTheFirstState) {
   setUp();
   const Bytes list = readBytes(data("KONTO.LST"));
   open().key("F3").key("J");
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(readBytes(current()), accountFile(kBackup));
     EXPECT_EQ(readBytes(backup()), accountFile(kCurrent));
     EXPECT_EQ(account().count(), 2);  // the former backup is loaded
@@ -237,10 +234,10 @@ TEST_F(AccountToolsTest, UnsavedChangesAreOfferedForSavingBeforeASwap) {
   setUp();
   t.script().check([this](Machine&) { ASSERT_TRUE(account().insertBooking(booking("04.03.1995", 1, "+", "ZINS"))); });
   open().key("F3").key("J");
-  look([this] { EXPECT_EQ(question(), "4711 SPEICHERN"); });
+  t.look([this] { EXPECT_EQ(question(), "4711 SPEICHERN"); });
   // No: the exchange goes on and the change is dropped, as asked.
   t.script().key("N");
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(readBytes(current()), accountFile(kBackup));
     EXPECT_EQ(account().count(), 2);
   });
@@ -289,7 +286,7 @@ TEST_F(AccountToolsTest, ALeftoverTemporaryFileStopsTheSwap) {
   const Bytes leftover = accountFile({booking("09.09.1994", 7, "+", "ALT")});
   writeBytes(data("TEMP.KTO"), leftover);
   open().key("F3").key("J");
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
     EXPECT_EQ(account().count(), 3);
   });
@@ -309,7 +306,7 @@ TEST_F(AccountToolsTest, AListNotCleanedIsReported) {
     files::fault::arm(2, files::fault::Effect::Fail, files::fault::Step::Rename, EIO);
   });
   t.script().key("J");
-  look([this, masterDataBefore] {
+  t.look([this, masterDataBefore] {
     files::fault::disarm();
     EXPECT_EQ(t.statusText(), "FEHLER: SCHREIBFEHLER");
     EXPECT_TRUE(noticeShown());

@@ -17,7 +17,6 @@ constexpr int kSollX = 595, kHabenX = 560, kEntryY = 200;
 class BookingTest : public ::testing::Test {
  protected:
   account::Account& account() { return t.talobuch.account; }
-  platform::scripted::Script& script() { return t.script(); }
 
   // The texts of the value fields, as the window shows them.
   struct Card {
@@ -38,21 +37,18 @@ class BookingTest : public ::testing::Test {
   // A new booking: the direction's icon, then date, kind, text, amount and the answer.
   void enter(int iconX, std::string_view date, std::string_view kind, std::string_view text, std::string_view amount,
              std::string_view answer = "J") {
-    script().click(iconX, kEntryY).key("Ctrl-L");  // the field starts with today's date
-    script().type(date).key("Enter").type(kind).key("Enter").type(text).key("Enter").type(amount).key("Enter");
-    script().type(answer);
+    t.script().click(iconX, kEntryY).key("Ctrl-L");  // the field starts with today's date
+    t.script().type(date).key("Enter").type(kind).key("Enter").type(text).key("Enter").type(amount).key("Enter");
+    t.script().type(answer);
   }
-  void look(std::function<void()> f) {
-    script().check([f](Machine&) { f(); });
-  }
-  void quitWithoutSaving() { script().key("Alt-X").key("N"); }
+  void quitWithoutSaving() { t.script().key("Alt-X").key("N"); }
 
   static Booking booking(const std::string& date, double amount, const std::string& sign, std::string text = "T") {
     return {date, std::move(text), records::roundToReal48(amount), sign, "1"};
   }
   // Loads bookings straight into the account and shows the last one.
   void preload(std::vector<Booking> bookings) {
-    script().check([this, bookings](Machine&) {
+    t.script().check([this, bookings](Machine&) {
       for (const Booking& b : bookings) ASSERT_TRUE(account().appendBooking(b));
       account().selectLast();
       account::showCurrentBooking(t.talobuch.session, true);
@@ -67,7 +63,7 @@ class BookingTest : public ::testing::Test {
 
 TEST_F(BookingTest, NewDebitWithTheDefaults) {
   enter(kSollX, "", "bargeld", "", "20");
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "BUCHUNG ÜBERNOMMEN"_cp);
     ASSERT_EQ(account().count(), 1);
     const Booking& b = *account().current();
@@ -94,8 +90,8 @@ TEST_F(BookingTest, NewDebitWithTheDefaults) {
 }
 
 TEST_F(BookingTest, NewCreditShowsItsFieldsWhileTyping) {
-  script().click(kHabenX, kEntryY);
-  look([this] {
+  t.script().click(kHabenX, kEntryY);
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "BITTE GEBEN SIE DIE NEUE BUCHUNG EIN");
     const Card c = card();
     EXPECT_EQ(c.position, "1");
@@ -104,14 +100,14 @@ TEST_F(BookingTest, NewCreditShowsItsFieldsWhileTyping) {
     EXPECT_EQ(rowText(t.machine.screen, 95, 141, 259, 7), "15.03.1995");  // today's date to edit
     EXPECT_EQ(t.px(545, 185), 0);                                         // the HABEN icon pressed
   });
-  script().key("Ctrl-L").type("1.3.95").key("Enter");
-  look([this] { EXPECT_EQ(card().date, "01.03.1995"); });
-  script().type("Scheck").key("Enter");
-  look([this] { EXPECT_EQ(card().kind, "SCHECK"); });
-  script().type("Miete März").key("Enter").type("1234,5").key("Enter");
-  look([this] { EXPECT_EQ(card().amount, "1234.50"); });
-  script().key("Enter");
-  look([this] {
+  t.script().key("Ctrl-L").type("1.3.95").key("Enter");
+  t.look([this] { EXPECT_EQ(card().date, "01.03.1995"); });
+  t.script().type("Scheck").key("Enter");
+  t.look([this] { EXPECT_EQ(card().kind, "SCHECK"); });
+  t.script().type("Miete März").key("Enter").type("1234,5").key("Enter");
+  t.look([this] { EXPECT_EQ(card().amount, "1234.50"); });
+  t.script().key("Enter");
+  t.look([this] {
     const Booking& b = *account().current();
     EXPECT_EQ(b.type, "3");
     EXPECT_EQ(b.text, "MIETE MÄRZ"_cp);
@@ -124,11 +120,11 @@ TEST_F(BookingTest, NewCreditShowsItsFieldsWhileTyping) {
 }
 
 TEST_F(BookingTest, AmountOfAMillionOpensTheFieldAgain) {
-  script().click(kSollX, kEntryY).key("Enter").type("bar").key("Enter").key("Enter");
-  script().type("1000000").key("Enter");
-  look([this] { EXPECT_EQ(rowText(t.machine.screen, 135, 141, 259, 7), ""); });  // empty again, no message
-  script().type("999999,99").key("Enter").key("J");
-  look([this] {
+  t.script().click(kSollX, kEntryY).key("Enter").type("bar").key("Enter").key("Enter");
+  t.script().type("1000000").key("Enter");
+  t.look([this] { EXPECT_EQ(rowText(t.machine.screen, 135, 141, 259, 7), ""); });  // empty again, no message
+  t.script().type("999999,99").key("Enter").key("J");
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "BUCHUNG ÜBERNOMMEN"_cp);
     EXPECT_EQ(account().balance(), -records::balanceLimit());
   });
@@ -140,15 +136,15 @@ TEST_F(BookingTest, EscAtEveryStepAbortsAndNoDiscards) {
   const char* steps[][4] = {
       {"<Esc>", "", "", ""}, {"", "<Esc>", "", ""}, {"", "bar", "<Esc>", ""}, {"", "bar", "x", "<Esc>"}};
   for (const auto& st : steps) {
-    script().click(kSollX, kEntryY);
+    t.script().click(kSollX, kEntryY);
     for (int i = 0; i < 4; ++i) {
       if (std::string_view(st[i]) == "<Esc>") {
-        script().key("Esc");
+        t.script().key("Esc");
         break;
       }
-      script().type(st[i]).key("Enter");
+      t.script().type(st[i]).key("Enter");
     }
-    look([this] {
+    t.look([this] {
       EXPECT_EQ(t.statusText(), "BUCHUNG ABGEBROCHEN..");
       EXPECT_EQ(account().count(), 0);
       EXPECT_EQ(card().count, "");  // the window cleared again
@@ -156,23 +152,23 @@ TEST_F(BookingTest, EscAtEveryStepAbortsAndNoDiscards) {
     });
   }
   enter(kSollX, "", "bar", "x", "5", "N");
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "BUCHUNG VERWORFEN..");
     EXPECT_EQ(account().count(), 0);
   });
-  script().key("Alt-X");  // nothing to save: no question
+  t.script().key("Alt-X");  // nothing to save: no question
   EXPECT_TRUE(t.run());
 }
 
 TEST_F(BookingTest, BalanceLimitRefusesAndChangesNothing) {
   preload({booking("01.01.1995", 999000, "+")});
   enter(kHabenX, "", "bar", "", "999,99");
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "BUCHUNG ÜBERNOMMEN"_cp);
     EXPECT_EQ(account().balance(), records::balanceLimit());
   });
   enter(kHabenX, "", "bar", "", "0,01");
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: SALDOGRENZE ERREICHT");
     EXPECT_EQ(account().count(), 2);
     EXPECT_EQ(account().balance(), records::balanceLimit());
@@ -185,8 +181,8 @@ TEST_F(BookingTest, BalanceLimitRefusesAndChangesNothing) {
 TEST_F(BookingTest, CapacityLimit) {
   std::vector<Booking> many(account::Account::kMaxBookings, booking("01.01.1995", 1, "+"));
   preload(many);
-  script().click(kSollX, kEntryY);
-  look([this] {
+  t.script().click(kSollX, kEntryY);
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp);
     EXPECT_EQ(t.px(580, 185), 7);  // no entry started
   });
@@ -197,16 +193,16 @@ TEST_F(BookingTest, CapacityLimit) {
 TEST_F(BookingTest, DateChangeMovesTheBooking) {
   preload({booking("01.03.1995", 1, "+", "A"), booking("05.03.1995", 2, "+", "B"), booking("09.03.1995", 3, "+", "C")});
   // Ctrl-E on C: a new date before A, then kind, text and amount confirmed unchanged.
-  script().key("Ctrl-E").key("Ctrl-L").type("28.2.95").key("Enter");
-  look([this] {
+  t.script().key("Ctrl-E").key("Ctrl-L").type("28.2.95").key("Enter");
+  t.look([this] {
     EXPECT_EQ(account().currentPosition(), 1);
     EXPECT_EQ(account().bookings().front().text, "C");
     const Card c = card();
     EXPECT_EQ(c.position, "1");
     EXPECT_EQ(c.date, "28.02.1995");
   });
-  script().key("Esc").key("Esc").key("Esc");
-  look([this] {
+  t.script().key("Esc").key("Esc").key("Esc");
+  t.look([this] {
     EXPECT_EQ(account().current()->text, "C");
     EXPECT_EQ(account().balance(), 6.0);
     EXPECT_FALSE(account().saved());
@@ -218,8 +214,8 @@ TEST_F(BookingTest, DateChangeMovesTheBooking) {
 TEST_F(BookingTest, DateChangeBeyondTheLimitKeepsTheBooking) {
   preload({booking("01.03.1995", 999999.99, "+", "A"), booking("05.03.1995", 5, "+", "B")});
   // The balance lies beyond the limit (amount changes are not limited); B is re-dated.
-  script().key("Ctrl-E").key("Ctrl-L").type("1.2.95").key("Enter").key("Esc").type("NEU").key("Enter").key("Esc");
-  look([this] {
+  t.script().key("Ctrl-E").key("Ctrl-L").type("1.2.95").key("Enter").key("Esc").type("NEU").key("Enter").key("Esc");
+  t.look([this] {
     ASSERT_EQ(account().count(), 2);
     EXPECT_EQ(account().bookings().front().text, "NEU");  // moved, and the text edit applied to it
     EXPECT_EQ(account().current()->date, "01.02.1995");
@@ -231,36 +227,36 @@ TEST_F(BookingTest, DateChangeBeyondTheLimitKeepsTheBooking) {
 
 TEST_F(BookingTest, AmountChangeOfADebit) {
   preload({booking("01.03.1995", 10, "-")});
-  script().check([this](Machine&) { account().setSaved(true); });
-  script().key("Ctrl-E").key("Enter").key("Enter").key("Enter").key("Ctrl-L").type("15").key("Enter");
-  look([this] {
+  t.script().check([this](Machine&) { account().setSaved(true); });
+  t.script().key("Ctrl-E").key("Enter").key("Enter").key("Enter").key("Ctrl-L").type("15").key("Enter");
+  t.look([this] {
     EXPECT_EQ(account().balance(), -15.0);
     EXPECT_EQ(card().amount, "15.00");
     account().setSaved(true);
   });
   // The same amount again changes nothing; the click into the amount field leaves saved alone.
-  script().click(200, 137).key("Enter");
-  look([this] {
+  t.script().click(200, 137).key("Enter");
+  t.look([this] {
     EXPECT_TRUE(account().saved());
     EXPECT_EQ(account().balance(), -15.0);
   });
-  script().key("Alt-X");
+  t.script().key("Alt-X");
   EXPECT_TRUE(t.run());
 }
 
 TEST_F(BookingTest, ChangeByClickOnKindAndText) {
   preload({booking("01.03.1995", 10, "-")});
-  script().click(300, 97).key("Esc");  // Esc in the kind field keeps the type
-  look([this] { EXPECT_EQ(account().current()->type, "1"); });
-  script().click(300, 97).key("Ctrl-L").type("lastschrift").key("Enter");
-  look([this] {
+  t.script().click(300, 97).key("Esc");  // Esc in the kind field keeps the type
+  t.look([this] { EXPECT_EQ(account().current()->type, "1"); });
+  t.script().click(300, 97).key("Ctrl-L").type("lastschrift").key("Enter");
+  t.look([this] {
     EXPECT_EQ(account().current()->type, "2");
     EXPECT_EQ(card().kind, "EINZUG");
   });
-  script().click(300, 117).key("Ctrl-L").type("Strom").key("Enter");
-  look([this] { EXPECT_EQ(card().text, "STROM"); });
-  script().click(160, 74);  // the position field: only redrawn
-  look([this] { EXPECT_EQ(card().position, "1"); });
+  t.script().click(300, 117).key("Ctrl-L").type("Strom").key("Enter");
+  t.look([this] { EXPECT_EQ(card().text, "STROM"); });
+  t.script().click(160, 74);  // the position field: only redrawn
+  t.look([this] { EXPECT_EQ(card().position, "1"); });
   quitWithoutSaving();
   EXPECT_TRUE(t.run());
 }
@@ -269,41 +265,41 @@ TEST_F(BookingTest, MarkingAndUnmarking) {
   Booking transfer = booking("01.03.1995", 10, "-");
   transfer.type = "5";
   preload({transfer});
-  script().check([this](Machine&) { account().setSaved(true); });
-  script().key("Enter");
-  look([this] {
+  t.script().check([this](Machine&) { account().setSaved(true); });
+  t.script().key("Enter");
+  t.look([this] {
     EXPECT_EQ(account().current()->type, "E");
     EXPECT_EQ(card().kind, "ÜBERWEISUNG"_cp);
     EXPECT_EQ(t.px(400, 78), 2);
     EXPECT_FALSE(account().saved());
   });
-  script().click(400, 78);
-  look([this] {
+  t.script().click(400, 78);
+  t.look([this] {
     EXPECT_EQ(account().current()->type, "5");
     EXPECT_EQ(t.px(400, 78), 6);
   });
   // Confirming the kind of a marked booking with its unchanged name removes the mark.
-  script().key("Enter").key("Ctrl-E").key("Enter").key("Enter");
-  look([this] { EXPECT_EQ(account().current()->type, "5"); });
-  script().key("Esc").key("Esc");
+  t.script().key("Enter").key("Ctrl-E").key("Enter").key("Enter");
+  t.look([this] { EXPECT_EQ(account().current()->type, "5"); });
+  t.script().key("Esc").key("Esc");
   quitWithoutSaving();
   EXPECT_TRUE(t.run());
 }
 
 TEST_F(BookingTest, CancellingTheLastBookingEmptiesTheWindow) {
   preload({booking("01.03.1995", 10, "-")});
-  script().click(95, 185).key("N");
-  look([this] { EXPECT_EQ(account().count(), 1); });
-  script().click(95, 185).key("J");
-  look([this] {
+  t.script().click(95, 185).key("N");
+  t.look([this] { EXPECT_EQ(account().count(), 1); });
+  t.script().click(95, 185).key("J");
+  t.look([this] {
     EXPECT_EQ(account().count(), 0);
     EXPECT_EQ(account().balance(), 0.0);
     EXPECT_EQ(card().count, "");
     EXPECT_EQ(t.px(140, 182), 3);  // dot (4, 4) of the "+" of "+ 0.00", in colour 3
   });
-  script().key("Ctrl-E");
-  look([this] { EXPECT_EQ(t.statusText(), "FEHLER: KEINE DATEN ZUM EDITIEREN"); });
-  script().key("Alt-X");  // count 0: no question
+  t.script().key("Ctrl-E");
+  t.look([this] { EXPECT_EQ(t.statusText(), "FEHLER: KEINE DATEN ZUM EDITIEREN"); });
+  t.script().key("Alt-X");  // count 0: no question
   EXPECT_TRUE(t.run());
 }
 
@@ -311,39 +307,39 @@ TEST_F(BookingTest, NavigationAndTheScrollBar) {
   std::vector<Booking> ten;
   for (int i = 1; i <= 10; ++i) ten.push_back(booking("01.03.1995", i, "+", "B" + std::to_string(i)));
   preload(ten);
-  look([this] { EXPECT_EQ(thumbTop(), 81 + 87); });
-  script().key("Home").key("Down").key("Down").key("Down").key("Down");
-  look([this] {
+  t.look([this] { EXPECT_EQ(thumbTop(), 81 + 87); });
+  t.script().key("Home").key("Down").key("Down").key("Down").key("Down");
+  t.look([this] {
     EXPECT_EQ(card().position, "5");
     EXPECT_EQ(card().text, "B5");
     EXPECT_EQ(thumbTop(), 81 + static_cast<int>(44 * (87 / 100.0)));  // percent trunc(100 / 9 * 4) = 44
   });
-  script().key("Up").click(480, 115).click(480, 155).click(480, 155).click(480, 155);  // NUP, NDOWN three times
-  look([this] { EXPECT_EQ(card().position, "6"); });
-  script().click(480, 75);
-  look([this] { EXPECT_EQ(card().position, "1"); });
-  script().click(480, 195);
-  look([this] { EXPECT_EQ(card().position, "10"); });
-  script().key("Down").key("End");  // at the end nothing moves
-  look([this] { EXPECT_EQ(card().position, "10"); });
-  script().click(440, 189);
-  look([this] { EXPECT_EQ(card().position, "10"); });  // y 189 is the last booking
+  t.script().key("Up").click(480, 115).click(480, 155).click(480, 155).click(480, 155);  // NUP, NDOWN three times
+  t.look([this] { EXPECT_EQ(card().position, "6"); });
+  t.script().click(480, 75);
+  t.look([this] { EXPECT_EQ(card().position, "1"); });
+  t.script().click(480, 195);
+  t.look([this] { EXPECT_EQ(card().position, "10"); });
+  t.script().key("Down").key("End");  // at the end nothing moves
+  t.look([this] { EXPECT_EQ(card().position, "10"); });
+  t.script().click(440, 189);
+  t.look([this] { EXPECT_EQ(card().position, "10"); });  // y 189 is the last booking
   // Holding the button on the up arrow steps back for as long as it is held.
-  script().move(440, 70).press().wait(4 * platform::Machine::kIdleWaitMs).release();
-  look([this] { EXPECT_LT(std::stoi(card().position), 10); });
+  t.script().move(440, 70).press().wait(4 * platform::Machine::kIdleWaitMs).release();
+  t.look([this] { EXPECT_LT(std::stoi(card().position), 10); });
   quitWithoutSaving();
   EXPECT_TRUE(t.run());
 }
 
 TEST_F(BookingTest, OneBookingAndAHundred) {
   preload({booking("01.03.1995", 1, "+")});
-  look([this] { EXPECT_EQ(thumbTop(), 81 + 87); });  // 100 with one booking
-  script().key("Home").key("Up").click(440, 120);
-  look([this] { EXPECT_EQ(card().position, "1"); });
+  t.look([this] { EXPECT_EQ(thumbTop(), 81 + 87); });  // 100 with one booking
+  t.script().key("Home").key("Up").click(440, 120);
+  t.look([this] { EXPECT_EQ(card().position, "1"); });
   std::vector<Booking> more(99, booking("02.03.1995", 1, "+"));
   preload(more);
-  script().click(440, 81);
-  look([this] { EXPECT_EQ(card().position, "6"); });  // trunc(100 * 7 / 115)
+  t.script().click(440, 81);
+  t.look([this] { EXPECT_EQ(card().position, "6"); });  // trunc(100 * 7 / 115)
   quitWithoutSaving();
   EXPECT_TRUE(t.run());
 }

@@ -36,16 +36,12 @@ const Booking kInterest{"03.03.1995", "ZINS", 1, "+", "1"};
 class DataSafety : public ::testing::Test {
  protected:
   account::Account& account() { return t.talobuch.account; }
-  platform::scripted::Script& script() { return t.script(); }
   std::string data(const std::string& name) const { return t.programDir / name; }
-  void look(std::function<void()> f) {
-    script().check([f](Machine&) { f(); });
-  }
   void addBooking(const Booking& b) {
-    script().check([this, b](Machine&) { ASSERT_TRUE(account().insertBooking(b)); });
+    t.script().check([this, b](Machine&) { ASSERT_TRUE(account().insertBooking(b)); });
   }
   // The chooser opened and its first line taken.
-  void loadFirst() { script().click(kLoadX, kIconY).key("Enter"); }
+  void loadFirst() { t.script().click(kLoadX, kIconY).key("Enter"); }
   std::string title() const { return rowText(t.machine.screen, 7, 501, 638, 0); }
   std::string question() const { return rowText(t.machine.screen, 214, 181, 459, 13); }
 
@@ -60,23 +56,23 @@ TEST_F(DataSafety, ARefusedFileLeavesNoNumberSoTheNextSaveCannotReplaceIt) {
   writeBytes(data("KONTO.LST"), accountListFile({{"33333", 2, 12.5, "-"}}));
   writeBytes(data("Y0000033.333"), bad);
   loadFirst();
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: UNGÜLTIGES DATEIFORMAT"_cp);
     EXPECT_EQ(account().number, "");
     EXPECT_EQ(title(), "");
   });
   addBooking(kInterest);
-  script().click(kSaveX, kIconY).key("Enter");  // the save window offers no number
-  look([this] { EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN.."); });
+  t.script().click(kSaveX, kIconY).key("Enter");  // the save window offers no number
+  t.look([this] { EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN.."); });
   // The refused file's number typed again: it is replaced only after the question.
-  script().click(kSaveX, kIconY).key("Ctrl-E").type("33333").key("Enter").key("Enter");
-  look([this] {
+  t.script().click(kSaveX, kIconY).key("Ctrl-E").type("33333").key("Enter").key("Enter");
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "WARNUNG: KONTODATEI WURDE GEÄNDERT"_cp);
     EXPECT_EQ(question(), "TROTZDEM SPEICHERN");
   });
-  script().key("N");
-  look([this] { EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN.."); });
-  script().key("Alt-X").key("N");
+  t.script().key("N");
+  t.look([this] { EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN.."); });
+  t.script().key("Alt-X").key("N");
   ASSERT_TRUE(t.run());
   EXPECT_EQ(readBytes(data("Y0000033.333")), bad);
 }
@@ -84,16 +80,16 @@ TEST_F(DataSafety, ARefusedFileLeavesNoNumberSoTheNextSaveCannotReplaceIt) {
 TEST_F(DataSafety, AFailedSaveAtExitKeepsTheProgramAndTheBookings) {
   writeBytes(data("Y0000012.345"), {9, 9});
   chmod(data("Y0000012.345").c_str(), 0444);
-  script().check([this](Machine&) { account().number = "12345"; });
+  t.script().check([this](Machine&) { account().number = "12345"; });
   addBooking(kWage);
-  script().key("Alt-X").key("J").key("Enter");  // yes, then Enter in the save window
-  look([this] {
+  t.script().key("Alt-X").key("J").key("Enter");  // yes, then Enter in the save window
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
     EXPECT_EQ(account().count(), 1);
     EXPECT_FALSE(account().saved());
   });
-  script().check([this](Machine&) { chmod(data("Y0000012.345").c_str(), 0644); });
-  script().key("Alt-X").key("J").key("Enter");  // the second try succeeds and ends the program
+  t.script().check([this](Machine&) { chmod(data("Y0000012.345").c_str(), 0644); });
+  t.script().key("Alt-X").key("J").key("Enter");  // the second try succeeds and ends the program
   ASSERT_TRUE(t.run());
   EXPECT_EQ(readBytes(data("Y0000012.345")), accountFile({kWage}));
 }
@@ -103,16 +99,16 @@ TEST_F(DataSafety, AFailedSaveBeforeALoadStopsTheLoad) {
   writeBytes(data("Y0000033.333"), accountFile({kWage, kRent}));
   writeBytes(data("Y0000012.345"), {9, 9});
   chmod(data("Y0000012.345").c_str(), 0444);
-  script().check([this](Machine&) { account().number = "12345"; });
+  t.script().check([this](Machine&) { account().number = "12345"; });
   addBooking(kInterest);
-  script().click(kLoadX, kIconY).key("J").key("Enter");
-  look([this] {
+  t.script().click(kLoadX, kIconY).key("J").key("Enter");
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");  // not replaced by the chooser's texts
     EXPECT_NE(rowText(t.machine.screen, 199, 111, 369, 0), "KONTONUMMER  EIN      STAND +/-");
     EXPECT_EQ(account().number, "12345");
     EXPECT_EQ(account().count(), 1);
   });
-  script().key("Alt-X").key("N");
+  t.script().key("Alt-X").key("N");
   ASSERT_TRUE(t.run());
   EXPECT_EQ(readBytes(data("Y0000012.345")), (Bytes{9, 9}));
 }
@@ -123,30 +119,30 @@ TEST_F(DataSafety, AnAccountFileChangedOnDiskIsReplacedOnlyAfterAQuestion) {
   loadFirst();
   addBooking(kInterest);
   // Another program books into the file meanwhile.
-  script().check([this](Machine&) {
+  t.script().check([this](Machine&) {
     ASSERT_EQ(account::appendBookingToFile(data("Y0000033.333"), kWage), account::AppendResult::Appended);
   });
-  script().click(kSaveX, kIconY).key("Enter");
-  look([this] {
+  t.script().click(kSaveX, kIconY).key("Enter");
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "WARNUNG: KONTODATEI WURDE GEÄNDERT"_cp);
     EXPECT_EQ(question(), "TROTZDEM SPEICHERN");
   });
-  script().key("N");
-  look([this] {
+  t.script().key("N");
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN..");
     EXPECT_FALSE(account().saved());
     EXPECT_EQ(readBytes(data("Y0000033.333")), accountFile({kWage, kRent, kWage}));
   });
-  script().click(kSaveX, kIconY).key("Enter").key("J");
-  look([this] {
+  t.script().click(kSaveX, kIconY).key("Enter").key("J");
+  t.look([this] {
     EXPECT_TRUE(account().saved());
     EXPECT_EQ(readBytes(data("Y0000033.333")), accountFile({kWage, kRent, kInterest}));
   });
   // Saved now, the next save asks nothing.
   addBooking(kInterest);
-  script().click(kSaveX, kIconY).key("Enter");
-  look([this] { EXPECT_TRUE(account().saved()); });
-  script().key("Alt-X");
+  t.script().click(kSaveX, kIconY).key("Enter");
+  t.look([this] { EXPECT_TRUE(account().saved()); });
+  t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
 }
 
@@ -154,15 +150,15 @@ TEST_F(DataSafety, TheTitleBoxShowsTheNumberOnlyOnceTheFileIsWritten) {
   writeBytes(data("Y0000012.345"), {9, 9});
   chmod(data("Y0000012.345").c_str(), 0444);
   addBooking(kWage);
-  script().click(kSaveX, kIconY).key("Ctrl-E").type("12345").key("Enter").key("Enter");
-  look([this] {
+  t.script().click(kSaveX, kIconY).key("Ctrl-E").type("12345").key("Enter").key("Enter");
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
     EXPECT_EQ(title(), "");
     chmod(data("Y0000012.345").c_str(), 0644);
   });
-  script().click(kSaveX, kIconY).key("Enter");
-  look([this] { EXPECT_EQ(title(), "12345"); });
-  script().key("Alt-X");
+  t.script().click(kSaveX, kIconY).key("Enter");
+  t.look([this] { EXPECT_EQ(title(), "12345"); });
+  t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
 }
 
@@ -170,14 +166,14 @@ TEST_F(DataSafety, AListThatCannotBeWrittenIsReportedAfterTheSavedFile) {
   const Bytes list = accountListFile({{"777", 1, 1, "+"}});
   writeBytes(data("KONTO.LST"), list);
   chmod(data("KONTO.LST").c_str(), 0444);
-  script().check([this](Machine&) { account().number = "12345"; });
+  t.script().check([this](Machine&) { account().number = "12345"; });
   addBooking(kWage);
-  script().click(kSaveX, kIconY).key("Enter");
-  look([this] {
+  t.script().click(kSaveX, kIconY).key("Enter");
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: KONTO.LST NICHT GESCHRIEBEN, KONTO GESPEICHERT");
     EXPECT_TRUE(account().saved());
   });
-  script().key("Alt-X");
+  t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
   EXPECT_EQ(readBytes(data("Y0000012.345")), accountFile({kWage}));
   EXPECT_EQ(readBytes(data("KONTO.LST")), list);
@@ -187,33 +183,33 @@ TEST_F(DataSafety, AFifoInPlaceOfTheAccountFileIsRefusedAtOnce) {
   writeBytes(data("KONTO.LST"), accountListFile({{"33333", 2, 12.5, "-"}}));
   ASSERT_EQ(mkfifo(data("Y0000033.333").c_str(), 0644), 0);
   loadFirst();
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
     EXPECT_EQ(account().count(), 0);
   });
-  script().key("Alt-X");
+  t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
 }
 
 TEST_F(DataSafety, AFifoInPlaceOfKontoLstGivesTheDosErrorAtOnce) {
   ASSERT_EQ(mkfifo(data("KONTO.LST").c_str(), 0644), 0);
-  script().click(kLoadX, kIconY);
-  look([this] {
+  t.script().click(kLoadX, kIconY);
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
     EXPECT_EQ(biosTextAt(t.machine.screen, 15, 14, 30, 15), "[NEU]          0       0.00 + ");
   });
-  script().key("Esc").key("Alt-X");
+  t.script().key("Esc").key("Alt-X");
   ASSERT_TRUE(t.run());
 }
 
 TEST_F(DataSafety, ControlCharactersInKontoLstAreDrawnAsGlyphs) {
   writeBytes(data("KONTO.LST"), accountListFile({{"1\n2\r3\b", 1, 1, "+"}, {"0", 1, 1, "+"}}));
-  script().click(kLoadX, kIconY);
-  look([this] {
+  t.script().click(kLoadX, kIconY);
+  t.look([this] {
     EXPECT_EQ(biosTextAt(t.machine.screen, 15, 15, 30, 3), "1\n2\r3\b         1       1.00 + ");
     EXPECT_EQ(rowText(t.machine.screen, 199, 111, 369, 0), "KONTONUMMER  EIN      STAND +/-");  // nothing scrolled
   });
-  script().key("Esc").key("Alt-X");
+  t.script().key("Esc").key("Alt-X");
   ASSERT_TRUE(t.run());
 }
 
@@ -221,7 +217,7 @@ TEST_F(DataSafety, ControlCharactersInKontoLstAreDrawnAsGlyphs) {
 // start-up defaults, the palette and the data directory.
 TEST_F(DataSafety, AShortSettingsFileKeepsTheDefaultsItDoesNotCover) {
   writeBytes(data("TALOBUCH.CFG"), {1, 0, 0, 0, 1, 0, 60, 61});
-  look([this] {
+  t.look([this] {
     const settings::Settings& s = t.talobuch.settings;
     EXPECT_EQ(s.options, (std::array<std::uint8_t, 6>{1, 0, 0, 0, 1, 0}));
     EXPECT_EQ(s.palette[0], 60);
@@ -230,7 +226,7 @@ TEST_F(DataSafety, AShortSettingsFileKeepsTheDefaultsItDoesNotCover) {
     EXPECT_TRUE(std::equal(s.palette.begin() + 2, s.palette.end(), defaults.begin() + 2));
     EXPECT_EQ(s.dataPath, t.programDir.path());
   });
-  script().key("Alt-X");
+  t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
 }
 
@@ -239,8 +235,8 @@ TEST_F(DataSafety, AShortSettingsFileKeepsTheDefaultsItDoesNotCover) {
 TEST_F(DataSafety, SpecialFilesInThePlaceOfTheProgramFilesGiveNoHang) {
   ASSERT_EQ(mkfifo(data("TALOBUCH.CFG").c_str(), 0644), 0);
   ASSERT_EQ(mkfifo(data("TALOBUCH.FLR").c_str(), 0644), 0);
-  look([this] { EXPECT_EQ(t.talobuch.settings.dataPath, t.programDir.path()); });
-  script().key("Alt-X");
+  t.look([this] { EXPECT_EQ(t.talobuch.settings.dataPath, t.programDir.path()); });
+  t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
 
   TalobuchRun noIcons;

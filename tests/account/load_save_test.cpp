@@ -41,13 +41,9 @@ Booking booking(const std::string& date, double amount, const std::string& sign,
 class LoadSaveTest : public ::testing::Test {
  protected:
   account::Account& account() { return t.talobuch.account; }
-  platform::scripted::Script& script() { return t.script(); }
   std::string data(const std::string& name) const { return t.programDir / name; }
-  void look(std::function<void()> f) {
-    script().check([f](Machine&) { f(); });
-  }
   void preload(const std::string& number, std::vector<Booking> bookings) {
-    script().check([this, number, bookings](Machine&) {
+    t.script().check([this, number, bookings](Machine&) {
       account().number = number;
       for (const Booking& b : bookings) ASSERT_TRUE(account().appendBooking(b));
       account().selectLast();
@@ -56,13 +52,13 @@ class LoadSaveTest : public ::testing::Test {
     });
   }
   void setOption(std::size_t option, std::uint8_t value) {
-    script().check([this, option, value](Machine&) { t.talobuch.settings.options[option] = value; });
+    t.script().check([this, option, value](Machine&) { t.talobuch.settings.options[option] = value; });
   }
   // The save window: a number typed in (the empty text keeps the one shown), then Enter.
   void save(std::string_view number = {}) {
-    script().click(kSaveX, kIconY);
-    if (!number.empty()) script().key("Ctrl-E").key("Ctrl-L").type(number).key("Enter");
-    script().key("Enter");
+    t.script().click(kSaveX, kIconY);
+    if (!number.empty()) t.script().key("Ctrl-E").key("Ctrl-L").type(number).key("Enter");
+    t.script().key("Enter");
   }
   // The chooser line k (1-7) as the video BIOS wrote it.
   std::string chooserLine(int k, bool selected) const {
@@ -77,20 +73,20 @@ class LoadSaveTest : public ::testing::Test {
 
 TEST_F(LoadSaveTest, FirstSaveWritesTheAccountFileAndKontoLst) {
   preload("", two_);
-  script().click(kSaveX, kIconY);
-  look([this] {
+  t.script().click(kSaveX, kIconY);
+  t.look([this] {
     EXPECT_EQ(rowText(t.machine.screen, 191, 221, 450, 11), "SPEICHERN");
     EXPECT_EQ(rowText(t.machine.screen, 449, 1, 159, 0), "CTRL-E EDIT");
     EXPECT_EQ(rowText(t.machine.screen, 449, 481, 638, 0), "ESC EXIT");
   });
-  script().key("Ctrl-E").type("12345").key("Enter").key("Enter");
-  look([this] {
+  t.script().key("Ctrl-E").type("12345").key("Enter").key("Enter");
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "SCHREIBE DATEI: KONTO.LST");
     EXPECT_EQ(rowText(t.machine.screen, 7, 501, 638, 0), "12345");  // the title box
     EXPECT_TRUE(account().saved());
     EXPECT_EQ(account().number, "12345");
   });
-  script().key("Alt-X");  // saved: no question
+  t.script().key("Alt-X");  // saved: no question
   ASSERT_TRUE(t.run());
   EXPECT_EQ(readBytes(data("Y0000012.345")), accountFile(two_));
   // A balance of -12.50: 84 00 00 00 00 48 and the sign "-".
@@ -105,9 +101,9 @@ TEST_F(LoadSaveTest, SavingTwiceWithBackupsKeepsThePreviousFileAsZ) {
   setOption(0, 1);
   preload("12345", two_);
   save();
-  script().check([this](Machine&) { ASSERT_TRUE(account().insertBooking(booking("03.03.1995", 1, "+", "ZINS"))); });
+  t.script().check([this](Machine&) { ASSERT_TRUE(account().insertBooking(booking("03.03.1995", 1, "+", "ZINS"))); });
   save();
-  script().key("Alt-X");
+  t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
   EXPECT_EQ(readBytes(data("Z0000012.345")), accountFile(two_));
   EXPECT_EQ(readBytes(data("Y0000012.345")).size(), 3 * Booking::kSize);
@@ -119,7 +115,7 @@ TEST_F(LoadSaveTest, SavingWithoutBackupsLeavesAnOldZAlone) {
   preload("12345", two_);
   save();
   save();
-  script().key("Alt-X");
+  t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
   EXPECT_EQ(readBytes(data("Z0000012.345")), (Bytes{1, 2, 3}));
 }
@@ -128,7 +124,7 @@ TEST_F(LoadSaveTest, SaveUnderANewNumberAppendsAnEntry) {
   preload("12345", two_);
   save();
   save("777");
-  script().key("Alt-X");
+  t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
   EXPECT_EQ(readBytes(data("Y0000012.345")), accountFile(two_));
   EXPECT_EQ(readBytes(data("Y0000000.777")), accountFile(two_));
@@ -138,19 +134,19 @@ TEST_F(LoadSaveTest, SaveUnderANewNumberAppendsAnEntry) {
 }
 
 TEST_F(LoadSaveTest, SaveRefusesEmptyAccountsCancelsAndBadNumbers) {
-  script().click(kSaveX, kIconY);
-  look([this] { EXPECT_EQ(t.statusText(), "FEHLER: KONTO OHNE BUCHUNG"); });
+  t.script().click(kSaveX, kIconY);
+  t.look([this] { EXPECT_EQ(t.statusText(), "FEHLER: KONTO OHNE BUCHUNG"); });
   preload("", two_);
-  script().click(kSaveX, kIconY).key("Esc");
-  look([this] { EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN.."); });
+  t.script().click(kSaveX, kIconY).key("Esc");
+  t.look([this] { EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN.."); });
   save("");  // no number typed: the empty number cancels too
-  look([this] { EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN.."); });
+  t.look([this] { EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN.."); });
   save("..\\X");  // the editor types "\" (not "/"), which would leave the data directory
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: UNGÜLTIGE KONTONUMMER.."_cp);
     EXPECT_FALSE(account().saved());
   });
-  script().key("Alt-X").key("N");
+  t.script().key("Alt-X").key("N");
   ASSERT_TRUE(t.run());
   EXPECT_EQ(testing_support::listDirectory(t.programDir.path()), (std::vector<std::string>{"TALOBUCH.ICN"}));
 }
@@ -159,13 +155,14 @@ TEST_F(LoadSaveTest, AFullDiskIsReportedAndLosesNothing) {
   writeBytes(data("Y0000012.345"), {9, 9});
   // The new file goes to a temporary name first; its write finds the disk full.
   preload("12345", two_);
-  script().check([](Machine&) { files::fault::arm(1, files::fault::Effect::Fail, files::fault::Step::Write, ENOSPC); });
+  t.script().check(
+      [](Machine&) { files::fault::arm(1, files::fault::Effect::Fail, files::fault::Step::Write, ENOSPC); });
   save();
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: SCHREIBFEHLER");
     EXPECT_FALSE(account().saved());
   });
-  script().key("Alt-X").key("N");
+  t.script().key("Alt-X").key("N");
   ASSERT_TRUE(t.run());
   files::fault::disarm();
   EXPECT_EQ(readBytes(data("Y0000012.345")), (Bytes{9, 9}));
@@ -177,14 +174,14 @@ TEST_F(LoadSaveTest, AReadOnlyAccountFileOrAMissingDirectoryIsReported) {
   chmod(data("Y0000012.345").c_str(), 0444);
   preload("12345", two_);
   save();
-  look([this] {
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
     EXPECT_FALSE(account().saved());
     t.talobuch.settings.dataPath = t.programDir / "FEHLT/";
   });
   save();
-  look([this] { EXPECT_EQ(t.statusText(), "FEHLER: PFAD NICHT GEFUNDEN"); });
-  script().key("Alt-X").key("N");
+  t.look([this] { EXPECT_EQ(t.statusText(), "FEHLER: PFAD NICHT GEFUNDEN"); });
+  t.script().key("Alt-X").key("N");
   ASSERT_TRUE(t.run());
   EXPECT_EQ(readBytes(data("Y0000012.345")), (Bytes{9, 9}));
   EXPECT_EQ(testing_support::listDirectory(t.programDir.path()),
@@ -197,8 +194,8 @@ TEST_F(LoadSaveTest, ChooserSortsAndLoads) {
   testing_support::append(list, listEntry("33333", 0, 0, "+"));
   writeBytes(data("KONTO.LST"), list);
   writeBytes(data("Y0000033.333"), accountFile(two_));
-  script().click(kLoadX, kIconY);
-  look([this] {
+  t.script().click(kLoadX, kIconY);
+  t.look([this] {
     // number at column 1, count in 13-16, balance in 18-27, sign at 29
     EXPECT_EQ(chooserLine(1, true), "12345          2      12.50 - ");
     EXPECT_EQ(chooserLine(2, false), "33333          0       0.00 + ");
@@ -207,8 +204,8 @@ TEST_F(LoadSaveTest, ChooserSortsAndLoads) {
     EXPECT_EQ(rowText(t.machine.screen, 199, 111, 369, 0), "KONTONUMMER  EIN      STAND +/-");
     EXPECT_EQ(t.statusText(), "LESE DATEI: KONTO.LST..");
   });
-  script().key("Down").key("Enter");
-  look([this] {
+  t.script().key("Down").key("Enter");
+  t.look([this] {
     EXPECT_EQ(account().number, "33333");
     EXPECT_EQ(account().count(), 2);
     EXPECT_EQ(account().currentPosition(), 2);  // the last booking
@@ -217,7 +214,7 @@ TEST_F(LoadSaveTest, ChooserSortsAndLoads) {
     EXPECT_EQ(rowText(t.machine.screen, 7, 501, 638, 0), "33333");
     EXPECT_EQ(t.px(200, 300), 6);  // the chooser's lower part is desktop again
   });
-  script().key("Alt-X");
+  t.script().key("Alt-X");
   EXPECT_TRUE(t.run());
 }
 
@@ -225,53 +222,53 @@ TEST_F(LoadSaveTest, ChooserScrollsNineEntries) {
   Bytes list;
   for (int i = 1; i <= 8; ++i) testing_support::append(list, listEntry("1000" + std::to_string(i), 0, 0, "+"));
   writeBytes(data("KONTO.LST"), list);
-  script().click(kLoadX, kIconY);
-  for (int i = 0; i < 6; ++i) script().key("Down");
-  look([this] { EXPECT_EQ(chooserLine(7, true).substr(0, 5), "10007"); });
-  script().key("Down");
-  look([this] {
+  t.script().click(kLoadX, kIconY);
+  for (int i = 0; i < 6; ++i) t.script().key("Down");
+  t.look([this] { EXPECT_EQ(chooserLine(7, true).substr(0, 5), "10007"); });
+  t.script().key("Down");
+  t.look([this] {
     EXPECT_EQ(chooserLine(1, false).substr(0, 5), "10002");
     EXPECT_EQ(chooserLine(7, true).substr(0, 5), "10008");
   });
-  script().key("Down").key("Down");  // offset 2 is the end
-  look([this] {
+  t.script().key("Down").key("Down");  // offset 2 is the end
+  t.look([this] {
     EXPECT_EQ(chooserLine(1, false).substr(0, 5), "10003");
     EXPECT_EQ(chooserLine(7, true).substr(0, 5), "[NEU]");
   });
-  script().key("Up").key("Up").key("Up").key("Up").key("Up").key("Up").key("Up");
-  look([this] { EXPECT_EQ(chooserLine(1, true).substr(0, 5), "10002"); });
-  script().key("Esc");
-  look([this] { EXPECT_EQ(t.statusText(), "FUNKTION LADEN ABGEBROCHEN.."); });
-  script().key("Alt-X");
+  t.script().key("Up").key("Up").key("Up").key("Up").key("Up").key("Up").key("Up");
+  t.look([this] { EXPECT_EQ(chooserLine(1, true).substr(0, 5), "10002"); });
+  t.script().key("Esc");
+  t.look([this] { EXPECT_EQ(t.statusText(), "FUNKTION LADEN ABGEBROCHEN.."); });
+  t.script().key("Alt-X");
   EXPECT_TRUE(t.run());
 }
 
 TEST_F(LoadSaveTest, NewAccountAnsweredNoAndYes) {
   preload("111", two_);
-  script().check([this](Machine&) { account().setSaved(true); });
-  script().click(kLoadX, kIconY);
-  look([this] {
+  t.script().check([this](Machine&) { account().setSaved(true); });
+  t.script().click(kLoadX, kIconY);
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "KONTO.LST OHNE EINTRÄGE.."_cp);
     EXPECT_EQ(chooserLine(1, true).substr(0, 5), "[NEU]");
   });
-  script().key("Enter").type("777").key("Enter");
-  look([this] {
+  t.script().key("Enter").type("777").key("Enter");
+  t.look([this] {
     EXPECT_EQ(rowText(t.machine.screen, 214, 181, 459, 13), "KONTO 777 NEU ANLEGEN");
     EXPECT_EQ(t.statusText(), "FEHLER: KEIN KONTO ANGELEGT..");
   });
-  script().key("N");
-  look([this] {
+  t.script().key("N");
+  t.look([this] {
     EXPECT_EQ(account().number, "111");
     EXPECT_EQ(account().count(), 2);
   });
-  script().click(kLoadX, kIconY).key("Enter").type("777").key("Enter").key("J");
-  look([this] {
+  t.script().click(kLoadX, kIconY).key("Enter").type("777").key("Enter").key("J");
+  t.look([this] {
     EXPECT_EQ(account().number, "777");
     EXPECT_EQ(account().count(), 0);
     EXPECT_EQ(rowText(t.machine.screen, 7, 501, 638, 0), "777");
     EXPECT_EQ(t.statusText(), "");
   });
-  script().key("Alt-X");
+  t.script().key("Alt-X");
   EXPECT_TRUE(t.run());
 }
 
@@ -279,22 +276,22 @@ TEST_F(LoadSaveTest, LoadingWithUnsavedChanges) {
   writeBytes(data("KONTO.LST"), listEntry("33333", 2, 12.5, "-"));
   writeBytes(data("Y0000033.333"), accountFile(two_));
   preload("111", {booking("05.03.1995", 1, "+", "NEU")});
-  script().click(kLoadX, kIconY);
-  look([this] { EXPECT_EQ(rowText(t.machine.screen, 214, 181, 459, 13), "111 SPEICHERN"); });
-  script().key("N").key("Enter");  // not saved; the first entry loaded
-  look([this] {
+  t.script().click(kLoadX, kIconY);
+  t.look([this] { EXPECT_EQ(rowText(t.machine.screen, 214, 181, 459, 13), "111 SPEICHERN"); });
+  t.script().key("N").key("Enter");  // not saved; the first entry loaded
+  t.look([this] {
     EXPECT_EQ(account().number, "33333");
     EXPECT_EQ(account().count(), 2);
   });
-  script().check([this](Machine&) { ASSERT_TRUE(account().insertBooking(booking("09.03.1995", 3, "+", "MEHR"))); });
-  script().click(kLoadX, kIconY).key("J").key("Enter");  // yes: the save window, Enter saves under 33333
-  look([this] {
+  t.script().check([this](Machine&) { ASSERT_TRUE(account().insertBooking(booking("09.03.1995", 3, "+", "MEHR"))); });
+  t.script().click(kLoadX, kIconY).key("J").key("Enter");  // yes: the save window, Enter saves under 33333
+  t.look([this] {
     EXPECT_EQ(readBytes(data("Y0000033.333")).size(), 3 * Booking::kSize);
     EXPECT_EQ(account().count(), 0);  // saved and emptied before the chooser
   });
-  script().key("Enter");
-  look([this] { EXPECT_EQ(account().count(), 3); });
-  script().key("Alt-X");
+  t.script().key("Enter");
+  t.look([this] { EXPECT_EQ(account().count(), 3); });
+  t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
   EXPECT_FALSE(std::filesystem::exists(data("Y0000000.111")));
 }
@@ -304,22 +301,22 @@ TEST_F(LoadSaveTest, MalformedAccountFile) {
   Bytes bad = accountFile(two_);
   bad.push_back(0);  // 105 bytes: not a multiple of 52
   writeBytes(data("Y0000033.333"), bad);
-  script().click(kLoadX, kIconY).key("Enter");
-  look([this] {
+  t.script().click(kLoadX, kIconY).key("Enter");
+  t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: UNGÜLTIGES DATEIFORMAT"_cp);
     EXPECT_EQ(account().count(), 0);
     EXPECT_EQ(rowText(t.machine.screen, 7, 501, 638, 0), "");
   });
-  script().key("Alt-X");
+  t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
   EXPECT_EQ(readBytes(data("Y0000033.333")), bad);
 }
 
 TEST_F(LoadSaveTest, QuitAsksOnceForAChangedAccount) {
   preload("12345", two_);
-  script().key("Alt-X");
-  look([this] { EXPECT_EQ(rowText(t.machine.screen, 214, 181, 459, 13), "12345 SPEICHERN"); });
-  script().key("J").key("Enter");  // the save window
+  t.script().key("Alt-X");
+  t.look([this] { EXPECT_EQ(rowText(t.machine.screen, 214, 181, 459, 13), "12345 SPEICHERN"); });
+  t.script().key("J").key("Enter");  // the save window
   ASSERT_TRUE(t.run());
   EXPECT_TRUE(t.backend.script().steps().empty());
   EXPECT_EQ(readBytes(data("Y0000012.345")), accountFile(two_));
@@ -342,13 +339,13 @@ TEST_F(LoadSaveTest, ChooserTableIsBoundedAndShortNumbersSortFirst) {
   testing_support::append(list, listEntry("12345", 0, 0, "+"));
   testing_support::append(list, listEntry("1", 0, 0, "+"));
   writeBytes(data("KONTO.LST"), list);
-  look([this] {
+  t.look([this] {
     const auto entries = account::readAccountList(t.talobuch.session);
     ASSERT_EQ(entries.size(), account::kChooserCapacity);  // 254 records and "[NEU]"
     EXPECT_EQ(entries.back().accountNumber, "[NEU]");
     EXPECT_EQ(entries.front().accountNumber, "89747");  // 90000 down to 89747: the records after the 254th are not read
   });
-  look([] {
+  t.look([] {
     std::vector<AccountListEntry> e = {{"12345", 0, 0, "+"}, {"1234", 0, 0, "+"}, {"1", 0, 0, "+"}, {"2", 0, 0, "+"}};
     account::sortAccountList(e);
     EXPECT_EQ(e[0].accountNumber, "1");
@@ -356,14 +353,14 @@ TEST_F(LoadSaveTest, ChooserTableIsBoundedAndShortNumbersSortFirst) {
     EXPECT_EQ(e[2].accountNumber, "12345");
     EXPECT_EQ(e[3].accountNumber, "2");
   });
-  script().key("Alt-X");
+  t.script().key("Alt-X");
   EXPECT_TRUE(t.run());
 }
 
 TEST_F(LoadSaveTest, ReloadReadsTheFileOfTheCurrentNumberAgain) {
   writeBytes(data("Y0000033.333"), accountFile(two_));
   preload("33333", {booking("09.03.1995", 3, "+", "UNGESPEICHERT")});
-  look([this] {
+  t.look([this] {
     account::reloadAccount(t.talobuch.session);
     EXPECT_EQ(account().count(), 2);
     EXPECT_EQ(account().currentPosition(), 2);
@@ -374,6 +371,6 @@ TEST_F(LoadSaveTest, ReloadReadsTheFileOfTheCurrentNumberAgain) {
     EXPECT_EQ(t.statusText(), "FEHLER: DATEI NICHT GEFUNDEN");
     EXPECT_EQ(account().count(), 2);  // nothing read, nothing lost
   });
-  script().key("Alt-X");
+  t.script().key("Alt-X");
   EXPECT_TRUE(t.run());
 }
