@@ -76,8 +76,8 @@ class LineEditor {
     g_.outTextXY(x0_, y0_, edit_.text());
     for (bool done = false; !done;) {
       drawCursor();
-      const std::uint8_t key = ui_.pc.readKey();
-      done = edit_.key(key, key == 0 ? ui_.pc.readKey() : 0);
+      const auto [ch, scan] = ui_.pc.readBiosKey();
+      done = edit_.key(ch, scan);
       drawInsertIndicator(ui_, counter(edit_.text().size()), edit_.insert());
       eraseCursor();
       redrawText();

@@ -16,6 +16,7 @@
 #include "install/installer.h"
 #include "install/text_fields.h"
 #include "platform/cp437.h"
+#include "platform/fd_write.h"
 
 namespace install {
 
@@ -67,17 +68,6 @@ class Descriptor {
   int fd_;
 };
 
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size, std::uint32_t& written) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n, size -= static_cast<std::size_t>(n);
-    written += static_cast<std::uint32_t>(n);
-  }
-  return true;
-}
-
 // The bytes of source into a new file beside target, with the source's
 // permissions and time stamps, then renamed over target. On failure the
 // DOS code is set and nothing new stays behind.
@@ -106,7 +96,7 @@ bool copyFile(Installer& in, const std::string& source, const std::string& targe
 
   bool ok = true;
   files::FileOp failedOp = files::FileOp::Write;
-  std::uint8_t buffer[kChunk];
+  char buffer[kChunk];
   errno = 0;
   for (;;) {
     const ssize_t n = ::read(from.get(), buffer, sizeof buffer);
@@ -116,7 +106,9 @@ bool copyFile(Installer& in, const std::string& source, const std::string& targe
       break;
     }
     if (n == 0) break;
-    ok = writeAll(to.get(), buffer, static_cast<std::size_t>(n), in.bytesWritten);
+    const std::size_t written = platform::writeUntilFailure(to.get(), {buffer, static_cast<std::size_t>(n)});
+    in.bytesWritten += static_cast<std::uint32_t>(written);
+    ok = written == static_cast<std::size_t>(n);
     drawProgress(in);
     if (!ok) break;
   }

@@ -21,7 +21,7 @@ int chooseMenuEntry(Installer& in) {
   int selected = 1;
   for (int n = 1; n <= kEntries; ++n) markMenuEntry(in, n, n == selected);
   for (;;) {
-    const auto [ch, scan] = readBiosKey(in.pc);
+    const auto [ch, scan] = in.pc.readBiosKey();
     if (ch == kEnter) return selected;
     if (ch != 0) continue;
     const int next = scan == kUp     ? std::max(1, selected - 1)
@@ -51,7 +51,7 @@ void showContactAddress(Installer& in) {
     t.write(cp437::fromUtf8(line));
   }
   showMessage(in.pc, "AUTORENADRESSE  [TASTE] = MENUE");
-  readBiosKey(in.pc);
+  in.pc.readBiosKey();
   drawInstallMenu(in);
 }
 

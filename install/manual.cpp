@@ -111,7 +111,7 @@ void showManual(Installer& in) {
   int bottom = std::min(count, kViewerRows) - 1;
   for (int i = top; i <= bottom; ++i) writeViewerLine(t, in.manual[static_cast<std::size_t>(i)]);
   for (;;) {
-    const auto [ch, scan] = readBiosKey(in.pc);
+    const auto [ch, scan] = in.pc.readBiosKey();
     if (ch == kEsc) break;
     if (ch != 0) continue;
     if (scan == kUp && top > 0) {
@@ -145,7 +145,7 @@ void printManual(Installer& in) {
     // the line during which Esc was pressed.
     std::string job = "\r\n";
     for (const std::string& line : lines) {
-      const bool stop = in.pc.keyWaiting() && readBiosKey(in.pc).ch == kEsc;
+      const bool stop = in.pc.keyWaiting() && in.pc.readBiosKey().ch == kEsc;
       job += "    " + line + "\r\n";
       if (stop) break;
     }

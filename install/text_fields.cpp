@@ -20,11 +20,6 @@ void writeMessageLine(platform::Machine& pc, int textColour, std::string_view te
 
 }  // namespace
 
-platform::BiosKey readBiosKey(platform::Machine& pc) {
-  const std::uint8_t ch = pc.readKey();
-  return {ch, ch == 0 ? pc.readKey() : std::uint8_t{0}};
-}
-
 void cursorOn(platform::Machine& pc) { pc.text.setCursorShape(0x0708); }
 
 void cursorOff(platform::Machine& pc) { pc.text.setCursorShape(0xFFFF); }
@@ -55,7 +50,7 @@ bool askYesNoText(platform::Machine& pc, std::string_view question) {
   pc.text.window(hintLeft, kMessageRow, hintLeft + 7, kMessageRow);
   for (;;) {
     if (pc.keyPressed()) {
-      const std::uint8_t ch = readBiosKey(pc).ch;
+      const std::uint8_t ch = pc.readBiosKey().ch;
       if (ch == 'J' || ch == 'j' || ch == 'N' || ch == 'n') {
         messageWindow(pc);
         pc.text.clrScr();
@@ -93,7 +88,7 @@ std::string editTextLine(platform::Machine& pc, int width, fields::FieldKind kin
     edit.start(start, static_cast<int>(start.size()));
     showText();
     for (bool done = false; !done;) {
-      const auto [ch, scan] = readBiosKey(pc);
+      const auto [ch, scan] = pc.readBiosKey();
       done = edit.key(ch, scan);
       if (edit.text() == fields::kAbortMarker) break;
       if (ch == 0x0C) {

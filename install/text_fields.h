@@ -12,9 +12,6 @@
 
 namespace install {
 
-// One key: its character, and for an extended key (character 0) its scan code.
-platform::BiosKey readBiosKey(platform::Machine& pc);
-
 void cursorOn(platform::Machine& pc);   // an underline in scan lines 7 and 8
 void cursorOff(platform::Machine& pc);  // hidden
 // Writes n blanks from the cursor and puts the cursor back.

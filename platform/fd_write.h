@@ -6,20 +6,26 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <string_view>
 
 namespace platform {
 
-// Writes every byte, going on after interruptions; false on a failure.
-inline bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+// Writes every byte, going on after interruptions, until a write fails;
+// the number of bytes written.
+inline std::size_t writeUntilFailure(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
   }
-  return true;
+  return done;
 }
+
+// Writes every byte, going on after interruptions; false on a failure.
+inline bool writeAll(int fd, std::string_view bytes) { return writeUntilFailure(fd, bytes) == bytes.size(); }
 
 // SIGPIPE ignored while it lives: a pipe whose reader stops reading makes
 // the write fail instead of ending the program.

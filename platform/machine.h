@@ -76,6 +76,12 @@ class Machine {
   // program busy with other work looks with it whether the user wants to stop.
   bool keyWaiting();
   std::uint8_t readKey();
+  // One whole key: its character, and for an extended key (character 0) its
+  // scan code.
+  BiosKey readBiosKey() {
+    const std::uint8_t ch = readKey();
+    return {ch, ch == 0 ? readKey() : std::uint8_t{0}};
+  }
 
   void delay(std::uint32_t ms) { clock_.delay(*this, ms); }
   std::uint32_t millis() { return clock_.millis(); }
