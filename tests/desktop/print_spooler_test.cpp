@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/cp437.h"
 #include "platform/scripted/screen_text.h"
@@ -113,12 +114,21 @@ TEST(Spooler, OneThatHangsIsEndedAndRefusesTheJob) {
     std::string pid;
     std::ifstream(pidFile) >> pid;
     ASSERT_FALSE(pid.empty()) << c.body;
-    // Gone, or ended and waiting for its new parent to collect it.
-    std::string state;
-    std::ifstream stat("/proc/" + pid + "/stat");
-    if (stat) {
-      std::string field;
-      stat >> field >> field >> state;
+    // Gone, or ended and waiting for its new parent to collect it. The kill
+    // is sent to the whole group; a loaded machine may take a moment to act on it.
+    const auto stateOf = [&pid] {
+      std::string state;
+      std::ifstream stat("/proc/" + pid + "/stat");
+      if (stat) {
+        std::string field;
+        stat >> field >> field >> state;
+      }
+      return state;
+    };
+    std::string state = stateOf();
+    for (int i = 0; i < 200 && !(state.empty() || state == "Z"); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      state = stateOf();
     }
     EXPECT_TRUE(state.empty() || state == "Z") << c.body << " left running: " << state;
   }
