@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "fields/text.h"
 #include "platform/cp437.h"
+#include "text/text.h"
 
 namespace account {
 

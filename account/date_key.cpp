@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "fields/text.h"
 #include "records/real48.h"
+#include "text/text.h"
 
 namespace account {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "export/export_text.h"
-#include "fields/booking_type_words.h"
 #include "records/amount_text.h"
+#include "text/booking_type_words.h"
 
 namespace exporter {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "export/export_tool.h"
-#include "fields/date.h"
 #include "files/program_places.h"
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
+#include "text/date.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fields/date.h"
+#include "text/date.h"
 #include "toolkit/draw.h"
 
 namespace fields {

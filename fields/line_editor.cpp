@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "fields/booking_type_words.h"
-#include "fields/date.h"
 #include "fields/date_panel.h"
-#include "fields/text.h"
 #include "records/amount_text.h"
 #include "records/real48.h"
+#include "text/booking_type_words.h"
+#include "text/date.h"
+#include "text/text.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "fields/line_editor_keys.h"
+#include "text/line_editor_keys.h"
 #include "toolkit/ui.h"
 
 namespace fields {

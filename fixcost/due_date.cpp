@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fields/text.h"
+#include "text/text.h"
 
 namespace fixcost {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "fields/line_editor_keys.h"
 #include "platform/machine.h"
+#include "text/line_editor_keys.h"
 
 namespace install {
 

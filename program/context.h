@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/machine.h"
-#include "settings/palette.h"
 #include "settings/settings.h"
+#include "settings/ui/palette.h"
 #include "toolkit/ui.h"
 
 namespace program {

@@ -8,8 +8,9 @@
 #include "toolkit/colours.h"
 #include "toolkit/events.h"
 #include "toolkit/icons.h"
-#include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
+#include "toolkit/question.h"
+#include "toolkit/status_line.h"
 
 namespace program {
 

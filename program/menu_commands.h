@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "toolkit/menu.h"
-#include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
+#include "toolkit/status_line.h"
 
 namespace program {
 

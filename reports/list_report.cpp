@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "fields/text.h"
 #include "platform/cp437.h"
 #include "records/amount_text.h"
 #include "reports/report_lines.h"
+#include "text/text.h"
 
 namespace reports {
 

@@ -2,7 +2,7 @@
 
 #include "files/file_services.h"
 #include "reports/report_lines.h"
-#include "toolkit/messages.h"
+#include "toolkit/status_line.h"
 
 namespace reports {
 

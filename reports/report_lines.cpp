@@ -3,9 +3,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "fields/booking_type_words.h"
 #include "platform/cp437.h"
 #include "records/amount_text.h"
+#include "text/booking_type_words.h"
 
 namespace reports {
 

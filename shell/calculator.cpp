@@ -7,10 +7,10 @@
 #include "toolkit/colours.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
-#include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
 #include "toolkit/rect.h"
+#include "toolkit/status_line.h"
 
 namespace shell {
 

@@ -9,9 +9,9 @@
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
 #include "toolkit/icons.h"
-#include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
+#include "toolkit/status_line.h"
 
 namespace shell {
 

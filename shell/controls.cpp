@@ -1,7 +1,7 @@
 #include "shell/controls.h"
 
-#include "account/booking_commands.h"
-#include "account/booking_window.h"
+#include "account/ui/booking_commands.h"
+#include "account/ui/booking_window.h"
 #include "program/legend_labels.h"
 #include "program/version.h"
 #include "shell/commands.h"

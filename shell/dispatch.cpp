@@ -1,7 +1,7 @@
 #include "shell/dispatch.h"
 
-#include "account/booking_commands.h"
-#include "account/booking_window.h"
+#include "account/ui/booking_commands.h"
+#include "account/ui/booking_window.h"
 #include "shell/commands.h"
 #include "shell/controls.h"
 #include "shell/main_menu.h"

@@ -1,14 +1,14 @@
 #include "shell/talobuch.h"
 
-#include "account/booking_window.h"
-#include "account/load_save.h"
+#include "account/ui/booking_window.h"
+#include "account/ui/load_save.h"
 #include "fields/date_panel.h"
 #include "program/frame.h"
 #include "shell/controls.h"
 #include "shell/dispatch.h"
 #include "shell/main_screen.h"
-#include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
+#include "toolkit/question.h"
 
 namespace shell {
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "account/account.h"
-#include "account/session.h"
+#include "account/ui/session.h"
 #include "platform/machine.h"
 #include "program/context.h"
 #include "settings/filter_settings.h"
-#include "settings/session_settings.h"
 #include "settings/settings.h"
+#include "settings/ui/session_settings.h"
 
 namespace shell {
 

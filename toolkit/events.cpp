@@ -4,8 +4,8 @@
 
 #include "platform/key_map.h"
 #include "toolkit/colours.h"
-#include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
+#include "toolkit/status_line.h"
 
 namespace toolkit {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "toolkit/draw.h"
-#include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
+#include "toolkit/status_line.h"
 
 namespace toolkit {
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "account/load_save.h"
+#include "account/ui/load_save.h"
 #include "files/fault_injection.h"
 #include "platform/cp437.h"
 #include "records/real48.h"

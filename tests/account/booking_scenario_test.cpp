@@ -1,6 +1,6 @@
 // Booking entry, change, cancellation and the booking window, typed into
 // TALOBUCH on the scripted backend.
-#include "account/booking_window.h"
+#include "account/ui/booking_window.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
 #include "tests/support/talobuch_run.h"

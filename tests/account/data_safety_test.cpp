@@ -10,7 +10,7 @@
 #include "account/account_list.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
-#include "settings/palette.h"
+#include "settings/ui/palette.h"
 #include "tests/support/account_bytes.h"
 #include "tests/support/talobuch_run.h"
 

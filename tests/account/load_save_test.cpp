@@ -1,6 +1,6 @@
 // Loading and saving accounts, typed into TALOBUCH on the scripted backend,
 // with the files checked byte for byte.
-#include "account/load_save.h"
+#include "account/ui/load_save.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "account/account_chooser.h"
 #include "account/account_list.h"
-#include "account/booking_window.h"
+#include "account/ui/account_chooser.h"
+#include "account/ui/booking_window.h"
 #include "files/fault_injection.h"
 #include "platform/cp437.h"
 #include "records/real48.h"

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "fields/booking_type_words.h"
-#include "fields/date.h"
 #include "files/dos_error.h"
 #include "platform/cp437.h"
 #include "tests/support/temp_dir.h"
+#include "text/booking_type_words.h"
+#include "text/date.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "fields/booking_type_words.h"
-#include "fields/date.h"
-#include "fields/text.h"
 #include "platform/cp437.h"
 #include "records/amount_text.h"
+#include "text/booking_type_words.h"
+#include "text/date.h"
+#include "text/text.h"
 
 namespace {
 

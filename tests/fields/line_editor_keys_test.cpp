@@ -1,6 +1,6 @@
 // The line editor's key rules on their own, for the graphics editor's rules
 // and for the text-mode editor's.
-#include "fields/line_editor_keys.h"
+#include "text/line_editor_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "account/account_chooser.h"
 #include "account/account_list.h"
+#include "account/ui/account_chooser.h"
 #include "tests/fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "fields/line_editor_keys.h"
 #include "records/amount_text.h"
 #include "records/real48.h"
+#include "text/line_editor_keys.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "fixcost/card_file.h"
-#include "fixcost/card_sheet.h"
 #include "fixcost/due_date.h"
+#include "fixcost/ui/card_sheet.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/support/card_files.h"
 

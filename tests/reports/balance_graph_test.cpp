@@ -1,6 +1,6 @@
 // The balance graph window: the curve, the scale, the cursor, the window's
 // shifts and the pick, on the scripted screen.
-#include "reports/balance_graph.h"
+#include "reports/ui/balance_graph.h"
 
 #include <vector>
 

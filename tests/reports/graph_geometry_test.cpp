@@ -1,5 +1,5 @@
 // The balance graph's numbers: sample geometry, thumb, pick and the windows.
-#include "reports/graph_geometry.h"
+#include "reports/ui/graph_geometry.h"
 
 #include <gtest/gtest.h>
 

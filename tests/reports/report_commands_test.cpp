@@ -1,6 +1,6 @@
 // The reports as TALOBUCH opens them: the booking printout from Ctrl-D,
 // Ctrl-P and the DRUCKER icon, the statement from its icon.
-#include "account/booking_window.h"
+#include "account/ui/booking_window.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
 #include "tests/support/talobuch_run.h"

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "account/session.h"
+#include "account/ui/session.h"
 #include "records/real48.h"
-#include "settings/session_settings.h"
 #include "settings/settings.h"
+#include "settings/ui/session_settings.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/draw.h"

@@ -1,14 +1,14 @@
 // The statement window: its pages, paging by keys and icons, the colours of
 // the balances, printing and the calculator step.
-#include "reports/statement.h"
+#include "reports/ui/statement.h"
 
 #include <utility>
 #include <vector>
 
-#include "fields/date.h"
 #include "platform/cp437.h"
 #include "reports/report_lines.h"
 #include "tests/reports/report_fixture.h"
+#include "text/date.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The settings dialog run in TALOBUCH: options by key and click, saving
 // TALOBUCH.CFG, the data directory and what leaving the dialog restores.
-#include "settings/settings_dialog.h"
+#include "settings/ui/settings_dialog.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -8,8 +8,8 @@
 #include "shell/calculator_engine.h"
 #include "tests/support/scripted_ui.h"
 #include "toolkit/draw.h"
-#include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
+#include "toolkit/status_line.h"
 
 using namespace shell;
 using platform::scripted::textAt;

@@ -5,8 +5,8 @@
 #include "platform/cp437.h"
 #include "tests/support/scripted_ui.h"
 #include "toolkit/draw.h"
-#include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
+#include "toolkit/status_line.h"
 
 using platform::scripted::textAt;
 using shell::weekdayOf;

@@ -2,7 +2,7 @@
 // commands.
 #include <gmock/gmock.h>
 
-#include "account/booking_window.h"
+#include "account/ui/booking_window.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
 #include "tests/support/talobuch_run.h"

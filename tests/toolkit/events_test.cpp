@@ -4,8 +4,8 @@
 #include "tests/support/scripted_ui.h"
 #include "toolkit/colours.h"
 #include "toolkit/draw.h"
-#include "toolkit/messages.h"
 #include "toolkit/mouse_ops.h"
+#include "toolkit/status_line.h"
 
 using namespace toolkit;
 

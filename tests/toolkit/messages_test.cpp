@@ -1,9 +1,9 @@
-#include "toolkit/messages.h"
-
 #include "platform/cp437.h"
 #include "tests/support/scripted_ui.h"
 #include "toolkit/draw.h"
 #include "toolkit/mouse_ops.h"
+#include "toolkit/question.h"
+#include "toolkit/status_line.h"
 
 using namespace toolkit;
 using platform::scripted::findText;

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "account/session.h"
+#include "account/ui/session.h"
 #include "platform/machine.h"
 #include "platform/scripted/scripted_backend.h"
 #include "records/real48.h"
-#include "reports/balance_graph.h"
-#include "reports/statement.h"
-#include "settings/session_settings.h"
+#include "reports/ui/balance_graph.h"
+#include "reports/ui/statement.h"
 #include "settings/settings.h"
+#include "settings/ui/session_settings.h"
 #include "shell/controls.h"
 #include "toolkit/icons.h"
 

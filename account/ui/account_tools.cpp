@@ -1,0 +1,219 @@
+#include "account/ui/account_tools.h"
+
+#include <string>
+
+#include "account/account_files.h"
+#include "account/ui/booking_window.h"
+#include "account/ui/load_save.h"
+#include "files/dos_error.h"
+#include "files/file_services.h"
+#include "files/safe_write.h"
+#include "platform/cp437.h"
+#include "toolkit/draw.h"
+#include "toolkit/events.h"
+#include "toolkit/icons.h"
+#include "toolkit/mouse_ops.h"
+#include "toolkit/popup.h"
+#include "toolkit/question.h"
+#include "toolkit/status_line.h"
+
+namespace account {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr Rect kWindowRange{140, 250, 500, 410};
+constexpr Rect kDeleteAccountLine{160, 280, 480, 295};
+constexpr Rect kDeleteBackupLine{160, 305, 480, 320};
+constexpr Rect kSwapLine{160, 330, 480, 345};
+constexpr Rect kOkIcon{450, 360, 480, 390};
+constexpr Rect kCloseBox{145, 250, 170, 270};
+
+constexpr std::string_view kTemporaryName = "TEMP.KTO";
+
+// Every operation ends with the pointer confined to the window and shown.
+class OperationFrame {
+ public:
+  explicit OperationFrame(Ui& ui) : ui_(ui), hidden_(ui) {}
+  ~OperationFrame() { mouseSetRange(ui_, kWindowRange); }  // before the pointer shows again
+  OperationFrame(const OperationFrame&) = delete;
+  OperationFrame& operator=(const OperationFrame&) = delete;
+
+ private:
+  Ui& ui_;
+  PointerHidden hidden_;
+};
+
+void drawLayout(Ui& ui) {
+  struct Line {
+    int y;
+    const char* key;
+    std::string_view text;
+  };
+  for (const Line& l : {Line{280, "F1", "KONTO LÖSCHEN"_cp}, Line{305, "F2", "BACKUP LÖSCHEN"_cp},
+                        Line{330, "F3", "KONTO MIT BACKUP TAUSCHEN"_cp}}) {
+    drawRaisedLabel(ui, {160, l.y, 200, l.y + 15}, l.key);
+    drawRaisedLabel(ui, {210, l.y, 480, l.y + 15}, l.text);
+  }
+  drawIcon(ui, "OK", kOkIcon.x1, kOkIcon.y1);
+}
+
+// The notice that a deleted account can still be saved again.
+void showDeletedNotice(Ui& ui) {
+  // Opened and left with the pointer hidden.
+  Popup popup(ui, {.window = {205, 290, 530, 385},
+                   .title = "HINWEIS",
+                   .savedInVideo = true,
+                   .range = {200, 290, 530, 390},
+                   .hidePointer = false,
+                   .pointerAfter = false});
+  drawIcon(ui, "OK", 490, 345);
+  const char* lines[] = {"UM  DAS GELOESCHTE  KONTO  ZU RETTEN", "KOENNEN SIE ES ERNEUT SPEICHERN, EHE",
+                         "SIE DAS PROGRAMM BEENDEN ODER", "EIN ANDERES KONTO LADEN."};
+  for (int i = 0; i < 4; ++i) writeText(ui, 0, 220, 320 + 10 * i, lines[i]);
+  popup.confine();
+  for (bool done = false; !done;) {
+    switch (readEvent(ui)) {
+      case evEnter:
+      case evEscape: done = true; break;
+      case evClick: done = mouseInside(ui, 490, 345, 520, 375) || mouseInside(ui, 205, 290, 230, 310); break;
+      default: break;
+    }
+  }
+}
+
+// A list record taken out: a pause when it was done, the DOS error text
+// when the file is there but could not be replaced. True unless that.
+bool reportRemoval(Ui& ui, const ListRemoval& removal) {
+  if (removal.status == ListRemoval::Done) {
+    pause(ui, 10);
+    return true;
+  }
+  if (files::lastDosError() == files::dos::kFileNotFound) return true;  // no such list: nothing to clean
+  showStatus(ui, files::dosErrorText());
+  return false;
+}
+
+// The renames of the exchange under the data directory's lock, so that no
+// other program writes the files in between. Without an account file
+// nothing is renamed (code 2): the backup would stay behind as TEMP.KTO.
+// False after the first rename that fails (its DOS code kept); the names
+// reached so far stay.
+bool renameThroughTemporary(const std::string& current, const std::string& backup, const std::string& temporary) {
+  const auto lock = files::FileLock::acquire(current);
+  if (!lock) return false;
+  if (!files::fileExists(current, files::kAllAttributes)) {
+    files::setLastDosError(files::dos::kFileNotFound);
+    return false;
+  }
+  return files::renameFile(backup, temporary) && files::renameFile(current, backup) &&
+         files::renameFile(temporary, current);
+}
+
+}  // namespace
+
+void deleteAccountFiles(Session& s, const MasterDataRemoval& removeMasterData) {
+  Ui& ui = s.ui;
+  OperationFrame frame(ui);
+  const std::string& number = s.account.number;
+  if (!askYesNo(ui, "KONTO " + number + " LOESCHEN")) return;
+  showStatus(ui, "");
+  const std::optional<std::string> current = accountFileName(s.settings.dataPath, number, false);
+  bool deleted = false;
+  if (current) {
+    deleted = files::deleteFileLocked(*current);
+  } else {
+    files::setLastDosError(files::dos::kFileNotFound);
+  }
+  if (!deleted) showStatus(ui, files::dosErrorText());
+  const bool listCleaned = reportRemoval(ui, removeAccountListEntry(s.settings.dataPath, number));
+  const bool masterDataCleaned = reportRemoval(ui, removeMasterData(s.settings.dataPath, number));
+  if (!deleted) return;
+  // A save from now on makes a new file without asking about the old one.
+  s.account.origin = Account::FileOrigin{*current, {}};
+  if (listCleaned && masterDataCleaned) showStatus(ui, "KONTO " + number + " GELOESCHT");
+  showDeletedNotice(ui);
+}
+
+void deleteBackupFile(Session& s) {
+  Ui& ui = s.ui;
+  OperationFrame frame(ui);
+  if (!askYesNo(ui, "BACKUP " + s.account.number + " LOESCHEN")) return;
+  showStatus(ui, "");
+  const std::optional<std::string> backup = accountFileName(s.settings.dataPath, s.account.number, true);
+  bool deleted = false;
+  if (backup) {
+    deleted = files::deleteFileLocked(*backup);
+  } else {
+    files::setLastDosError(files::dos::kFileNotFound);
+  }
+  if (deleted) {
+    pause(ui, 10);
+  } else {
+    showStatus(ui, files::dosErrorText());
+  }
+}
+
+void swapWithBackup(Session& s) {
+  Ui& ui = s.ui;
+  OperationFrame frame(ui);
+  if (!askYesNo(ui, "KONTO " + s.account.number + " BACKUP TAUSCHEN")) return;
+  // The reload would drop unsaved bookings: they are offered for saving
+  // into the account file only, so that the backup stays to be exchanged
+  // and the changes become the backup.
+  if (!s.account.saved() && askYesNo(ui, s.account.number + " SPEICHERN") &&
+      saveKeepingBackup(s) != SaveOutcome::Saved) {
+    return;
+  }
+  showStatus(ui, "");
+  const std::optional<std::string> current = accountFileName(s.settings.dataPath, s.account.number, false);
+  const std::optional<std::string> backup = accountFileName(s.settings.dataPath, s.account.number, true);
+  if (!current || !backup) {
+    showStatus(ui, files::dosErrorText(files::dos::kFileNotFound));
+    return;
+  }
+  if (!renameThroughTemporary(*current, *backup, s.settings.dataPath + std::string(kTemporaryName))) {
+    showStatus(ui, files::dosErrorText());
+    return;
+  }
+  reloadAccount(s);
+  if (!updateAccountList(s.account, s.settings.dataPath)) showStatus(ui, files::dosErrorText());
+}
+
+void toolsCommand(Session& s, const MasterDataRemoval& removeMasterData) {
+  Ui& ui = s.ui;
+  if (s.account.count() == 0 || s.account.number.empty()) {
+    PointerHidden hidden(ui);
+    showStatus(ui, "FEHLER: KEIN KONTO GELADEN");
+    return;
+  }
+  Popup popup(ui, {.legend = "X123",
+                   .icon = Rect{580, 255, 611, 286},
+                   .window = {140, 250, 500, 410},
+                   .title = "TOOLS",
+                   .saved = {135, 250, 500, 415},
+                   .filled = {135, 250, 500, 415},
+                   .range = kWindowRange});
+  drawLayout(ui);
+  popup.confine();
+  for (bool leave = false; !leave;) {
+    switch (readEvent(ui)) {
+      case evF1: deleteAccountFiles(s, removeMasterData); break;
+      case evF2: deleteBackupFile(s); break;
+      case evF3: swapWithBackup(s); break;
+      case evEscape: leave = true; break;
+      case evClick: {
+        const int x = mouseX(ui), y = mouseY(ui);
+        if (kDeleteAccountLine.contains(x, y)) deleteAccountFiles(s, removeMasterData);
+        if (kDeleteBackupLine.contains(x, y)) deleteBackupFile(s);
+        if (kSwapLine.contains(x, y)) swapWithBackup(s);
+        if (kOkIcon.contains(x, y) || kCloseBox.contains(x, y)) leave = true;
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+}  // namespace account

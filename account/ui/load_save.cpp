@@ -1,0 +1,221 @@
+#include "account/ui/load_save.h"
+
+#include "account/account_file.h"
+#include "account/account_files.h"
+#include "account/account_list.h"
+#include "account/ui/account_chooser.h"
+#include "account/ui/booking_window.h"
+#include "fields/line_editor.h"
+#include "files/dos_error.h"
+#include "files/file_services.h"
+#include "platform/cp437.h"
+#include "text/text.h"
+#include "toolkit/draw.h"
+#include "toolkit/events.h"
+#include "toolkit/icons.h"
+#include "toolkit/mouse_ops.h"
+#include "toolkit/popup.h"
+#include "toolkit/question.h"
+#include "toolkit/status_line.h"
+
+namespace account {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr std::string_view kChangedOnDisk = "WARNUNG: KONTODATEI WURDE GEÄNDERT"_cp;
+constexpr std::string_view kSaveAnyway = "TROTZDEM SPEICHERN";
+constexpr std::string_view kListNotWritten = "FEHLER: KONTO.LST NICHT GESCHRIEBEN, KONTO GESPEICHERT";
+
+// Shows the outcome of reading the account file; a refused file leaves the
+// account empty and without a number, so that no save can replace it.
+void showLoadResult(Session& s, LoadResult result) {
+  showStatus(s.ui, "BITTE WARTEN, LADE KONTO..");
+  if (result == LoadResult::Loaded) return;
+  s.account.number.clear();
+  showStatus(s.ui, result == LoadResult::TooLarge ? "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp
+                                                  : "FEHLER: UNGÜLTIGES DATEIFORMAT"_cp);
+  showAccountNumber(s.ui, "");
+}
+
+// A missing account file: a new empty account under the number after the
+// question; otherwise the account in memory stays.
+void offerNewAccount(Session& s, const std::string& number) {
+  showStatus(s.ui, "FEHLER: KEIN KONTO ANGELEGT..");
+  if (askYesNo(s.ui, "KONTO " + number + " NEU ANLEGEN")) {
+    s.account.number = number;
+    s.account.resetAccount();
+    // A file made under the number by another program from now on is not overwritten unasked.
+    s.account.origin = Account::FileOrigin{*accountFileName(s.settings.dataPath, number, false), {}};
+    showAccountNumber(s.ui, number);
+    showStatus(s.ui, "");
+  }
+}
+
+void openChosenAccount(Session& s, const std::string& number) {
+  const auto path = accountFileName(s.settings.dataPath, number, false);
+  if (!path) {
+    showStatus(s.ui, kBadAccountNumberText);
+    return;
+  }
+  const LoadResult result = readAccountFile(s.account, *path);
+  if (result == LoadResult::NotOpened) {
+    const int code = files::lastDosError();
+    // An account file that exists but cannot be read is never replaced by a new account.
+    if (files::fileExists(*path, files::kAllAttributes)) {
+      showStatus(s.ui, files::dosErrorText(code));
+    } else {
+      offerNewAccount(s, number);
+    }
+  } else {
+    s.account.number = number;
+    clearBookingFields(s);
+    showAccountNumber(s.ui, number);
+    showLoadResult(s, result);
+  }
+  showBookingsOrClear(s);
+}
+
+// Writes the account file with the backup rotation when backups are on and
+// rotate is set; failures of the rotation are shown and the save goes on. An
+// account file changed on disk since it was loaded is replaced only after a
+// question.
+SaveOutcome saveAccountFile(Session& s, const std::string& current, const std::string& backup, bool rotate) {
+  showStatus(s.ui, "BITTE WARTEN: DAS KONTO WIRD GESPEICHERT..");
+  const auto backupMade = [&s](bool made) {
+    if (made) {
+      pause(s.ui, 10);
+    } else {
+      showStatus(s.ui, files::dosErrorText());
+      pause(s.ui, 100);
+    }
+  };
+  const bool withBackup = rotate && s.settings.backupFiles != 0;
+  SaveResult result = writeAccountFile(s.account, current, backup, withBackup, backupMade, true);
+  if (result == SaveResult::Changed) {
+    showStatus(s.ui, kChangedOnDisk);
+    if (!askYesNo(s.ui, kSaveAnyway)) {
+      showStatus(s.ui, "FUNKTION SPEICHERN ABGEBROCHEN..");
+      return SaveOutcome::NotSaved;
+    }
+    showStatus(s.ui, "BITTE WARTEN: DAS KONTO WIRD GESPEICHERT..");
+    result = writeAccountFile(s.account, current, backup, withBackup, backupMade, false);
+  }
+  if (result != SaveResult::Saved) {
+    showStatus(s.ui, files::dosErrorText());
+    return SaveOutcome::NotSaved;
+  }
+  showAccountNumber(s.ui, s.account.number);
+  return SaveOutcome::Saved;
+}
+
+SaveOutcome saveUnderNumber(Session& s, const std::string& number, bool emptyAfterwards, bool rotate = true) {
+  if (number.empty() || number == fields::kAbortMarker) {
+    showStatus(s.ui, "FUNKTION SPEICHERN ABGEBROCHEN..");
+    return SaveOutcome::Cancelled;
+  }
+  if (!isSafeAccountNumber(number)) {
+    showStatus(s.ui, kBadAccountNumberText);
+    return SaveOutcome::NotSaved;
+  }
+  s.account.number = number;
+  const SaveOutcome outcome = saveAccountFile(s, *accountFileName(s.settings.dataPath, number, false),
+                                              *accountFileName(s.settings.dataPath, number, true), rotate);
+  if (outcome != SaveOutcome::Saved) return outcome;
+  showStatus(s.ui, "SCHREIBE DATEI: KONTO.LST");
+  if (!updateAccountList(s.account, s.settings.dataPath)) showStatus(s.ui, kListNotWritten);
+  if (emptyAfterwards) {
+    s.account.resetAccount();
+    clearBookingFields(s);
+    s.account.number.clear();
+    s.account.origin.reset();
+    showAccountNumber(s.ui, "");
+  }
+  s.account.setSaved(true);
+  return SaveOutcome::Saved;
+}
+
+}  // namespace
+
+void showAccountNumber(Ui& ui, std::string_view number) { drawPanel(ui, kRaised, 0, 8, 500, 0, 639, 20, number); }
+
+void loadAccountCommand(Session& s) {
+  PointerHidden hidden(s.ui);
+  IconPressed pressed(s.ui, 545, 55);
+  if (s.account.count() > 0 && !s.account.saved() && askYesNo(s.ui, s.account.number + " SPEICHERN")) {
+    mouseShow(s.ui);
+    const SaveOutcome outcome = saveAccountCommand(s, true);
+    mouseHide(s.ui);
+    // The account stays when it was not saved: the error, or the cancelled save window, on the status line.
+    if (outcome != SaveOutcome::Saved) return;
+  }
+  const std::string number = chooseAccount(s);
+  if (number == fields::kAbortMarker) {
+    showStatus(s.ui, "FUNKTION LADEN ABGEBROCHEN..");
+  } else {
+    openChosenAccount(s, number);
+  }
+}
+
+std::string askAccountNumber(Session& s) {
+  Ui& ui = s.ui;
+  std::string working = fields::leftText(s.account.number, 10);
+  Popup popup(ui, {.legend = "ES X",
+                   .window = {185, 185, 455, 295},
+                   .title = "SPEICHERN",
+                   .saved = {180, 185, 455, 300},
+                   .range = {180, 185, 455, 300},
+                   .pointerAfter = false});
+  drawIcon(ui, "SAVE", 200, 220);
+  auto drawField = [&] {
+    drawPanel(ui, kPressed, 3, 0, 200, 270, 440, 285, "KONTONUMMER               ");
+    if (!working.empty()) writeText(ui, 3, 325, 274, working);
+  };
+  drawField();
+  popup.confine();
+  for (;;) {
+    const EventCode code = readEvent(ui);
+    if (code == evEnter || code == evSave || (code == evClick && mouseInside(ui, 200, 220, 230, 250))) return working;
+    if (code == evEscape || (code == evClick && mouseInside(ui, 180, 185, 210, 205))) return {};
+    if (code == evEdit || (code == evClick && mouseInside(ui, 200, 270, 440, 285))) {
+      PointerHidden hidden(ui);
+      ui.pc.graphics.moveTo(325, 274);
+      const std::string typed = fields::editLine(ui, 10, fields::FieldKind::Text, working);
+      working = typed == fields::kAbortMarker ? fields::leftText(s.account.number, 10) : fields::leftText(typed, 10);
+      drawField();
+    }
+  }
+}
+
+SaveOutcome saveAccountCommand(Session& s, bool emptyAfterwards) {
+  PointerHidden hidden(s.ui);
+  IconPressed pressed(s.ui, 580, 55);
+  SaveOutcome outcome = SaveOutcome::Cancelled;
+  if (s.account.count() == 0) {
+    showStatus(s.ui, "FEHLER: KONTO OHNE BUCHUNG");
+  } else {
+    outcome = saveUnderNumber(s, fields::leftText(askAccountNumber(s), 10), emptyAfterwards);
+  }
+  return outcome;
+}
+
+SaveOutcome saveKeepingBackup(Session& s) {
+  PointerHidden hidden(s.ui);
+  return saveUnderNumber(s, s.account.number, false, false);
+}
+
+void reloadAccount(Session& s) {
+  const auto path = accountFileName(s.settings.dataPath, s.account.number, false);
+  if (!path) {
+    showStatus(s.ui, kBadAccountNumberText);
+  } else if (const LoadResult result = readAccountFile(s.account, *path); result == LoadResult::NotOpened) {
+    showStatus(s.ui, files::dosErrorText());
+  } else {
+    showLoadResult(s, result);
+  }
+  showBalance(s);
+  if (s.account.current()) showCurrentBooking(s, false);
+}
+
+}  // namespace account

@@ -1,0 +1,20 @@
+// Booking the due cards into the account files of TALOBUCH: a debit in the
+// payer's account and a credit in the payee's, each after a question, and
+// the two accounts' entries in KONTO.LST brought up to date.
+#pragma once
+
+#include <string_view>
+
+#include "fixcost/ui/card_session.h"
+
+namespace fixcost {
+
+// The run over every card; a key pressed during it asks whether to stop
+// after the card being shown.
+void bookDueCards(CardSession& s);
+
+// Adds one booking of the card's amount with sign to the account's entry
+// in KONTO.LST and shows what went wrong.
+void bookIntoAccountList(CardSession& s, const FixedCostCard& card, std::string_view number, std::string_view sign);
+
+}  // namespace fixcost

@@ -1,0 +1,94 @@
+#include "fixcost/ui/talozyk.h"
+
+#include "fields/date_panel.h"
+#include "files/dos_error.h"
+#include "fixcost/card_file.h"
+#include "fixcost/ui/card_menu.h"
+#include "fixcost/ui/card_screen.h"
+#include "fixcost/ui/controls.h"
+#include "fixcost/ui/dispatch.h"
+#include "platform/cp437.h"
+#include "program/frame.h"
+#include "toolkit/question.h"
+#include "toolkit/status_line.h"
+
+namespace fixcost {
+
+using namespace toolkit;
+
+Talozyk::Talozyk(platform::Machine& machine) : program::Context(machine) { useTalozykTables(ui); }
+
+void drawCardScreen(Talozyk& t) {
+  drawCardForm(t.ui);
+  program::drawControlIcons(t.ui, talozykControls());
+  drawCardMenuBar(t.ui);
+}
+
+void loadCardFile(Talozyk& t) {
+  t.cardFileProblem.clear();
+  showStatus(t.ui, "BITTE WARTEN, LADE FIXKOSTENDATEI..");
+  switch (readCardFile(t.cards, cardFilePath(t.settings.dataPath), &t.cardFileState)) {
+    case CardFileLoad::Loaded: break;
+    case CardFileLoad::OpenFailed: showStatus(t.ui, files::dosErrorText()); break;
+    case CardFileLoad::ReadFailed: t.cardFileProblem = files::dosErrorText(); break;
+    case CardFileLoad::TooMany: t.cardFileProblem = "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp; break;
+  }
+  if (!t.cardFileProblem.empty()) showStatus(t.ui, t.cardFileProblem);
+}
+
+bool saveCardFile(Talozyk& t) {
+  if (!t.cardFileProblem.empty()) {
+    showStatus(t.ui, t.cardFileProblem);
+    return false;
+  }
+  const std::string path = cardFilePath(t.settings.dataPath);
+  files::ReplaceResult result = replaceCardFile(t.cards, path, &t.cardFileState);
+  if (result == files::ReplaceResult::Changed) {
+    showStatus(t.ui, "WARNUNG: FIXKOSTENDATEI WURDE GEÄNDERT"_cp);
+    if (!askYesNo(t.ui, "TROTZDEM SPEICHERN")) {
+      showStatus(t.ui, "FUNKTION SPEICHERN ABGEBROCHEN..");
+      return false;
+    }
+    result = replaceCardFile(t.cards, path, nullptr);
+  }
+  if (result != files::ReplaceResult::Replaced) {
+    showStatus(t.ui, files::dosErrorText());
+    return false;
+  }
+  t.cards.clear();
+  return true;
+}
+
+void runProgram(platform::Machine& machine) {
+  Talozyk t(machine);
+  runProgram(t);
+}
+
+void runProgram(Talozyk& t) {
+  program::runFrame(t, {
+                           .defaultOptions = {1, 1, 1, 1, 1, 1},
+                           .defaultPaletteAtOnce = false,
+                           .resetState = [&t] { t.cards.clear(); },
+                           .drawFirstScreen =
+                               [&t] {
+                                 drawCardScreen(t);
+                                 fields::drawDatePanel(t.ui);
+                                 showStatus(t.ui, "");
+                               },
+                           .afterUnblank = [&t] { loadCardFile(t); },
+                           .afterLegend =
+                               [&t] {
+                                 if (t.cards.count() > 0) showCurrentCard(t.ui, t.cards, true);
+                               },
+                           .dispatchEvent = [&t] { dispatchEvent(t); },
+                           .beforeClose =
+                               [&t] {
+                                 if (t.cards.saved() || t.cards.count() == 0) return;
+                                 program::askToSaveAtExit(
+                                     t.ui, "TALOZYK UPDATE SPEICHERN", [&t] { return saveCardFile(t); },
+                                     "NOCHEINMAL VERSUCHEN");
+                               },
+                       });
+}
+
+}  // namespace fixcost

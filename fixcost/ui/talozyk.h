@@ -1,0 +1,45 @@
+// TALOZYK: its process-wide state and its entry.
+#pragma once
+
+#include <string>
+
+#include "files/file_state.h"
+#include "fixcost/card_list.h"
+#include "fixcost/ui/card_session.h"
+#include "platform/machine.h"
+#include "program/context.h"
+
+namespace fixcost {
+
+struct Talozyk : program::Context {
+  // The toolkit gets TALOZYK's tables.
+  explicit Talozyk(platform::Machine& machine);
+
+  CardList cards;
+  // Why the card file must not be written over (a load that could not read
+  // every card); empty when it may.
+  std::string cardFileProblem;
+  // The card file as it was loaded: a save asks before it replaces a file
+  // that changed since (another TALOZYK saved it).
+  files::FileState cardFileState;
+  CardSession session{ui, cards, settings};
+};
+
+// Runs TALOZYK on the machine from start-up to shutdown.
+void runProgram(platform::Machine& machine);
+// The same with the state given, so that a test can look at it.
+void runProgram(Talozyk& t);
+
+// The whole card screen but the key legend, the status line and the date
+// panel, every field empty.
+void drawCardScreen(Talozyk& t);
+
+// Reads TALOZYK.DAT of the data directory into the empty list and shows
+// what went wrong.
+void loadCardFile(Talozyk& t);
+// Writes the cards to TALOZYK.DAT and releases them; false, with the
+// reason shown and the cards kept, when they could not be written or the
+// user did not want to replace a file changed since it was loaded.
+bool saveCardFile(Talozyk& t);
+
+}  // namespace fixcost

@@ -1,0 +1,171 @@
+#include "reports/ui/statement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/cp437.h"
+#include "records/amount_text.h"
+#include "reports/print_job.h"
+#include "reports/report_lines.h"
+#include "text/date.h"
+#include "toolkit/draw.h"
+#include "toolkit/events.h"
+#include "toolkit/icons.h"
+#include "toolkit/mouse_ops.h"
+#include "toolkit/popup.h"
+#include "toolkit/question.h"
+#include "toolkit/status_line.h"
+
+namespace reports {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr Rect kWindow{10, 90, 520, 350};
+constexpr std::string_view kLineTemplate = "KONTOSTAND VOM              BUCHUNG NR           DM 000000.00";
+constexpr int kRowsPerPage = 10;
+
+// The gaps of the opening (y 124) and closing (y 284) line.
+void clearLineValues(Ui& ui, int y) {
+  fillRect(ui, 8, 143, y, 226, y + 6);
+  fillRect(ui, 8, 335, y, 373, y + 6);
+  fillRect(ui, 8, 430, y, 510, y + 6);
+}
+
+int balanceColour(double balance) { return isBelowZero(balance) ? 4 : 0; }
+
+void drawBalance(Ui& ui, double balance, int y) {
+  writeText(ui, balanceColour(balance), 436, y, records::amountTextWithin(std::fabs(balance), 9));
+}
+
+void drawLayout(Ui& ui, const account::Account& account) {
+  fillRect(ui, 7, 15, 135, 515, 345);
+  fillRect(ui, 8, 15, 120, 515, 135);
+  fillRect(ui, 8, 15, 280, 515, 295);
+  drawPanel(ui, kRaised, 0, 8, 20, 150, 100, 165, "DATUM");
+  drawPanel(ui, kRaised, 0, 8, 108, 150, 348, 165, "BUCHUNGSTEXT");
+  drawPanel(ui, kRaised, 0, 8, 356, 150, 428, 165, "BETRAG");
+  drawPanel(ui, kRaised, 0, 8, 436, 150, 508, 165, "STAND");
+  writeText(ui, 7, 20, 124, kLineTemplate);
+  writeText(ui, 7, 20, 284, kLineTemplate);
+  fillRect(ui, 4, 20, 308, 35, 316);
+  writeText(ui, 0, 40, 310, "SOLL");
+  fillRect(ui, 0, 20, 318, 35, 326);
+  writeText(ui, 0, 40, 320, "HABEN");
+  writeText(ui, 0, 20, 334, account.number);
+  drawIcon(ui, "NPGUP", 240, 308);
+  drawIcon(ui, "NUP", 280, 308);
+  drawIcon(ui, "NDOWN", 320, 308);
+  drawIcon(ui, "NPGDN", 360, 308);
+  drawIcon(ui, "TRECH", 400, 308);
+  drawIcon(ui, "DRUCKER", 440, 308);
+  drawIcon(ui, "OK", 480, 308);
+}
+
+// The first booking of the last page.
+int lastPageStart(int count) { return std::max(1, count - (kRowsPerPage - 1)); }
+
+}  // namespace
+
+void drawStatementPage(Ui& ui, const account::Account& account, int first) {
+  const auto& bookings = account.bookings();
+  if (bookings.empty()) return;
+  PointerHidden hidden(ui);
+  fillRect(ui, 7, 19, 174, 506, 272);
+  clearLineValues(ui, 124);
+  clearLineValues(ui, 284);
+
+  PageStart start = pageStart(account, first, "ERÖFFNUNG"_cp);
+  BalanceSums& sums = start.sums;
+  auto it = start.booking;
+  writeText(ui, 0, 146, 124, start.date);
+  writeText(ui, 0, 340, 124, positionText(first - 1));
+  drawBalance(ui, sums.balance(), 124);
+
+  int shown = 0;
+  std::string lastDate;
+  for (; shown < kRowsPerPage && it != bookings.end(); ++shown, ++it) {
+    const account::Booking& b = *it;
+    const int y = 175 + 10 * shown;
+    writeText(ui, 0, 20, y, b.date);
+    writeText(ui, 0, 108, y, b.text);
+    writeText(ui, BalanceSums::isRowCredit(b) ? 0 : 4, 348, y, records::amountTextWithin(b.amount, 10));
+    sums.addRow(b);
+    drawBalance(ui, sums.balance(), y);
+    lastDate = b.date;
+  }
+  drawBalance(ui, sums.balance(), 284);
+  writeText(ui, 0, 146, 284, lastDate);
+  writeText(ui, 0, 340, 284, positionText(first + shown - 1));
+}
+
+void printStatement(account::Session& s, int first) {
+  {
+    PointerHidden hidden(s.ui);
+    if (askYesNo(s.ui, "KONTOAUSZUG DRUCKEN") && s.account.count() > 0) {
+      printReport(s.ui, statementLines(s.account, first, fields::todayText(s.ui.pc.today())), s.settings.formFeed != 0);
+    }
+    mouseSetRange(s.ui, kWindow);
+  }
+  pause(s.ui, 50);
+}
+
+void statementWindow(account::Session& s, const CalculatorStep& openCalculator) {
+  Ui& ui = s.ui;
+  const account::Account& account = s.account;
+  Popup popup(ui, {.legend = "PR  ",
+                   .icon = Rect{580, 220, 611, 251},
+                   .window = kWindow,
+                   .title = "AUSZUG",
+                   .rangeAfter = {1, 1, 639, 479}});
+  drawLayout(ui, account);
+  int first = lastPageStart(account.count());
+  popup.confine();
+  drawStatementPage(ui, account, first);
+
+  const auto show = [&](int newFirst) {
+    first = newFirst;
+    drawStatementPage(ui, account, first);
+  };
+  const auto back = [&](int n) {
+    if (first >= 2) show(std::max(1, first - n));
+  };
+  const auto forward = [&](int n) {
+    const int last = account.count() - (kRowsPerPage - 1);
+    if (first < last) show(std::min(first + n, last));
+  };
+  const auto calculator = [&] {
+    openCalculator(20, 220);
+    mouseSetRange(ui, kWindow);
+  };
+
+  for (bool leave = false; !leave;) {
+    switch (readEvent(ui)) {
+      case evEscape: leave = true; break;
+      case evUp: back(1); break;
+      case evDown: forward(1); break;
+      case evPageUp: back(kRowsPerPage); break;
+      case evPageDown: forward(kRowsPerPage); break;
+      case evHome: show(1); break;
+      case evEnd: show(lastPageStart(account.count())); break;
+      case evPrint: printStatement(s, first); break;
+      case evCalculator: calculator(); break;
+      case evClick:
+        // Every area is tested, in this order.
+        if (mouseInside(ui, 440, 308, 470, 338)) printStatement(s, first);
+        if (mouseInside(ui, 280, 308, 310, 338)) back(1);
+        if (mouseInside(ui, 240, 308, 270, 338)) back(kRowsPerPage);
+        if (mouseInside(ui, 320, 308, 350, 338)) forward(1);
+        if (mouseInside(ui, 360, 308, 390, 338)) forward(kRowsPerPage);
+        if (mouseInside(ui, 480, 308, 510, 338)) leave = true;
+        if (mouseInside(ui, 15, 90, 40, 110)) leave = true;
+        if (mouseInside(ui, 400, 308, 430, 338)) calculator();
+        break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace reports

@@ -1,0 +1,211 @@
+#include "settings/ui/filter_dialog.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "fields/line_editor.h"
+#include "files/dos_error.h"
+#include "records/amount_text.h"
+#include "settings/ui/value_fields.h"
+#include "toolkit/draw.h"
+#include "toolkit/events.h"
+#include "toolkit/icons.h"
+#include "toolkit/mouse_ops.h"
+#include "toolkit/popup.h"
+#include "toolkit/status_line.h"
+
+namespace settings {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr Rect kSearchField{290, 235, 470, 250};
+constexpr Rect kDateFromField{290, 255, 390, 270};
+constexpr Rect kDateToField{290, 275, 390, 290};
+constexpr Rect kAmountFromField{290, 315, 385, 330};
+constexpr Rect kSignFromField{395, 315, 470, 330};
+constexpr Rect kAmountToField{290, 335, 385, 350};
+constexpr Rect kSignToField{395, 335, 470, 350};
+
+constexpr Rect kValueArea{290, 230, 470, 345};
+constexpr Rect kResetIcon{150, 370, 180, 400};
+constexpr Rect kLoadIcon{190, 370, 220, 400};
+constexpr Rect kSaveIcon{230, 370, 260, 400};
+constexpr Rect kOkIcon{460, 370, 490, 400};
+constexpr Rect kCloseBox{145, 190, 160, 219};
+
+constexpr std::string_view kNegative = "NEG[-]";
+constexpr std::string_view kPositive = "POS[+]";
+
+void drawAmount(Ui& ui, const Rect& f, double amount) {
+  drawSunkenField(ui, f, records::amountTextWithin(std::fabs(amount)));
+}
+
+void drawSign(Ui& ui, const Rect& f, double amount) { drawSunkenField(ui, f, amount < 0 ? kNegative : kPositive); }
+
+void drawLayout(Ui& ui) {
+  drawPanel(ui, kPressed, 0, 6, 150, 220, 490, 360);
+  struct Label {
+    int y;
+    const char* caption;
+  };
+  for (const Label& l : {Label{235, "BUCHUNGSTEXT"}, Label{255, "DATUM VON"}, Label{275, "DATUM BIS"},
+                         Label{315, "BETRAG VON"}, Label{335, "BETRAG BIS"}}) {
+    drawRaisedLabel(ui, {165, l.y, 280, l.y + 15}, l.caption);
+  }
+  drawIcon(ui, "KLO", kResetIcon.x1, kResetIcon.y1);
+  drawIcon(ui, "LOAD", kLoadIcon.x1, kLoadIcon.y1);
+  drawIcon(ui, "SAVE", kSaveIcon.x1, kSaveIcon.y1);
+  drawIcon(ui, "OK", kOkIcon.x1, kOkIcon.y1);
+}
+
+void editText(Ui& ui, const Rect& f, std::string& text) { editTextValue(ui, f, 20, text); }
+
+// The amount typed keeps the sign the bound had.
+void editAmountKeepingSign(Ui& ui, const Rect& f, double& amount) {
+  const double v = fields::editAmountField(ui, f.x1, f.y1, f.x2, f.y2, 9, std::fabs(amount));
+  if (v >= 0) amount = amount < 0 ? -v : v;
+  drawAmount(ui, f, amount);
+}
+
+// A negative bound becomes positive, any other one negative; the field
+// shows the new sign even for 0.00, which stays 0.
+void flipSign(Ui& ui, const Rect& f, double& amount) {
+  const bool wasNegative = amount < 0;
+  amount = wasNegative ? std::fabs(amount) : 0.0 - amount;
+  drawSunkenField(ui, f, wasNegative ? kPositive : kNegative);
+}
+
+// Ctrl-E on an amount: the typed amount is positive, then the sign is asked
+// for ("-" or "+"; anything else is asked again, Esc means "+").
+void editAmountAndSign(Ui& ui, const Rect& amountField, const Rect& signField, double& amount) {
+  const Rect& a = amountField;
+  const double v = fields::editAmountField(ui, a.x1, a.y1, a.x2, a.y2, 9, std::fabs(amount));
+  if (v >= 0) amount = v;
+  drawAmount(ui, a, amount);
+  const Rect& s = signField;
+  std::string sign;
+  do {
+    sign = fields::editTextField(ui, s.x1, s.y1, s.x2, s.y2, 1, "");
+  } while (sign != "-" && sign != "+" && sign != fields::kAbortMarker);
+  if (sign == "-") {
+    amount = 0.0 - std::fabs(amount);
+    drawSunkenField(ui, s, kNegative);
+  } else {
+    amount = std::fabs(amount);
+    drawSunkenField(ui, s, kPositive);
+  }
+}
+
+void editAll(Ui& ui, FilterSettings& f) {
+  PointerHidden hidden(ui);
+  editText(ui, kSearchField, f.searchText);
+  editDateValue(ui, kDateFromField, f.dateFrom);
+  editDateValue(ui, kDateToField, f.dateTo);
+  editAmountAndSign(ui, kAmountFromField, kSignFromField, f.amountFrom);
+  editAmountAndSign(ui, kAmountToField, kSignToField, f.amountTo);
+}
+
+void editClicked(Ui& ui, FilterSettings& f, int x, int y) {
+  struct Target {
+    const Rect& field;
+    std::function<void()> edit;
+  };
+  const Target targets[] = {
+      {kSearchField, [&] { editText(ui, kSearchField, f.searchText); }},
+      {kDateFromField, [&] { editDateValue(ui, kDateFromField, f.dateFrom); }},
+      {kDateToField, [&] { editDateValue(ui, kDateToField, f.dateTo); }},
+      {kAmountFromField, [&] { editAmountKeepingSign(ui, kAmountFromField, f.amountFrom); }},
+      {kSignFromField, [&] { flipSign(ui, kSignFromField, f.amountFrom); }},
+      {kAmountToField, [&] { editAmountKeepingSign(ui, kAmountToField, f.amountTo); }},
+      {kSignToField, [&] { flipSign(ui, kSignToField, f.amountTo); }},
+  };
+  for (const Target& t : targets) {
+    if (!t.field.contains(x, y)) continue;
+    PointerHidden hidden(ui);
+    t.edit();
+  }
+}
+
+}  // namespace
+
+void resetFilter(FilterSettings& filter) { filter = defaultFilterSettings(); }
+
+void setFilterSwitch(Ui& ui, bool& active, FilterSwitchMode mode) {
+  PointerHidden hidden(ui);
+  drawIcon(ui, "SWITCH", 580, 325);
+  switch (mode) {
+    case FilterSwitchMode::Toggle: active = !active; break;
+    case FilterSwitchMode::On: active = true; break;
+    case FilterSwitchMode::Off: active = false; break;
+  }
+  const int colour = active ? 13 : 6;
+  fillRect(ui, colour, 588, 332, 605, 336);
+  drawFrame(ui, active ? kPressed : kRaised, 580, 325, 611, 356);
+  showStatus(ui, active ? "FILTER IST AKTIV" : "FILTER IST INAKTIV");
+}
+
+void showFilterValues(Ui& ui, const FilterSettings& f) {
+  PointerHidden hidden(ui);
+  drawSunkenField(ui, kSearchField, f.searchText);
+  drawSunkenField(ui, kDateFromField, f.dateFrom);
+  drawSunkenField(ui, kDateToField, f.dateTo);
+  drawAmount(ui, kAmountFromField, f.amountFrom);
+  drawSign(ui, kSignFromField, f.amountFrom);
+  drawAmount(ui, kAmountToField, f.amountTo);
+  drawSign(ui, kSignToField, f.amountTo);
+}
+
+void loadFilter(Ui& ui, FilterSettings& filter, std::string_view programDirectory) {
+  {
+    PointerHidden hidden(ui);
+    showStatus(ui,
+               readFilterFile(filter, programDirectory) ? std::string("OK: FILTER GELADEN") : files::dosErrorText());
+  }
+  showFilterValues(ui, filter);
+}
+
+void saveFilter(Ui& ui, const FilterSettings& filter, std::string_view programDirectory) {
+  PointerHidden hidden(ui);
+  showStatus(ui,
+             writeFilterFile(filter, programDirectory) ? std::string("OK: FILTER GESPEICHERT") : files::dosErrorText());
+}
+
+void filterDialog(Ui& ui, FilterSettings& filter, std::string_view programDirectory) {
+  Popup popup(ui, {.legend = "ELS ",
+                   .icon = Rect{545, 325, 576, 356},
+                   .window = {140, 190, 500, 415},
+                   .title = "FILTER",
+                   .saved = {135, 190, 500, 225},
+                   .filled = {135, 226, 500, 420},
+                   .range = {140, 190, 500, 420}});
+  drawLayout(ui);
+  popup.confine();
+  showFilterValues(ui, filter);
+
+  for (bool leave = false; !leave;) {
+    switch (readEvent(ui)) {
+      case evEscape: leave = true; break;
+      case evEdit: editAll(ui, filter); break;
+      case evSave: saveFilter(ui, filter, programDirectory); break;
+      case evLoad: loadFilter(ui, filter, programDirectory); break;
+      case evClick: {
+        const int x = mouseX(ui), y = mouseY(ui);
+        if (kLoadIcon.contains(x, y)) loadFilter(ui, filter, programDirectory);
+        if (kSaveIcon.contains(x, y)) saveFilter(ui, filter, programDirectory);
+        if (kValueArea.contains(x, y)) editClicked(ui, filter, x, y);
+        if (kResetIcon.contains(x, y)) {
+          resetFilter(filter);
+          showFilterValues(ui, filter);
+        }
+        if (kOkIcon.contains(x, y) || kCloseBox.contains(x, y)) leave = true;
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+}  // namespace settings

@@ -1,0 +1,190 @@
+#include "settings/ui/settings_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fields/line_editor.h"
+#include "files/dos_error.h"
+#include "files/file_services.h"
+#include "files/host_path.h"
+#include "toolkit/colours.h"
+#include "toolkit/draw.h"
+#include "toolkit/events.h"
+#include "toolkit/icons.h"
+#include "toolkit/mouse_ops.h"
+#include "toolkit/popup.h"
+#include "toolkit/question.h"
+#include "toolkit/status_line.h"
+
+namespace settings {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr int kLines = static_cast<int>(Settings::kOptionCount);
+constexpr int kPathWidth = 34;  // characters the data directory field takes
+// Characters the data directory panel shows; a longer path is shown as ".."
+// and its end.
+constexpr std::size_t kShownPathLength = 38;
+
+constexpr const char* kOptionLabels[kLines] = {
+    "BACKUP-FILES ERZEUGEN", "ZIFFERNTASTEN AUTOMATIK", "--   --",
+    "BLINKENDE SIGNALFARBE", "KONTONSTAND ANZEIGEN",    "DRUCKEN: FORMFEED SENDEN",
+};
+
+constexpr Rect kPathField{165, 275, 475, 290};
+constexpr Rect kSaveIcon{165, 305, 195, 335};
+constexpr Rect kOkIcon{445, 305, 475, 335};
+constexpr Rect kCloseBox{160, 110, 180, 130};
+constexpr Rect kOptionArea{190, 140, 420, 255};
+
+std::string shownPath(const std::string& path) {
+  if (path.size() <= kShownPathLength) return path;
+  return ".." + path.substr(path.size() - (kShownPathLength - 2));
+}
+
+void drawPathField(Ui& ui, const Settings& s) {
+  const Rect& f = kPathField;
+  drawPanel(ui, kPressed, 3, 0, f, shownPath(s.dataPath));
+}
+
+// Line k (1-6) shows option k - 1.
+void drawIndicator(Ui& ui, const Settings& s, int k) {
+  const int colour = s.options[static_cast<std::size_t>(k - 1)] != 0 ? 1 : 6;
+  fillRect(ui, colour, 190, 130 + 20 * k, 240, 138 + 20 * k);
+}
+
+void drawLineCursor(Ui& ui, int k, bool shown) {
+  const int colour = shown ? 15 : 8;
+  fillRect(ui, colour, 180, 130 + 20 * k, 185, 138 + 20 * k);
+  fillRect(ui, colour, 245, 130 + 20 * k, 250, 138 + 20 * k);
+}
+
+void toggleOption(Ui& ui, Settings& s, int k) {
+  std::uint8_t& option = s.options[static_cast<std::size_t>(k - 1)];
+  option = option != 0 ? 0 : 1;
+  drawIndicator(ui, s, k);
+}
+
+void drawLayout(Ui& ui, const Settings& s) {
+  drawPanel(ui, kPressed, 0, 8, 165, 135, 475, 270);
+  for (int k = 1; k <= kLines; ++k) {
+    writeText(ui, 0, 260, 130 + 20 * k, kOptionLabels[k - 1]);
+    drawIndicator(ui, s, k);
+  }
+  drawPathField(ui, s);
+  drawIcon(ui, "SAVE", kSaveIcon.x1, kSaveIcon.y1);
+  drawIcon(ui, "OK", kOkIcon.x1, kOkIcon.y1);
+}
+
+// The line a click at row y picks: (y - 150) / 20 rounded, halves away from
+// zero, plus 1, kept within 1-6.
+int lineAt(int y) {
+  const long k = std::lround((y - 150) / 20.0) + 1;
+  return static_cast<int>(std::clamp(k, 1L, static_cast<long>(kLines)));
+}
+
+void saveHidden(Ui& ui, const Settings& s, std::string_view programDirectory) {
+  PointerHidden hidden(ui);
+  saveSettings(ui, s, programDirectory);
+}
+
+}  // namespace
+
+void saveSettings(Ui& ui, const Settings& settings, std::string_view programDirectory) {
+  if (writeSettingsFile(settings, programDirectory)) {
+    showStatus(ui, "OK: EINSTELLUNG GESPEICHERT");
+  } else {
+    showStatus(ui, files::dosErrorText());
+  }
+  pause(ui, 10);
+}
+
+void editDataPath(Ui& ui, Settings& settings, std::string_view defaultDataDirectory) {
+  PointerHidden hidden(ui);
+  const Rect& f = kPathField;
+  const std::string initial = settings.dataPath.size() <= kPathWidth ? settings.dataPath : std::string();
+  const std::string typed =
+      fields::editTextField(ui, f.x1, f.y1, f.x2, f.y2, kPathWidth, initial, fields::FieldKind::Path);
+  if (typed != fields::kAbortMarker && !typed.empty()) {
+    settings.dataPath = files::withDirectorySeparator(typed);
+    if (!files::directoryExists(settings.dataPath)) {
+      showStatus(ui, "WARNUNG: PFAD EXISTIERT NICHT");
+      if (!askYesNo(ui, "PFAD NEU ERSTELLEN")) {
+        settings.dataPath = std::string(defaultDataDirectory);
+      } else if (files::makePath(settings.dataPath)) {
+        showStatus(ui, "OK: PFAD ANGELEGT");
+      } else {
+        showStatus(ui, files::dosErrorText());
+      }
+    }
+  }
+  drawPathField(ui, settings);
+}
+
+void settingsDialog(Ui& ui, Settings& settings, std::string_view programDirectory,
+                    std::string_view defaultDataDirectory, const std::function<void()>& showBalance) {
+  // The desktop comes back 5 pixels further right than the window reaches.
+  Popup popup(ui, {.legend = "ES  ",
+                   .icon = Rect{545, 90, 576, 121},
+                   .window = {155, 105, 485, 350},
+                   .title = "EINSTELLUNGEN",
+                   .saved = {150, 105, 485, 225},
+                   .filled = {150, 226, 490, 355},
+                   .range = {150, 105, 490, 360}});
+  popup.onClose(showBalance);
+  drawLayout(ui, settings);
+  popup.confine();
+  int k = 1;
+  {
+    PointerHidden hidden(ui);
+    drawLineCursor(ui, k, true);
+  }
+
+  auto moveCursor = [&](int to) {
+    PointerHidden hidden(ui);
+    drawLineCursor(ui, k, false);
+    k = to;
+    drawLineCursor(ui, k, true);
+  };
+  auto toggle = [&] {
+    PointerHidden hidden(ui);
+    toggleOption(ui, settings, k);
+  };
+
+  for (bool leave = false; !leave;) {
+    switch (readEvent(ui)) {
+      case evEnter: toggle(); break;
+      case evEscape: leave = true; break;
+      case evUp:
+        if (k >= 2) moveCursor(k - 1);
+        break;
+      case evDown:
+        if (k <= kLines - 1) moveCursor(k + 1);
+        break;
+      case evEdit: editDataPath(ui, settings, defaultDataDirectory); break;
+      case evSave: saveHidden(ui, settings, programDirectory); break;
+      case evClick: {
+        // Every control is tested against where the click was, not where
+        // the pointer is after the controls before it have run (answering
+        // the question of the data directory moves it).
+        const int x = mouseX(ui), y = mouseY(ui);
+        if (kPathField.contains(x, y)) editDataPath(ui, settings, defaultDataDirectory);
+        if (kSaveIcon.contains(x, y)) saveHidden(ui, settings, programDirectory);
+        if (kOkIcon.contains(x, y) || kCloseBox.contains(x, y)) leave = true;
+        if (kOptionArea.contains(x, y)) {
+          moveCursor(lineAt(y));
+          toggle();
+        }
+        break;
+      }
+      default: break;
+    }
+  }
+
+  // Blinking may have left the signal colour grey.
+  if (settings.options[kBlinkingSignal] == 0) setSteadySignalColour(ui);
+}
+
+}  // namespace settings
