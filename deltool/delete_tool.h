@@ -19,9 +19,9 @@ int runDeleteTool(const std::vector<std::string>& arguments, std::string_view se
                   std::string_view defaultDataDirectory, platform::Terminal& terminal);
 
 // The same for a program folder that holds everything.
-inline int runDeleteTool(const std::vector<std::string>& arguments, std::string_view programDirectory,
+inline int runDeleteTool(const std::vector<std::string>& arguments, std::string_view programFolder,
                          platform::Terminal& terminal) {
-  return runDeleteTool(arguments, programDirectory, programDirectory, terminal);
+  return runDeleteTool(arguments, programFolder, programFolder, terminal);
 }
 
 }  // namespace deltool

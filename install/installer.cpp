@@ -67,7 +67,7 @@ int runInstaller(platform::Machine& pc) {
   drawInstallScreen(in);
   showMessage(pc, "");
   drawInstallMenu(in);
-  in.sourceDirectory = files::withDirectorySeparator(cp437::fromUtf8(pc.programDirectory()));
+  in.sourceDirectory = files::withDirectorySeparator(cp437::fromUtf8(pc.productDirectory()));
   for (int entry; (entry = chooseMenuEntry(in)) != kEntries;) {
     switch (entry) {
       case 1: installFiles(in); break;

@@ -30,12 +30,12 @@ class Machine {
   Machine(Display& display, Input& input, Clock& clock, ProgramPlaces places, Terminal term = Terminal());
   Machine(Backend& backend, ProgramPlaces places, Terminal term = Terminal())
       : Machine(backend.display(), backend.input(), backend.clock(), std::move(places), std::move(term)) {}
-  // programDirectory is the host path (UTF-8) ending in "/" of a program
+  // programFolder is the host path (UTF-8) ending in "/" of a program
   // folder that holds all of the program's files.
-  Machine(Display& display, Input& input, Clock& clock, const std::string& programDirectory, Terminal term = Terminal())
-      : Machine(display, input, clock, ProgramPlaces::inOneFolder(programDirectory), std::move(term)) {}
-  Machine(Backend& backend, const std::string& programDirectory, Terminal term = Terminal())
-      : Machine(backend, ProgramPlaces::inOneFolder(programDirectory), std::move(term)) {}
+  Machine(Display& display, Input& input, Clock& clock, const std::string& programFolder, Terminal term = Terminal())
+      : Machine(display, input, clock, ProgramPlaces::inOneFolder(programFolder), std::move(term)) {}
+  Machine(Backend& backend, const std::string& programFolder, Terminal term = Terminal())
+      : Machine(backend, ProgramPlaces::inOneFolder(programFolder), std::move(term)) {}
 
   Screen screen;
   Graphics graphics{screen};
@@ -47,7 +47,7 @@ class Machine {
   TextScreen text;
 
   // The folder of the program's read-only files.
-  const std::string& programDirectory() const { return places_.productDirectory; }
+  const std::string& productDirectory() const { return places_.productDirectory; }
   const ProgramPlaces& places() const { return places_; }
   Display& display() { return display_; }
   Input& input() { return input_; }

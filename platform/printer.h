@@ -1,5 +1,5 @@
 // The printer port LPT1: raw bytes appended to the spool file LPT1.TXT in the
-// program directory. The port is ready when the spool can be written. When
+// spool directory. The port is ready when the spool can be written. When
 // the spooler settings beside it switch the system's print spooler on (see
 // print_spooler.h), every print job goes to the spooler as well, or only to
 // it; the settings are read afresh for every job.

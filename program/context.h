@@ -1,6 +1,6 @@
 // The state every graphical program has for its whole run: the toolkit on
-// its machine, the settings, the colours found at start-up, the program
-// directory and the quit flag. Each program's own context extends it.
+// its machine, the settings, the colours found at start-up, its directories
+// and the quit flag. Each program's own context extends it.
 #pragma once
 
 #include <string>
@@ -20,13 +20,13 @@ struct Context {
   toolkit::Ui ui;
   settings::Settings settings;
   settings::Palette startPalette{};
-  // The directory of TALOBUCH.CFG and TALOBUCH.FLR in code page 437, as file
-  // names of this system are written, ending in "/": the program directory
-  // of a program folder, the user's settings directory of an installed
-  // program (the machine's places() in the host's form, UTF-8).
-  std::string programDirectory;
-  // In the same form: the directory of TALOBUCH.ICN, and the data directory
-  // when TALOBUCH.CFG names none.
+  // The settings directory, of TALOBUCH.CFG and TALOBUCH.FLR, in code page
+  // 437, as file names of this system are written, ending in "/": the
+  // program folder, or the user's settings directory of an installed program
+  // (the machine's places() in the host's form, UTF-8).
+  std::string settingsDirectory;
+  // In the same form: the product directory, of TALOBUCH.ICN, and the data
+  // directory when TALOBUCH.CFG names none.
   std::string productDirectory;
   std::string defaultDataDirectory;
   bool quitRequested = false;

@@ -25,7 +25,7 @@ void run(const std::function<void()>& step) {
 void readSettings(Context& c, const ProgramSteps& steps) {
   const platform::ProgramPlaces& places = c.ui.pc.places();
   const auto programPath = [](const std::string& host) { return files::withDirectorySeparator(cp437::fromUtf8(host)); };
-  c.programDirectory = programPath(places.settingsDirectory);
+  c.settingsDirectory = programPath(places.settingsDirectory);
   c.productDirectory = programPath(places.productDirectory);
   c.defaultDataDirectory = programPath(places.dataDirectory);
   // What a short file does not cover keeps these defaults.
@@ -33,7 +33,7 @@ void readSettings(Context& c, const ProgramSteps& steps) {
   c.settings.palette = settings::defaultPalette(c.startPalette);
   c.settings.dataPath = c.defaultDataDirectory;
   // A file that cannot be read leaves these defaults untouched.
-  if (!settings::loadSettings(c.settings, c.programDirectory) && steps.defaultPaletteAtOnce) {
+  if (!settings::loadSettings(c.settings, c.settingsDirectory) && steps.defaultPaletteAtOnce) {
     settings::applyPalette(c.ui, c.settings.palette);
   }
 }

@@ -13,8 +13,8 @@ namespace settings {
 
 namespace {
 
-std::string filterPath(std::string_view programDirectory) {
-  return std::string(programDirectory) + std::string(kFilterFileName);
+std::string filterPath(std::string_view settingsDirectory) {
+  return std::string(settingsDirectory) + std::string(kFilterFileName);
 }
 
 }  // namespace
@@ -52,8 +52,8 @@ bool bookingMatchesFilter(const FilterSettings& filter, bool active, const accou
   return key >= account::dateKey(filter.dateFrom) && key <= account::dateKey(filter.dateTo);
 }
 
-bool readFilterFile(FilterSettings& filter, std::string_view programDirectory) {
-  const std::string path = filterPath(programDirectory);
+bool readFilterFile(FilterSettings& filter, std::string_view settingsDirectory) {
+  const std::string path = filterPath(settingsDirectory);
   if (!files::fileExists(path, files::kAllAttributes)) return false;
   files::RecordFile file(FilterSettings::kSize);
   if (!file.openRead(path)) return false;
@@ -70,10 +70,10 @@ bool readFilterFile(FilterSettings& filter, std::string_view programDirectory) {
   return true;
 }
 
-bool writeFilterFile(const FilterSettings& filter, std::string_view programDirectory) {
+bool writeFilterFile(const FilterSettings& filter, std::string_view settingsDirectory) {
   std::array<std::uint8_t, FilterSettings::kSize> bytes{};
   filter.write(bytes);
-  return files::writeFileSafely(filterPath(programDirectory), bytes);
+  return files::writeFileSafely(filterPath(settingsDirectory), bytes);
 }
 
 }  // namespace settings

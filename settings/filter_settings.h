@@ -1,5 +1,5 @@
 // The booking filter: the 55-byte record that is also the whole file
-// TALOBUCH.FLR in the program directory, the rule a booking meets it by, and
+// TALOBUCH.FLR in the settings directory, the rule a booking meets it by, and
 // reading and writing the file.
 #pragma once
 
@@ -37,12 +37,12 @@ FilterSettings defaultFilterSettings();
 // amounts; every bound is inclusive. An empty date has the key 0.
 bool bookingMatchesFilter(const FilterSettings& filter, bool active, const account::Booking& booking);
 
-// Reads the one record of TALOBUCH.FLR in the program directory. False with
+// Reads the one record of TALOBUCH.FLR in the settings directory. False with
 // the DOS code kept when the file is missing, cannot be read or is shorter
 // than one record; the values are then as they were.
-bool readFilterFile(FilterSettings& filter, std::string_view programDirectory);
+bool readFilterFile(FilterSettings& filter, std::string_view settingsDirectory);
 // Makes the record the whole of TALOBUCH.FLR, replacing the old file only
 // once the new one is complete. False with the DOS code kept.
-bool writeFilterFile(const FilterSettings& filter, std::string_view programDirectory);
+bool writeFilterFile(const FilterSettings& filter, std::string_view settingsDirectory);
 
 }  // namespace settings

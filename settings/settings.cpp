@@ -16,8 +16,8 @@ constexpr std::size_t kFixedPart = Settings::kOptionCount + Settings::kPaletteSi
 
 }  // namespace
 
-bool loadSettings(Settings& settings, std::string_view programDirectory) {
-  const std::string path = std::string(programDirectory) + std::string(kSettingsFileName);
+bool loadSettings(Settings& settings, std::string_view settingsDirectory) {
+  const std::string path = std::string(settingsDirectory) + std::string(kSettingsFileName);
   if (!files::fileExists(path, files::kAllAttributes)) return false;
   files::RecordFile file(1);
   if (!file.openRead(path)) return false;
@@ -53,14 +53,14 @@ std::string dataDirectoryOf(std::string_view settingsDirectory, std::string_view
   return settings.dataPath;
 }
 
-bool writeSettingsFile(const Settings& settings, std::string_view programDirectory) {
+bool writeSettingsFile(const Settings& settings, std::string_view settingsDirectory) {
   const std::string_view dataPath = std::string_view(settings.dataPath).substr(0, Settings::kDataPathCapacity);
   std::vector<std::uint8_t> bytes(settings.options.begin(), settings.options.end());
   bytes.insert(bytes.end(), settings.palette.begin(), settings.palette.end());
   bytes.push_back(static_cast<std::uint8_t>(dataPath.size()));
   bytes.push_back(static_cast<std::uint8_t>(dataPath.size()));
   bytes.insert(bytes.end(), dataPath.begin(), dataPath.end());
-  return files::writeFileSafely(std::string(programDirectory) + std::string(kSettingsFileName), bytes);
+  return files::writeFileSafely(std::string(settingsDirectory) + std::string(kSettingsFileName), bytes);
 }
 
 }  // namespace settings

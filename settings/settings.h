@@ -1,4 +1,4 @@
-// The program settings and their file TALOBUCH.CFG in the program directory:
+// The program settings and their file TALOBUCH.CFG in the settings directory:
 // the six option bytes, the palette (45 bytes), the length L of the data
 // directory and then the data directory as a length-prefixed string, 53 + L
 // bytes in all.
@@ -34,12 +34,12 @@ struct Settings {
   std::string dataPath;  // code page 437 as in the file, ends in the directory separator
 };
 
-// Reads TALOBUCH.CFG of the program directory into settings. False when the
+// Reads TALOBUCH.CFG of the settings directory into settings. False when the
 // file is missing or cannot be opened. A short file fills what it covers and
 // leaves the rest of the fields as they were (the caller puts the defaults
 // there first), and still gives true; a data path counts only when the file
 // holds all of it, and gets a separator at its end when it has none.
-bool loadSettings(Settings& settings, std::string_view programDirectory);
+bool loadSettings(Settings& settings, std::string_view settingsDirectory);
 
 // The data directory of the programs that read TALOBUCH.CFG without showing
 // it: the one of TALOBUCH.CFG in settingsDirectory, or defaultDataDirectory
@@ -49,6 +49,6 @@ std::string dataDirectoryOf(std::string_view settingsDirectory, std::string_view
 // Writes TALOBUCH.CFG (the data directory cut to 255 characters), replacing
 // the old file only once the new one is complete. False with the DOS code
 // kept when it cannot be written; the old file is then unchanged.
-bool writeSettingsFile(const Settings& settings, std::string_view programDirectory);
+bool writeSettingsFile(const Settings& settings, std::string_view settingsDirectory);
 
 }  // namespace settings

@@ -28,11 +28,11 @@ void cancelBooking(Talobuch& t) { account::cancelBooking(t.session); }
 void changeBooking(Talobuch& t) { account::changeBooking(t.session); }
 
 void openSettings(Talobuch& t) {
-  settings::settingsDialog(t.ui, t.settings, t.programDirectory, t.defaultDataDirectory,
+  settings::settingsDialog(t.ui, t.settings, t.settingsDirectory, t.defaultDataDirectory,
                            [&t] { account::showBalance(t.session); });
 }
 
-void openColours(Talobuch& t) { settings::colourDialog(t.ui, t.settings, t.startPalette, t.programDirectory); }
+void openColours(Talobuch& t) { settings::colourDialog(t.ui, t.settings, t.startPalette, t.settingsDirectory); }
 
 void calculator(Talobuch& t) { openCalculator(t.ui, t.settings, 330, 190); }
 void calendar(Talobuch& t) { openCalendar(t.ui); }
@@ -45,7 +45,7 @@ void openGraph(Talobuch& t) { reports::balanceGraph(t.session); }
 
 void printBooking(Talobuch& t) { reports::printCurrentBooking(t.session); }
 
-void openFilter(Talobuch& t) { settings::filterDialog(t.ui, t.filter, t.programDirectory); }
+void openFilter(Talobuch& t) { settings::filterDialog(t.ui, t.filter, t.settingsDirectory); }
 void turnFilterOver(Talobuch& t) {
   settings::setFilterSwitch(t.ui, t.filterActive, settings::FilterSwitchMode::Toggle);
 }

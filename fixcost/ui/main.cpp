@@ -1,4 +1,4 @@
-// TALOZYK on the SDL window. The program directory is the directory of the
+// TALOZYK on the SDL window. The program folder is the directory of the
 // executable, which holds the program's files unless it is installed (see
 // files/program_places.h); the exit code is always 0.
 #include <cstdio>

@@ -46,8 +46,8 @@ Rect marker(int line) {
 
 class ColourDialog {
  public:
-  ColourDialog(Ui& ui, Settings& settings, const Palette& start, std::string_view programDirectory)
-      : ui_(ui), settings_(settings), start_(start), programDirectory_(programDirectory) {}
+  ColourDialog(Ui& ui, Settings& settings, const Palette& start, std::string_view settingsDirectory)
+      : ui_(ui), settings_(settings), start_(start), settingsDirectory_(settingsDirectory) {}
 
   void run() {
     Popup popup(ui_, {.legend = "XS  ",
@@ -155,7 +155,7 @@ class ColourDialog {
   }
 
   void save() {
-    hidden([&] { saveSettings(ui_, settings_, programDirectory_); });
+    hidden([&] { saveSettings(ui_, settings_, settingsDirectory_); });
   }
 
   // False when the dialog is to be left.
@@ -212,15 +212,15 @@ class ColourDialog {
   Ui& ui_;
   Settings& settings_;
   const Palette& start_;
-  std::string_view programDirectory_;
+  std::string_view settingsDirectory_;
   int n_ = 1;               // the selected colour
   int line_ = kSwatchLine;  // the line the keys act on
 };
 
 }  // namespace
 
-void colourDialog(Ui& ui, Settings& settings, const Palette& startPalette, std::string_view programDirectory) {
-  ColourDialog(ui, settings, startPalette, programDirectory).run();
+void colourDialog(Ui& ui, Settings& settings, const Palette& startPalette, std::string_view settingsDirectory) {
+  ColourDialog(ui, settings, startPalette, settingsDirectory).run();
 }
 
 }  // namespace settings

@@ -13,6 +13,6 @@ namespace settings {
 // The dialog. Changes go into the palette of the settings and the colour
 // registers at once and stay when it is left; "RESET" brings back the
 // default palette built from the start palette; SAVE writes TALOBUCH.CFG.
-void colourDialog(toolkit::Ui& ui, Settings& settings, const Palette& startPalette, std::string_view programDirectory);
+void colourDialog(toolkit::Ui& ui, Settings& settings, const Palette& startPalette, std::string_view settingsDirectory);
 
 }  // namespace settings

@@ -158,22 +158,22 @@ void showFilterValues(Ui& ui, const FilterSettings& f) {
   drawSign(ui, kSignToField, f.amountTo);
 }
 
-void loadFilter(Ui& ui, FilterSettings& filter, std::string_view programDirectory) {
+void loadFilter(Ui& ui, FilterSettings& filter, std::string_view settingsDirectory) {
   {
     PointerHidden hidden(ui);
     showStatus(ui,
-               readFilterFile(filter, programDirectory) ? std::string("OK: FILTER GELADEN") : files::dosErrorText());
+               readFilterFile(filter, settingsDirectory) ? std::string("OK: FILTER GELADEN") : files::dosErrorText());
   }
   showFilterValues(ui, filter);
 }
 
-void saveFilter(Ui& ui, const FilterSettings& filter, std::string_view programDirectory) {
+void saveFilter(Ui& ui, const FilterSettings& filter, std::string_view settingsDirectory) {
   PointerHidden hidden(ui);
-  showStatus(ui,
-             writeFilterFile(filter, programDirectory) ? std::string("OK: FILTER GESPEICHERT") : files::dosErrorText());
+  showStatus(
+      ui, writeFilterFile(filter, settingsDirectory) ? std::string("OK: FILTER GESPEICHERT") : files::dosErrorText());
 }
 
-void filterDialog(Ui& ui, FilterSettings& filter, std::string_view programDirectory) {
+void filterDialog(Ui& ui, FilterSettings& filter, std::string_view settingsDirectory) {
   Popup popup(ui, {.legend = "ELS ",
                    .icon = Rect{545, 325, 576, 356},
                    .window = {140, 190, 500, 415},
@@ -189,12 +189,12 @@ void filterDialog(Ui& ui, FilterSettings& filter, std::string_view programDirect
     switch (readEvent(ui)) {
       case evEscape: leave = true; break;
       case evEdit: editAll(ui, filter); break;
-      case evSave: saveFilter(ui, filter, programDirectory); break;
-      case evLoad: loadFilter(ui, filter, programDirectory); break;
+      case evSave: saveFilter(ui, filter, settingsDirectory); break;
+      case evLoad: loadFilter(ui, filter, settingsDirectory); break;
       case evClick: {
         const int x = mouseX(ui), y = mouseY(ui);
-        if (kLoadIcon.contains(x, y)) loadFilter(ui, filter, programDirectory);
-        if (kSaveIcon.contains(x, y)) saveFilter(ui, filter, programDirectory);
+        if (kLoadIcon.contains(x, y)) loadFilter(ui, filter, settingsDirectory);
+        if (kSaveIcon.contains(x, y)) saveFilter(ui, filter, settingsDirectory);
         if (kValueArea.contains(x, y)) editClicked(ui, filter, x, y);
         if (kResetIcon.contains(x, y)) {
           resetFilter(filter);

@@ -85,15 +85,15 @@ int lineAt(int y) {
   return static_cast<int>(std::clamp(k, 1L, static_cast<long>(kLines)));
 }
 
-void saveHidden(Ui& ui, const Settings& s, std::string_view programDirectory) {
+void saveHidden(Ui& ui, const Settings& s, std::string_view settingsDirectory) {
   PointerHidden hidden(ui);
-  saveSettings(ui, s, programDirectory);
+  saveSettings(ui, s, settingsDirectory);
 }
 
 }  // namespace
 
-void saveSettings(Ui& ui, const Settings& settings, std::string_view programDirectory) {
-  if (writeSettingsFile(settings, programDirectory)) {
+void saveSettings(Ui& ui, const Settings& settings, std::string_view settingsDirectory) {
+  if (writeSettingsFile(settings, settingsDirectory)) {
     showStatus(ui, "OK: EINSTELLUNG GESPEICHERT");
   } else {
     showStatus(ui, files::dosErrorText());
@@ -123,7 +123,7 @@ void editDataPath(Ui& ui, Settings& settings, std::string_view defaultDataDirect
   drawPathField(ui, settings);
 }
 
-void settingsDialog(Ui& ui, Settings& settings, std::string_view programDirectory,
+void settingsDialog(Ui& ui, Settings& settings, std::string_view settingsDirectory,
                     std::string_view defaultDataDirectory, const std::function<void()>& showBalance) {
   // The desktop comes back 5 pixels further right than the window reaches.
   Popup popup(ui, {.legend = "ES  ",
@@ -164,14 +164,14 @@ void settingsDialog(Ui& ui, Settings& settings, std::string_view programDirector
         if (k <= kLines - 1) moveCursor(k + 1);
         break;
       case evEdit: editDataPath(ui, settings, defaultDataDirectory); break;
-      case evSave: saveHidden(ui, settings, programDirectory); break;
+      case evSave: saveHidden(ui, settings, settingsDirectory); break;
       case evClick: {
         // Every control is tested against where the click was, not where
         // the pointer is after the controls before it have run (answering
         // the question of the data directory moves it).
         const int x = mouseX(ui), y = mouseY(ui);
         if (kPathField.contains(x, y)) editDataPath(ui, settings, defaultDataDirectory);
-        if (kSaveIcon.contains(x, y)) saveHidden(ui, settings, programDirectory);
+        if (kSaveIcon.contains(x, y)) saveHidden(ui, settings, settingsDirectory);
         if (kOkIcon.contains(x, y) || kCloseBox.contains(x, y)) leave = true;
         if (kOptionArea.contains(x, y)) {
           moveCursor(lineAt(y));

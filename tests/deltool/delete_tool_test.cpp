@@ -50,7 +50,7 @@ Bytes records(Make make, std::initializer_list<std::string> numbers) {
   return out;
 }
 
-// A program directory with a TALOBUCH.CFG that points to a data directory
+// A program folder with a TALOBUCH.CFG that points to a data directory
 // elsewhere.
 class DeleteTool : public ::testing::Test {
  protected:

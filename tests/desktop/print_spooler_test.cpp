@@ -28,7 +28,7 @@ std::string contents(const std::string& path) {
 
 void writeText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
-// A program directory whose spooler settings name a fake lp command there.
+// A program folder whose spooler settings name a fake lp command there.
 struct SpoolerJob : ::testing::Test {
   // A spooler script that stores its arguments (one a line) and its input,
   // then ends with exitCode.

@@ -62,7 +62,7 @@ struct Outcome {
   std::string messages;
 };
 
-// A program directory whose TALOBUCH.CFG points to a data directory with
+// A program folder whose TALOBUCH.CFG points to a data directory with
 // account 12345 (read-only files) and a KONTO.LST.
 class ExportTool : public ::testing::Test {
  protected:

@@ -49,7 +49,7 @@ class MessageLog : public platform::scripted::ScriptedDisplay {
   std::map<std::string, std::set<int>> barsShown;
 };
 
-// INSTALL in a fresh program directory with its product files, HOME (drive
+// INSTALL in a fresh program folder with its product files, HOME (drive
 // C:) a fresh directory too.
 struct InstallRun {
   InstallRun()

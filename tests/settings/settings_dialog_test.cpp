@@ -42,7 +42,7 @@ class TemporaryHome {
   std::optional<std::string> old_;
 };
 
-// A TALOBUCH.CFG in the program directory with the default options and
+// A TALOBUCH.CFG in the program folder with the default options and
 // this data directory.
 void writeCfg(const TempDir& programDir, const std::string& dataPath) {
   settings::Settings s;

@@ -1,4 +1,4 @@
-// A graphical program on a scripted machine in a program directory of its
+// A graphical program on a scripted machine in a program folder of its
 // own, which holds the icon file of the build: what the runs of TALOBUCH
 // and TALOZYK share.
 #pragma once

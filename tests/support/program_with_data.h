@@ -1,4 +1,4 @@
-// The directories of a command-line program's test: a program directory
+// The directories of a command-line program's test: a program folder
 // PROGRAMM/ whose TALOBUCH.CFG points to a data directory DATEN/ elsewhere.
 #pragma once
 

@@ -1,5 +1,5 @@
 // A screen toolkit with TALOBUCH's tables on a scripted machine whose
-// program directory (and printer spool) is a fresh directory of its own,
+// program folder (and printer spool) is a fresh directory of its own,
 // with helpers to look at pixels and text. ToolkitTest is the same as a
 // test fixture.
 #pragma once

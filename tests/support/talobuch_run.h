@@ -1,4 +1,4 @@
-// TALOBUCH on a scripted machine in a program directory of its own, which
+// TALOBUCH on a scripted machine in a program folder of its own, which
 // holds the icon file of the build.
 #pragma once
 

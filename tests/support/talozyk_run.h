@@ -1,4 +1,4 @@
-// TALOZYK on a scripted machine in a program directory of its own, which
+// TALOZYK on a scripted machine in a program folder of its own, which
 // holds the icon file of the build and is also the data directory.
 #pragma once
 

@@ -4,7 +4,7 @@
 //
 //   talorun PROGRAM_DIR SCRIPT [DD.MM.YYYY]
 //
-// PROGRAM_DIR is the program directory (it needs TALOBUCH.ICN); the date is
+// PROGRAM_DIR is the program folder (it needs TALOBUCH.ICN); the date is
 // today's date of the run (default 15.03.1995).
 #include <cstdio>
 #include <fstream>
