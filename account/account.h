@@ -30,6 +30,9 @@ class Account {
   static constexpr long kMemoryBudget = 400000;
   static constexpr long kBookingCost = static_cast<long>(Booking::kSize) + 2 * 4;
   static constexpr long kReserve = 10000;
+  // The most bookings a load takes: an account file longer than this many
+  // records is refused before it is read.
+  static constexpr std::size_t kMaxLoadedBookings = kMemoryBudget / kBookingCost;
 
   Account() = default;
   // The current booking refers into the list: an account is never copied.

@@ -21,11 +21,12 @@ LoadResult readAccountFile(Account& account, std::string_view path) {
   files::RecordFile file(Booking::kSize);
   if (!file.openRead(path)) return LoadResult::NotOpened;
   account.resetAccount();
-  const files::ReadEnd end = files::readRecords(file, Booking::kSize, [&](std::span<const std::uint8_t> bytes) {
-    Booking b;
-    b.read(bookingRecord(bytes));
-    return account.appendBooking(b);
-  });
+  const files::ReadEnd end =
+      files::readRecords(file, Booking::kSize, Account::kMaxLoadedBookings, [&](std::span<const std::uint8_t> bytes) {
+        Booking b;
+        b.read(bookingRecord(bytes));
+        return account.appendBooking(b);
+      });
   if (end == files::ReadEnd::Complete) {
     account.selectLast();
     account.origin = Account::FileOrigin{std::string(path), file.state()};
@@ -34,7 +35,8 @@ LoadResult readAccountFile(Account& account, std::string_view path) {
   account.resetAccount();
   // The refused file is not what memory holds: a save under its name asks first.
   account.origin = Account::FileOrigin{std::string(path), {}};
-  return end == files::ReadEnd::Stopped ? LoadResult::TooLarge : LoadResult::Malformed;
+  return end == files::ReadEnd::Stopped || end == files::ReadEnd::TooLarge ? LoadResult::TooLarge
+                                                                           : LoadResult::Malformed;
 }
 
 std::vector<std::uint8_t> accountFileBytes(const Account& account) { return files::recordBytes(account.bookings()); }
@@ -59,8 +61,9 @@ SaveResult writeAccountFile(Account& account, const std::string& current, const 
 
 AppendResult appendBookingToFile(std::string_view path, const Booking& booking) {
   bool missing = false;
-  const files::RewriteResult result =
-      files::rewriteFile(path, [&](const std::optional<std::vector<std::uint8_t>>& old) {
+  const files::RewriteResult result = files::rewriteFile(
+      path, files::maxFileBytes(Booking::kSize, Account::kMaxLoadedBookings),
+      [&](const std::optional<std::vector<std::uint8_t>>& old) {
         missing = !old;
         if (missing) return std::optional<std::vector<std::uint8_t>>();
         std::vector<std::uint8_t> bytes(

@@ -65,22 +65,23 @@ bool updateAccountList(const Account& account, std::string_view dataPath) {
   const AccountListEntry newEntry = accountListEntryOf(account);
   std::array<std::uint8_t, AccountListEntry::kSize> entryBytes{};
   newEntry.write(entryBytes);
-  const auto result = files::rewriteFile(listPath(dataPath), [&](const Content& old) {
-    std::vector<std::uint8_t> content;
-    bool found = false;
-    if (old) {
-      files::forEachRecord(*old, AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
-        AccountListEntry entry;
-        entry.read(record.first<AccountListEntry::kSize>());
-        const bool same = entry.accountNumber == newEntry.accountNumber;
-        found = found || same;
-        appendBytes(content, same ? std::span<const std::uint8_t>(entryBytes) : record);
-        return true;
+  const auto result = files::rewriteFile(
+      listPath(dataPath), files::maxFileBytes(AccountListEntry::kSize, kMaxListRecords), [&](const Content& old) {
+        std::vector<std::uint8_t> content;
+        bool found = false;
+        if (old) {
+          files::forEachRecord(*old, AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
+            AccountListEntry entry;
+            entry.read(record.first<AccountListEntry::kSize>());
+            const bool same = entry.accountNumber == newEntry.accountNumber;
+            found = found || same;
+            appendBytes(content, same ? std::span<const std::uint8_t>(entryBytes) : record);
+            return true;
+          });
+        }
+        if (!found) appendBytes(content, entryBytes);
+        return Content(std::move(content));
       });
-    }
-    if (!found) appendBytes(content, entryBytes);
-    return Content(std::move(content));
-  });
   return result == files::RewriteResult::Written;
 }
 
@@ -90,38 +91,39 @@ std::optional<std::vector<AccountListEntry>> readAccountListFile(std::string_vie
   if (!files::fileExists(path, files::kAllAttributes)) return std::nullopt;
   std::vector<AccountListEntry> entries;
   const files::ReadEnd end =
-      files::readRecords(path, AccountListEntry::kSize, [&](std::span<const std::uint8_t> bytes) {
+      files::readRecords(path, AccountListEntry::kSize, kMaxListRecords, [&](std::span<const std::uint8_t> bytes) {
         if (entries.size() >= maxEntries) return false;
         entries.emplace_back().read(bytes.first<AccountListEntry::kSize>());
         return true;
       });
-  if (unreadable) *unreadable = end == files::ReadEnd::Failed;
+  if (unreadable) *unreadable = end == files::ReadEnd::Failed || end == files::ReadEnd::TooLarge;
   return entries;
 }
 
 ListBookingResult addBookingToAccountList(std::string_view dataPath, std::string_view number, double amount,
                                           std::string_view sign) {
   bool missing = false, found = false;
-  const auto result = files::rewriteFile(listPath(dataPath), [&](const Content& old) {
-    missing = !old;
-    if (missing) return Content();
-    std::vector<std::uint8_t> content;
-    files::forEachRecord(*old, AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
-      AccountListEntry entry;
-      entry.read(record.first<AccountListEntry::kSize>());
-      if (entry.accountNumber != number) {
-        appendBytes(content, record);
-        return true;
-      }
-      found = true;
-      addBooking(entry, amount, sign);
-      std::array<std::uint8_t, AccountListEntry::kSize> out;
-      entry.write(out);
-      appendBytes(content, out);
-      return true;
-    });
-    return found ? Content(std::move(content)) : Content();
-  });
+  const auto result = files::rewriteFile(
+      listPath(dataPath), files::maxFileBytes(AccountListEntry::kSize, kMaxListRecords), [&](const Content& old) {
+        missing = !old;
+        if (missing) return Content();
+        std::vector<std::uint8_t> content;
+        files::forEachRecord(*old, AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
+          AccountListEntry entry;
+          entry.read(record.first<AccountListEntry::kSize>());
+          if (entry.accountNumber != number) {
+            appendBytes(content, record);
+            return true;
+          }
+          found = true;
+          addBooking(entry, amount, sign);
+          std::array<std::uint8_t, AccountListEntry::kSize> out;
+          entry.write(out);
+          appendBytes(content, out);
+          return true;
+        });
+        return found ? Content(std::move(content)) : Content();
+      });
   if (result == files::RewriteResult::Written) return ListBookingResult::Updated;
   if (result != files::RewriteResult::Unchanged) return ListBookingResult::Failed;
   return missing ? ListBookingResult::ListMissing : ListBookingResult::NoEntry;
@@ -131,21 +133,23 @@ ListRemoval removeListRecord(std::string_view dataPath, std::string_view name, s
                              std::string_view number) {
   ListRemoval removal;
   bool missing = false;
-  const auto result = files::rewriteFile(std::string(dataPath) + std::string(name), [&](const Content& old) {
-    missing = !old;
-    if (missing) return Content();
-    std::vector<std::uint8_t> kept;
-    files::forEachRecord(*old, recordSize, [&](std::span<const std::uint8_t> record) {
-      records::RecordReader in(record);
-      if (in.string(10) == number) {
-        ++removal.removed;
-      } else {
-        appendBytes(kept, record);
-      }
-      return true;
-    });
-    return Content(std::move(kept));
-  });
+  const auto result =
+      files::rewriteFile(std::string(dataPath) + std::string(name), files::maxFileBytes(recordSize, kMaxListRecords),
+                         [&](const Content& old) {
+                           missing = !old;
+                           if (missing) return Content();
+                           std::vector<std::uint8_t> kept;
+                           files::forEachRecord(*old, recordSize, [&](std::span<const std::uint8_t> record) {
+                             records::RecordReader in(record);
+                             if (in.string(10) == number) {
+                               ++removal.removed;
+                             } else {
+                               appendBytes(kept, record);
+                             }
+                             return true;
+                           });
+                           return Content(std::move(kept));
+                         });
   switch (result) {
     case files::RewriteResult::Written: removal.status = ListRemoval::Done; break;
     case files::RewriteResult::TemporaryNotCreated: removal.status = ListRemoval::ScratchNotCreated; break;

@@ -15,6 +15,9 @@ namespace account {
 class Account;
 
 inline constexpr std::string_view kAccountListName = "KONTO.LST";
+// The records of KONTO.LST and STAMM.DAT are counted in 16-bit integers: a
+// list file of more records is refused before it is read.
+inline constexpr std::size_t kMaxListRecords = 32767;
 
 struct AccountListEntry {
   static constexpr std::size_t kSize = 21;
@@ -42,7 +45,8 @@ bool updateAccountList(const Account& account, std::string_view dataPath);
 // The entries of KONTO.LST in the data directory in file order, at most
 // maxEntries; a short record at the end is left out. Nothing when the file
 // does not exist; when it cannot be read (a FIFO or a directory in its
-// place), the entries read so far and unreadable set (DOS code kept).
+// place, or more than kMaxListRecords records), the entries read so far and
+// unreadable set (DOS code kept).
 std::optional<std::vector<AccountListEntry>> readAccountListFile(std::string_view dataPath, std::size_t maxEntries,
                                                                  bool* unreadable = nullptr);
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "account/account.h"
 #include "account/account_files.h"
 #include "account/account_list.h"
 #include "export/export_text.h"
@@ -38,15 +39,18 @@ FileRead openRecords(files::RecordFile& file, std::string_view path, std::size_t
   return {FileRead::Done, size};
 }
 
-FileRead readAll(files::RecordFile& file, FileRead opened, std::size_t recordSize,
+// At most maxRecords records: a longer file is unreadable (code 8), as for
+// the programs that load it.
+FileRead readAll(files::RecordFile& file, FileRead opened, std::size_t recordSize, std::size_t maxRecords,
                  const std::function<void(std::span<const std::uint8_t>)>& each) {
-  const files::ReadEnd end = files::readRecords(file, recordSize, [&](std::span<const std::uint8_t> record) {
-    each(record);
-    return true;
-  });
+  const files::ReadEnd end =
+      files::readRecords(file, recordSize, maxRecords, [&](std::span<const std::uint8_t> record) {
+        each(record);
+        return true;
+      });
   // A file that grew by a part of a record while it was read.
   if (end == files::ReadEnd::ShortRecord) opened.status = FileRead::Malformed;
-  if (end == files::ReadEnd::Failed) opened.status = FileRead::Unreadable;
+  if (end == files::ReadEnd::Failed || end == files::ReadEnd::TooLarge) opened.status = FileRead::Unreadable;
   return opened;
 }
 
@@ -59,10 +63,11 @@ FileRead readBookings(std::string_view path, const std::function<void(const acco
   const FileRead opened = openRecords(file, path, account::Booking::kSize);
   if (opened.status != FileRead::Done) return opened;
   account::Booking booking;
-  return readAll(file, opened, account::Booking::kSize, [&](std::span<const std::uint8_t> record) {
-    booking.read(record.first<account::Booking::kSize>());
-    each(booking);
-  });
+  return readAll(file, opened, account::Booking::kSize, account::Account::kMaxLoadedBookings,
+                 [&](std::span<const std::uint8_t> record) {
+                   booking.read(record.first<account::Booking::kSize>());
+                   each(booking);
+                 });
 }
 
 FileRead writeCsv(std::string_view path, const CsvStyle& style, std::ostream& out) {
@@ -107,23 +112,24 @@ FileRead writeAccountList(std::string_view dataPath, std::ostream& out) {
                                       account::AccountListEntry::kSize);
   if (opened.status != FileRead::Done) return opened;
   out << "KONTO       BUCHUNGEN          SALDO\n";
-  return readAll(file, opened, account::AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
-    account::AccountListEntry entry;
-    entry.read(record.first<account::AccountListEntry::kSize>());
-    std::array<char, 48> columns;
-    std::snprintf(columns.data(), columns.size(), "  %9d  %13s %s", entry.count,
-                  records::amountText(entry.balance, 0).c_str(), entry.sign == "-" ? "-" : "+");
-    std::string line = exportText(entry.accountNumber);
-    line.append(entry.accountNumber.size() < 10 ? 10 - entry.accountNumber.size() : 0, ' ');
-    line += columns.data();
-    const auto fileName = account::accountFileName(dataPath, entry.accountNumber, false);
-    if (!fileName) {
-      line += "  (unzulässige Kontonummer)";
-    } else if (!files::fileExists(*fileName, files::kAllAttributes)) {
-      line += "  (keine Kontodatei)";
-    }
-    out << line << '\n';
-  });
+  return readAll(file, opened, account::AccountListEntry::kSize, account::kMaxListRecords,
+                 [&](std::span<const std::uint8_t> record) {
+                   account::AccountListEntry entry;
+                   entry.read(record.first<account::AccountListEntry::kSize>());
+                   std::array<char, 48> columns;
+                   std::snprintf(columns.data(), columns.size(), "  %9d  %13s %s", entry.count,
+                                 records::amountText(entry.balance, 0).c_str(), entry.sign == "-" ? "-" : "+");
+                   std::string line = exportText(entry.accountNumber);
+                   line.append(entry.accountNumber.size() < 10 ? 10 - entry.accountNumber.size() : 0, ' ');
+                   line += columns.data();
+                   const auto fileName = account::accountFileName(dataPath, entry.accountNumber, false);
+                   if (!fileName) {
+                     line += "  (unzulässige Kontonummer)";
+                   } else if (!files::fileExists(*fileName, files::kAllAttributes)) {
+                     line += "  (keine Kontodatei)";
+                   }
+                   out << line << '\n';
+                 });
 }
 
 }  // namespace exporter

@@ -13,7 +13,8 @@ int lastDosError();
 void setLastDosError(int code);
 
 // "FEHLER: ..." for the code; codes without a text of their own give
-// "FEHLER: ALLGEMEINER FEHLER".
+// "FEHLER: ALLGEMEINER FEHLER". Code 8 (a file too large to be held) gives
+// the programs' capacity text.
 std::string dosErrorText(int code);
 // The text of lastDosError().
 std::string dosErrorText();
@@ -32,6 +33,8 @@ inline constexpr int kFileNotFound = 2;
 inline constexpr int kPathNotFound = 3;
 inline constexpr int kAccessDenied = 5;
 inline constexpr int kInvalidHandle = 6;
+// A file larger than its format allows: more than the program may hold.
+inline constexpr int kInsufficientMemory = 8;
 inline constexpr int kUnknownDrive = 15;
 inline constexpr int kNoMoreFiles = 18;
 inline constexpr int kSeekError = 25;

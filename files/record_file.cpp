@@ -145,15 +145,22 @@ bool RecordFile::close() {
   return true;
 }
 
-ReadEnd readRecords(std::string_view path, std::size_t recordSize,
+bool fitsIn(long size, std::size_t maxBytes) {
+  return static_cast<unsigned long>(size) <= maxBytes || failWith(dos::kInsufficientMemory);
+}
+
+ReadEnd readRecords(std::string_view path, std::size_t recordSize, std::size_t maxRecords,
                     const std::function<bool(std::span<const std::uint8_t>)>& each) {
   RecordFile file(recordSize);
   if (!file.openRead(path)) return ReadEnd::Failed;
-  return readRecords(file, recordSize, each);
+  return readRecords(file, recordSize, maxRecords, each);
 }
 
-ReadEnd readRecords(RecordFile& file, std::size_t recordSize,
+ReadEnd readRecords(RecordFile& file, std::size_t recordSize, std::size_t maxRecords,
                     const std::function<bool(std::span<const std::uint8_t>)>& each) {
+  const long size = file.sizeInBytes();
+  if (size < 0) return ReadEnd::Failed;
+  if (!fitsIn(size, maxFileBytes(recordSize, maxRecords))) return ReadEnd::TooLarge;
   std::vector<std::uint8_t> record(recordSize);
   for (;;) {
     std::size_t n = 0;

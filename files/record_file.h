@@ -75,19 +75,29 @@ enum class ReadEnd {
   Complete,     // every record of the file was handed over
   ShortRecord,  // every whole record was handed over; a short one followed (code 30)
   Stopped,      // the callback asked to stop
+  TooLarge,     // the file holds more than the records allowed; none was read (code 8)
   Failed,       // the file could not be opened or read (code kept)
 };
 
 // Reads the file at path record by record from its start and hands each
-// record to each, which returns false to stop there.
-ReadEnd readRecords(std::string_view path, std::size_t recordSize,
+// record to each, which returns false to stop there. A file longer than
+// maxRecords records is refused before anything of it is read.
+ReadEnd readRecords(std::string_view path, std::size_t recordSize, std::size_t maxRecords,
                     const std::function<bool(std::span<const std::uint8_t>)>& each);
 // The same over the bytes of a whole file already read.
 ReadEnd forEachRecord(std::span<const std::uint8_t> bytes, std::size_t recordSize,
                       const std::function<bool(std::span<const std::uint8_t>)>& each);
 // The same from the position of a file opened by the caller, which closes it.
-ReadEnd readRecords(RecordFile& file, std::size_t recordSize,
+ReadEnd readRecords(RecordFile& file, std::size_t recordSize, std::size_t maxRecords,
                     const std::function<bool(std::span<const std::uint8_t>)>& each);
+// The longest file of at most maxRecords whole records and a short one
+// after them (which readers report as such).
+constexpr std::size_t maxFileBytes(std::size_t recordSize, std::size_t maxRecords) {
+  return maxRecords * recordSize + recordSize - 1;
+}
+// A file of size bytes is no longer than maxBytes; otherwise false with
+// code 8, as DOS said when memory could not take what was asked for.
+bool fitsIn(long size, std::size_t maxBytes);
 // The records of a list one after another, as their write() lays them out.
 template <class Records>
 std::vector<std::uint8_t> recordBytes(const Records& records) {

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <random>
 
 #include "files/dos_error.h"
@@ -111,7 +112,8 @@ std::optional<std::string> writeTemporary(const std::string& hostTarget, std::sp
   return std::nullopt;
 }
 
-std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, bool& failed) {
+// The whole file, when it is no longer than maxBytes (code 8 otherwise).
+std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, std::size_t maxBytes, bool& failed) {
   failed = false;
   RecordFile file(1);
   if (!file.openHostRead(path)) {
@@ -119,6 +121,10 @@ std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, bool& 
     return std::nullopt;
   }
   const long size = file.sizeInBytes();
+  if (size >= 0 && !fitsIn(size, maxBytes)) {
+    failed = true;
+    return std::nullopt;
+  }
   std::vector<std::uint8_t> bytes(size < 0 ? 0 : static_cast<std::size_t>(size));
   std::size_t n = 0;
   const bool read = file.readSome(bytes, n);
@@ -138,7 +144,7 @@ bool noHardLinksHere(int error) {
 // over the old backup.
 bool copyAsBackup(const std::string& hostCurrent, const std::string& hostBackup) {
   bool failed = false;
-  const auto bytes = readAll(hostCurrent, failed);
+  const auto bytes = readAll(hostCurrent, std::numeric_limits<std::size_t>::max(), failed);
   if (failed || !bytes) return false;
   bool created = false;
   const auto temporary = writeTemporary(hostBackup, *bytes, created);
@@ -265,7 +271,7 @@ bool deleteFileLocked(std::string_view path) {
   return lock && deleteFile(path);
 }
 
-RewriteResult rewriteFile(std::string_view path, const FileChange& change) {
+RewriteResult rewriteFile(std::string_view path, std::size_t maxBytes, const FileChange& change) {
   const auto host = resolveHostPath(path);
   if (!host) return RewriteResult::TemporaryNotCreated;
   const auto lock = FileLock::acquire(path);
@@ -275,7 +281,7 @@ RewriteResult rewriteFile(std::string_view path, const FileChange& change) {
   struct stat st;
   if (lstat(host->c_str(), &st) == 0) {
     bool failed = false;
-    old = readAll(*host, failed);
+    old = readAll(*host, maxBytes, failed);
     if (failed) return RewriteResult::NotRead;
   }
   const auto content = change(old);

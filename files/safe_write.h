@@ -9,6 +9,7 @@
 // behind by a crash is removed by the next replacement of the same file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -77,9 +78,10 @@ enum class RewriteResult {
 
 // A read-modify-write of path under the lock: change gets the content (or
 // nothing when there is no file) and returns the new content, or nothing
-// to leave the file alone.
+// to leave the file alone. A file longer than maxBytes is not read: NotRead
+// with code 8.
 using FileChange =
     std::function<std::optional<std::vector<std::uint8_t>>(const std::optional<std::vector<std::uint8_t>>&)>;
-RewriteResult rewriteFile(std::string_view path, const FileChange& change);
+RewriteResult rewriteFile(std::string_view path, std::size_t maxBytes, const FileChange& change);
 
 }  // namespace files

@@ -57,8 +57,12 @@ void showManual(Installer& in);
 void printManual(Installer& in);
 void showContactAddress(Installer& in);
 
+// The manual is held in memory as a whole: a longer one is refused unread.
+// 1 MiB is ten times the delivered manual and more than a DOS program had.
+inline constexpr std::size_t kMaxManualBytes = 1 << 20;
+
 // The lines of a text file, whole; Ctrl-Z ends the text. False when the
-// file cannot be read.
-bool readTextLines(std::string_view path, std::vector<std::string>& lines);
+// file cannot be read, and with code 8 when it is longer than maxBytes.
+bool readTextLines(std::string_view path, std::size_t maxBytes, std::vector<std::string>& lines);
 
 }  // namespace install

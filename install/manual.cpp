@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "files/dos_error.h"
 #include "files/file_services.h"
 #include "files/host_path.h"
+#include "files/record_file.h"
 #include "install/installer.h"
 #include "install/text_fields.h"
 
@@ -33,15 +35,29 @@ void writeViewerLine(platform::TextScreen& t, const std::string& line) {
   if (line.size() != kLineWidth) t.write("\r\n");
 }
 
+enum class ManualRead { Read, Unreadable, TooLarge };
+
+// The lines of the manual; one too long to be held is reported.
+ManualRead readManualLines(Installer& in, std::vector<std::string>& lines) {
+  const auto host = files::resolveHostPath(manualPath(in));
+  if (!host) return ManualRead::Unreadable;
+  files::setLastDosError(0);
+  if (readTextLines(*host, kMaxManualBytes, lines)) return ManualRead::Read;
+  if (files::lastDosError() != files::dos::kInsufficientMemory) return ManualRead::Unreadable;
+  showMessage(in.pc, files::dosErrorText());
+  in.pc.delay(kErrorMs);
+  return ManualRead::TooLarge;
+}
+
 }  // namespace
 
-bool readTextLines(std::string_view path, std::vector<std::string>& lines) {
+bool readTextLines(std::string_view path, std::size_t maxBytes, std::vector<std::string>& lines) {
   lines.clear();
   // Only a regular file, opened without waiting on a FIFO in its place.
   const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat st;
   if (fd < 0) return false;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !files::fitsIn(static_cast<long>(st.st_size), maxBytes)) {
     ::close(fd);
     return false;
   }
@@ -83,7 +99,12 @@ bool loadManual(Installer& in) {
     return false;
   }
   std::vector<std::string> lines;
-  if (const auto host = files::resolveHostPath(path); host && readTextLines(*host, lines)) {
+  const ManualRead read = readManualLines(in, lines);
+  if (read == ManualRead::TooLarge) {
+    drawInstallMenu(in);
+    return false;
+  }
+  if (read == ManualRead::Read) {
     for (std::string& line : lines) {
       if (line.size() > kLineWidth) line.resize(kLineWidth);
       in.manual.push_back(std::move(line));
@@ -140,7 +161,7 @@ void printManual(Installer& in) {
   } else if (!files::printerReady(printer)) {
     showMessage(in.pc, "FEHLER: DRUCKER NICHT BEREIT");
     in.pc.delay(kErrorMs);
-  } else if (const auto host = files::resolveHostPath(path); host && readTextLines(*host, lines)) {
+  } else if (readManualLines(in, lines) == ManualRead::Read) {
     // One job: an empty line, then each line indented by four blanks, up to
     // the line during which Esc was pressed.
     std::string job = "\r\n";

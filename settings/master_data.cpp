@@ -54,39 +54,42 @@ std::string keyOf(std::span<const std::uint8_t> record) {
 MasterDataLoad loadMasterData(std::string_view dataPath, MasterData& record) {
   const std::string number = record.accountNumber;
   bool found = false;
-  const files::ReadEnd end =
-      files::readRecords(masterDataPath(dataPath), MasterData::kSize, [&](std::span<const std::uint8_t> bytes) {
-        if (keyOf(bytes) != number) return true;
-        record.read(bytes.first<MasterData::kSize>());
-        found = true;
-        return false;
-      });
+  const files::ReadEnd end = files::readRecords(masterDataPath(dataPath), MasterData::kSize, account::kMaxListRecords,
+                                                [&](std::span<const std::uint8_t> bytes) {
+                                                  if (keyOf(bytes) != number) return true;
+                                                  record.read(bytes.first<MasterData::kSize>());
+                                                  found = true;
+                                                  return false;
+                                                });
   if (found) return MasterDataLoad::Found;
   record = MasterData{};
   record.accountNumber = number;
-  return end == files::ReadEnd::Failed ? MasterDataLoad::NotOpened : MasterDataLoad::NotFound;
+  return end == files::ReadEnd::Failed || end == files::ReadEnd::TooLarge ? MasterDataLoad::NotOpened
+                                                                          : MasterDataLoad::NotFound;
 }
 
 bool saveMasterData(std::string_view dataPath, const MasterData& record) {
   std::array<std::uint8_t, MasterData::kSize> bytes{};
   record.write(bytes);
   using Content = std::optional<std::vector<std::uint8_t>>;
-  const auto result = files::rewriteFile(masterDataPath(dataPath), [&](const Content& old) {
-    std::vector<std::uint8_t> content = old.value_or(std::vector<std::uint8_t>{});
-    // A short record at the end is dropped, so that an appended record
-    // starts on a record boundary.
-    content.resize(content.size() / MasterData::kSize * MasterData::kSize);
-    bool replaced = false;
-    for (std::size_t at = 0; at + MasterData::kSize <= content.size(); at += MasterData::kSize) {
-      if (keyOf(std::span(content).subspan(at, MasterData::kSize)) == record.accountNumber) {
-        std::copy(bytes.begin(), bytes.end(), content.begin() + static_cast<std::ptrdiff_t>(at));
-        replaced = true;
-        break;
-      }
-    }
-    if (!replaced) content.insert(content.end(), bytes.begin(), bytes.end());
-    return Content(std::move(content));
-  });
+  const auto result =
+      files::rewriteFile(masterDataPath(dataPath), files::maxFileBytes(MasterData::kSize, account::kMaxListRecords),
+                         [&](const Content& old) {
+                           std::vector<std::uint8_t> content = old.value_or(std::vector<std::uint8_t>{});
+                           // A short record at the end is dropped, so that an appended record
+                           // starts on a record boundary.
+                           content.resize(content.size() / MasterData::kSize * MasterData::kSize);
+                           bool replaced = false;
+                           for (std::size_t at = 0; at + MasterData::kSize <= content.size(); at += MasterData::kSize) {
+                             if (keyOf(std::span(content).subspan(at, MasterData::kSize)) == record.accountNumber) {
+                               std::copy(bytes.begin(), bytes.end(), content.begin() + static_cast<std::ptrdiff_t>(at));
+                               replaced = true;
+                               break;
+                             }
+                           }
+                           if (!replaced) content.insert(content.end(), bytes.begin(), bytes.end());
+                           return Content(std::move(content));
+                         });
   return result == files::RewriteResult::Written;
 }
 

@@ -5,9 +5,17 @@
 
 namespace toolkit {
 
+namespace {
+
+// Far more icons than the programs ask for, and more than a DOS program's
+// memory held: a longer file is refused unread.
+constexpr std::size_t kMaxIcons = 1024;
+
+}  // namespace
+
 bool loadIcons(Ui& ui, const std::string& path) {
   ui.icons.clear();
-  const auto end = files::readRecords(path, IconRecord::kSize, [&](std::span<const std::uint8_t> bytes) {
+  const auto end = files::readRecords(path, IconRecord::kSize, kMaxIcons, [&](std::span<const std::uint8_t> bytes) {
     ui.icons.emplace_back().read(bytes.first<IconRecord::kSize>());
     return true;
   });

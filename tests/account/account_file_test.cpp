@@ -6,6 +6,7 @@
 
 #include "account/account.h"
 #include "files/dos_error.h"
+#include "platform/cp437.h"
 #include "tests/support/account_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -62,6 +63,19 @@ TEST_F(AccountFile, MoreBookingsThanTheMemoryHoldsAreRefused) {
   writeBytes(path(), big);
   EXPECT_EQ(readAccountFile(account, path()), LoadResult::TooLarge);
   EXPECT_EQ(account.count(), 0);
+}
+
+// A sparse account file of 60 GB: refused by the load and by an append
+// before anything of it is read, with the capacity text; the file stays.
+TEST_F(AccountFile, AFileOfAbsurdSizeIsNeitherLoadedNorAppendedTo) {
+  testing_support::writeSparseFile(path(), 60ull << 30, testing_support::accountFile({kRent}));
+  const Bytes before = testing_support::sparseFileBytes(path());
+  EXPECT_EQ(readAccountFile(account, path()), LoadResult::TooLarge);
+  EXPECT_EQ(account.count(), 0);
+  files::setLastDosError(0);
+  EXPECT_EQ(appendBookingToFile(path(), kWage), AppendResult::Failed);
+  EXPECT_EQ(files::dosErrorText(), "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp);
+  EXPECT_EQ(testing_support::sparseFileBytes(path()), before);
 }
 
 TEST_F(AccountFile, AnAppendedBookingGoesAfterTheLastWholeRecord) {

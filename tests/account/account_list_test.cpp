@@ -8,6 +8,7 @@
 
 #include "account/account.h"
 #include "files/dos_error.h"
+#include "platform/cp437.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -91,6 +92,32 @@ TEST_F(AccountList, FailuresLeaveTheListAsItWas) {
   EXPECT_FALSE(updateAccountList(account, dir.path()));
   EXPECT_EQ(files::lastDosError(), 5);
   EXPECT_EQ(readBytes(listPath()), other);
+}
+
+// KONTO.LST may hold 32767 entries (its 16-bit count); a sparse file of
+// 60 GB is refused by every reader and writer before it is read.
+TEST_F(AccountList, AListLongerThanItsCountAllowsIsLeftUnread) {
+  const Bytes entry = entryBytes({"123", 1, 12.5, "-"});
+  struct Case {
+    std::uintmax_t size;
+    bool refused;
+  } cases[] = {{kMaxListRecords * AccountListEntry::kSize, false},
+               {(kMaxListRecords + 1) * AccountListEntry::kSize, true},
+               {60ull << 30, true}};
+  for (const Case& c : cases) {
+    testing_support::writeSparseFile(listPath(), c.size, entry);
+    const Bytes before = testing_support::sparseFileBytes(listPath());
+    bool unreadable = false;
+    const auto read = readAccountListFile(dir.path(), 10, &unreadable);
+    EXPECT_EQ(unreadable, c.refused) << c.size;
+    EXPECT_EQ(read->empty(), c.refused) << c.size;
+    EXPECT_EQ(addBookingToAccountList(dir.path(), "123", 1, "+") == ListBookingResult::Failed, c.refused) << c.size;
+    if (!c.refused) continue;
+    EXPECT_EQ(files::dosErrorText(), "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp) << c.size;
+    EXPECT_FALSE(updateAccountList(account, dir.path())) << c.size;
+    EXPECT_EQ(removeAccountListEntry(dir.path(), "123").status, ListRemoval::Failed) << c.size;
+    EXPECT_EQ(testing_support::sparseFileBytes(listPath()), before) << c.size;
+  }
 }
 
 // A booking into an entry, for a program without the account loaded.

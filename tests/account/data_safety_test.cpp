@@ -202,6 +202,39 @@ TEST_F(DataSafety, AFifoInPlaceOfKontoLstGivesTheDosErrorAtOnce) {
   ASSERT_TRUE(t.run());
 }
 
+// Files of 60 GB (sparse) in place of the account file and KONTO.LST: the
+// capacity text at once, nothing read whole, the files as they were.
+TEST_F(DataSafety, FilesOfAbsurdSizeAreRefusedWithTheCapacityText) {
+  const std::uintmax_t kHuge = 60ull << 30;
+  writeBytes(data("KONTO.LST"), accountListFile({{"33333", 2, 12.5, "-"}}));
+  testing_support::writeSparseFile(data("Y0000033.333"), kHuge, accountFile({kWage}));
+  const Bytes account33333 = testing_support::sparseFileBytes(data("Y0000033.333"));
+  loadFirst();
+  t.look([this] {
+    EXPECT_EQ(t.statusText(), "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp);
+    EXPECT_EQ(account().count(), 0);
+  });
+  t.script().check([&](Machine&) {
+    testing_support::writeSparseFile(data("KONTO.LST"), kHuge, accountListFile({{"33333", 2, 12.5, "-"}}));
+  });
+  t.script().click(kLoadX, kIconY);
+  t.look([this] { EXPECT_EQ(t.statusText(), "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp); });
+  t.script().key("Esc");
+  const Bytes list = accountListFile({{"33333", 2, 12.5, "-"}});
+  // A save writes the account file, but not into the list it cannot hold.
+  t.script().check([this](Machine&) { account().number = "12345"; });
+  addBooking(kRent);
+  t.script().click(kSaveX, kIconY).key("Enter");
+  t.look([this] { EXPECT_EQ(t.statusText(), "FEHLER: KONTO.LST NICHT GESCHRIEBEN, KONTO GESPEICHERT"); });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+  EXPECT_EQ(readBytes(data("Y0000012.345")), accountFile({kRent}));
+  EXPECT_EQ(testing_support::sparseFileBytes(data("Y0000033.333")), account33333);
+  const Bytes hugeList = testing_support::sparseFileBytes(data("KONTO.LST"));
+  testing_support::writeSparseFile(data("KONTO.LST"), kHuge, list);
+  EXPECT_EQ(hugeList, testing_support::sparseFileBytes(data("KONTO.LST")));
+}
+
 TEST_F(DataSafety, ControlCharactersInKontoLstAreDrawnAsGlyphs) {
   writeBytes(data("KONTO.LST"), accountListFile({{"1\n2\r3\b", 1, 1, "+"}, {"0", 1, 1, "+"}}));
   t.script().click(kLoadX, kIconY);

@@ -97,6 +97,21 @@ TEST_F(DeleteTool, RemovesEntryRecordFileAndBackup) {
   EXPECT_EQ(listDirectory(program), Lines{"TALOBUCH.CFG"});
 }
 
+// KONTO.LST and STAMM.DAT of 60 GB (sparse): the capacity text at once, the
+// lists as they were; the account's files still go.
+TEST_F(DeleteTool, ListsOfAbsurdSizeAreLeftUnread) {
+  testing_support::writeSparseFile(data + "KONTO.LST", 60ull << 30, records(listEntry, {"123"}));
+  testing_support::writeSparseFile(data + "STAMM.DAT", 60ull << 30, records(masterRecord, {"123"}));
+  const Bytes list = testing_support::sparseFileBytes(data + "KONTO.LST");
+  const Bytes master = testing_support::sparseFileBytes(data + "STAMM.DAT");
+  addAccount("0000000.123");
+  EXPECT_EQ(run({"123"}), (Lines{"FEHLER: KAPAZITÄTSGRENZE ERREICHT", "FEHLER: KAPAZITÄTSGRENZE ERREICHT",
+                                 "OK: 123 gelöscht..", "OK: Backup 123 gelöscht.."}));
+  EXPECT_EQ(testing_support::sparseFileBytes(data + "KONTO.LST"), list);
+  EXPECT_EQ(testing_support::sparseFileBytes(data + "STAMM.DAT"), master);
+  EXPECT_EQ(listDirectory(data), (Lines{"KONTO.LST", "STAMM.DAT"}));
+}
+
 TEST_F(DeleteTool, TheSecondRunFindsNothingToRemove) {
   writeBytes(data + "KONTO.LST", records(listEntry, {"111", "123"}));
   writeBytes(data + "STAMM.DAT", records(masterRecord, {"123"}));

@@ -10,6 +10,7 @@
 
 #include "files/dos_error.h"
 #include "files/safe_write.h"
+#include "platform/cp437.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(RecordFiles, ReadRecordsHandsOverEveryWholeRecordAndSaysHowItEnded) {
     writeBytes(dir / "R.DAT", c.file);
     Bytes handed;
     int taken = 0;
-    EXPECT_EQ(readRecords(dir / "R.DAT", 3,
+    EXPECT_EQ(readRecords(dir / "R.DAT", 3, 100,
                           [&](std::span<const std::uint8_t> r) {
                             handed.insert(handed.end(), r.begin(), r.end());
                             return ++taken != c.stopAfter;
@@ -80,8 +81,56 @@ TEST_F(RecordFiles, ReadRecordsHandsOverEveryWholeRecordAndSaysHowItEnded) {
     EXPECT_EQ(handed, c.handed);
     EXPECT_EQ(lastDosError(), c.code);
   }
-  EXPECT_EQ(readRecords(dir / "FEHLT.DAT", 3, [](std::span<const std::uint8_t>) { return true; }), ReadEnd::Failed);
+  EXPECT_EQ(readRecords(dir / "FEHLT.DAT", 3, 100, [](std::span<const std::uint8_t>) { return true; }),
+            ReadEnd::Failed);
   EXPECT_EQ(lastDosError(), 2);
+}
+
+// A file longer than its records may be is refused before it is read, with
+// code 8 (the capacity text): a sparse file of 60 GB is never read whole.
+TEST_F(RecordFiles, AFileOfMoreRecordsThanAllowedIsRefusedUnread) {
+  struct Case {
+    std::uintmax_t size;
+    ReadEnd end;
+    int handed;
+  } cases[] = {
+      {30, ReadEnd::Complete, 10},
+      {32, ReadEnd::ShortRecord, 10},
+      {33, ReadEnd::TooLarge, 0},
+      {60ull << 30, ReadEnd::TooLarge, 0},
+  };
+  for (const Case& c : cases) {
+    setLastDosError(0);
+    testing_support::writeSparseFile(dir / "R.DAT", c.size, {1, 2, 3});
+    const Bytes before = testing_support::sparseFileBytes(dir / "R.DAT");
+    int handed = 0;
+    EXPECT_EQ(readRecords(dir / "R.DAT", 3, 10,
+                          [&](std::span<const std::uint8_t>) {
+                            ++handed;
+                            return true;
+                          }),
+              c.end)
+        << c.size;
+    EXPECT_EQ(handed, c.handed) << c.size;
+    if (c.end == ReadEnd::TooLarge) EXPECT_EQ(dosErrorText(), "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp) << c.size;
+    EXPECT_EQ(testing_support::sparseFileBytes(dir / "R.DAT"), before) << c.size;
+  }
+}
+
+TEST_F(RecordFiles, ARewriteOfAFileLongerThanAllowedLeavesItUnread) {
+  testing_support::writeSparseFile(dir / "KONTO.LST", 60ull << 30, {1, 2, 3});
+  const Bytes before = testing_support::sparseFileBytes(dir / "KONTO.LST");
+  bool called = false;
+  EXPECT_EQ(rewriteFile(dir / "KONTO.LST", 1000,
+                        [&](const std::optional<Bytes>&) {
+                          called = true;
+                          return std::optional(Bytes{9});
+                        }),
+            RewriteResult::NotRead);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(lastDosError(), 8);
+  EXPECT_EQ(testing_support::sparseFileBytes(dir / "KONTO.LST"), before);
+  EXPECT_EQ(listDirectory(dir.path()), std::vector<std::string>{"KONTO.LST"});
 }
 
 TEST_F(RecordFiles, AShortLastRecordIsAFailedRead) {

@@ -62,8 +62,9 @@ TEST_F(SafeWrite, SpecialFilesAreRefusedAtOnce) {
     EXPECT_FALSE(file.openRead(path)) << name;
     EXPECT_EQ(lastDosError(), 5) << name;
     EXPECT_FALSE(file.openReadWrite(path)) << name;
-    EXPECT_EQ(readRecords(path, 1, [](std::span<const std::uint8_t>) { return true; }), ReadEnd::Failed) << name;
-    EXPECT_EQ(rewriteFile(path, [](const auto&) { return std::optional(Bytes{1}); }), RewriteResult::NotRead) << name;
+    EXPECT_EQ(readRecords(path, 1, 100, [](std::span<const std::uint8_t>) { return true; }), ReadEnd::Failed) << name;
+    EXPECT_EQ(rewriteFile(path, 100, [](const auto&) { return std::optional(Bytes{1}); }), RewriteResult::NotRead)
+        << name;
     setLastDosError(0);
     EXPECT_FALSE(writeFileSafely(path, Bytes{1})) << name;
     EXPECT_EQ(lastDosError(), 5) << name;
@@ -73,12 +74,12 @@ TEST_F(SafeWrite, SpecialFilesAreRefusedAtOnce) {
 
 TEST_F(SafeWrite, ARewriteSeesTheContentAndMayLeaveTheFileAlone) {
   using Content = std::optional<Bytes>;
-  EXPECT_EQ(rewriteFile(dir / "A", [](const Content& old) { return old ? Content() : Content(Bytes{1}); }),
+  EXPECT_EQ(rewriteFile(dir / "A", 100, [](const Content& old) { return old ? Content() : Content(Bytes{1}); }),
             RewriteResult::Written);
-  EXPECT_EQ(rewriteFile(dir / "A", [](const Content& old) { return old ? Content() : Content(Bytes{2}); }),
+  EXPECT_EQ(rewriteFile(dir / "A", 100, [](const Content& old) { return old ? Content() : Content(Bytes{2}); }),
             RewriteResult::Unchanged);
   EXPECT_EQ(readBytes(dir / "A"), Bytes{1});
-  EXPECT_EQ(rewriteFile(dir / "FEHLT/A", [](const Content&) { return Content(Bytes{}); }),
+  EXPECT_EQ(rewriteFile(dir / "FEHLT/A", 100, [](const Content&) { return Content(Bytes{}); }),
             RewriteResult::TemporaryNotCreated);
   EXPECT_EQ(lastDosError(), 3);
 }
@@ -91,7 +92,7 @@ TEST_F(SafeWrite, ReadModifyWritesOfSeveralProgramsLoseNothing) {
   for (std::uint8_t p = 1; p <= 4; ++p) {
     children.push_back(testing_support::startChild([&, p] {
       for (int i = 0; i < 25; ++i) {
-        const auto result = rewriteFile(dir / "LIST", [p](const std::optional<Bytes>& old) {
+        const auto result = rewriteFile(dir / "LIST", 1000, [p](const std::optional<Bytes>& old) {
           Bytes bytes = *old;
           bytes.push_back(p);
           return std::optional(bytes);

@@ -395,6 +395,20 @@ TEST_F(InstallerTest, AFifoInTheManualsPlaceShowsNothingAndPrintsNothing) {
   EXPECT_TRUE(testing_support::readBytes(source / "LPT1.TXT").empty());
 }
 
+// A manual of 8 GB (sparse) is neither read nor printed: the capacity text,
+// and the menu answers at once.
+TEST_F(InstallerTest, AManualOfAbsurdSizeIsRefusedUnread) {
+  testing_support::writeSparseFile(source / "TALOBUCH.DOC", 8ull << 30, {'A', '\r', '\n'});
+  const auto before = testing_support::sparseFileBytes(source / "TALOBUCH.DOC");
+  script().key("Down").key("Enter");
+  look([&](Machine&) { EXPECT_EQ(textScreenAt(machine.text, 27, 10, 27), "  PROGRAMM  INSTALLIEREN   "); });
+  script().key("Down").key("Down").key("Enter");
+  run();
+  EXPECT_EQ(std::count(display.messages.begin(), display.messages.end(), "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp), 2);
+  EXPECT_TRUE(testing_support::readBytes(source / "LPT1.TXT").empty());
+  EXPECT_EQ(testing_support::sparseFileBytes(source / "TALOBUCH.DOC"), before);
+}
+
 TEST_F(InstallerTest, PrinterNotReady) {
   std::filesystem::create_directory(source / "LPT1.TXT");  // the spool cannot be written
   script().key("Down").key("Down").key("Enter");

@@ -37,6 +37,27 @@ std::vector<std::uint8_t> readBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void writeSparseFile(const std::string& path, std::uintmax_t size, const std::vector<std::uint8_t>& head) {
+  writeBytes(path, head);
+  std::filesystem::resize_file(path, size);
+}
+
+std::vector<std::uint8_t> sparseFileBytes(const std::string& path) {
+  const std::uintmax_t size = std::filesystem::file_size(path);
+  std::vector<std::uint8_t> out;
+  for (int shift = 56; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(size >> shift));
+  std::ifstream in(path, std::ios::binary);
+  constexpr std::uintmax_t kEdge = 4096;
+  for (const std::uintmax_t at : {std::uintmax_t{0}, size > kEdge ? size - kEdge : 0}) {
+    std::vector<char> edge(static_cast<std::size_t>(std::min(kEdge, size)));
+    in.seekg(static_cast<std::streamoff>(at));
+    in.read(edge.data(), static_cast<std::streamsize>(edge.size()));
+    out.insert(out.end(), edge.begin(), edge.end());
+  }
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return out;
+}
+
 std::vector<std::string> listDirectory(const std::string& path) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(path)) names.push_back(entry.path().filename().string());

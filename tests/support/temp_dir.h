@@ -26,6 +26,12 @@ class TempDir {
 
 void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> readBytes(const std::string& path);
+// A file of size bytes that starts with head and takes no disk space for the
+// rest (a sparse file): a file of absurd size for a test.
+void writeSparseFile(const std::string& path, std::uintmax_t size, const std::vector<std::uint8_t>& head = {});
+// The size of the file (8 bytes) and its first and last 4 KiB: what a
+// test compares of a sparse file before and after.
+std::vector<std::uint8_t> sparseFileBytes(const std::string& path);
 // The names in a directory, sorted.
 std::vector<std::string> listDirectory(const std::string& path);
 
