@@ -1,7 +1,6 @@
 #include "platform/print_spooler.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -12,10 +11,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/fd_write.h"
 
 extern char** environ;
@@ -50,30 +50,6 @@ bool isExecutableFile(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-int millisecondsUntil(Clock::time_point deadline) {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-  return static_cast<int>(std::clamp<long long>(left, 0, 1000));
-}
-
-// Writes every byte to the pipe unless the reader stops reading, goes away
-// or the deadline passes first.
-bool writeUntil(int fd, std::string_view bytes, Clock::time_point deadline) {
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0 || errno != EAGAIN) return false;
-    if (Clock::now() >= deadline) return false;
-    pollfd waiting{fd, POLLOUT, 0};
-    ::poll(&waiting, 1, millisecondsUntil(deadline));
-  }
-  return true;
-}
-
 // The wait status of the child once it has ended, or nothing when it has
 // not ended by the deadline.
 std::optional<int> exitStatusUntil(pid_t child, Clock::time_point deadline) {
@@ -87,11 +63,36 @@ std::optional<int> exitStatusUntil(pid_t child, Clock::time_point deadline) {
   }
 }
 
+// A settings file is a few lines: a longer file is not read.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+
+// The content of the regular file at path when it has at most maxBytes;
+// nothing for anything else. A FIFO or a device is never waited on or read.
+std::optional<std::string> smallRegularFile(const std::string& path, std::size_t maxBytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  std::optional<std::string> text;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= maxBytes) {
+    std::string bytes(maxBytes + 1, '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    if (done <= maxBytes) text = bytes.substr(0, done);  // it may have grown since
+  }
+  ::close(fd);
+  return text;
+}
+
 }  // namespace
 
 SpoolerSettings readSpoolerSettings(const std::string& path) {
   SpoolerSettings settings;
-  std::ifstream in(path);
+  std::istringstream in(smallRegularFile(path, kMaxSettingsBytes).value_or(std::string()));
   for (std::string line; std::getline(in, line);) {
     line = line.substr(0, line.find('#'));
     const auto equals = line.find('=');
@@ -118,6 +119,16 @@ bool spoolerAvailable(const SpoolerSettings& settings) {
     if (colon == std::string_view::npos) return false;
     dirs.remove_prefix(colon + 1);
   }
+}
+
+std::string spoolerText(std::string_view job) {
+  std::string kept;
+  kept.reserve(job.size());
+  for (const char c : job) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 0x20 && byte != 0x7F) || c == '\r' || c == '\n' || c == '\f') kept.push_back(c);
+  }
+  return cp437::toUtf8(kept);
 }
 
 bool sendToSpooler(const SpoolerSettings& settings, std::string_view title, std::string_view text) {
@@ -153,7 +164,7 @@ bool sendToSpooler(const SpoolerSettings& settings, std::string_view title, std:
   bool written;
   {
     BrokenPipeIgnored ignored;
-    written = writeUntil(pipeFds[1], text, deadline);
+    written = writeAllBefore(pipeFds[1], text, deadline);
     ::close(pipeFds[1]);
   }
   const std::optional<int> status = exitStatusUntil(child, deadline);

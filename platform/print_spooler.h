@@ -40,6 +40,11 @@ SpoolerSettings readSpoolerSettings(const std::string& path);
 // one in a directory of PATH.
 bool spoolerAvailable(const SpoolerSettings& settings);
 
+// The bytes of a print job (code page 437) as the spooler gets them: in
+// UTF-8, without control bytes other than the line ends and form feeds, so
+// a control byte in a booking text cannot drive the printer.
+std::string spoolerText(std::string_view job);
+
 // Runs "command -s [-d printer] -t title" with the text on its standard
 // input. True when the spooler took the whole text and ended with exit code
 // 0; false when it cannot be started, stops reading, fails or is not done

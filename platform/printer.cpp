@@ -5,20 +5,17 @@
 
 #include <cerrno>
 
-#include "platform/cp437.h"
 #include "platform/fd_write.h"
 
 namespace platform {
 
 namespace {
 
-// Opened without waiting: a pipe in the spool's place that nobody reads is
-// a printer that is not ready, not a program that hangs. The writes wait as
-// usual.
+// Opened without waiting and never through a link: a pipe in the spool's
+// place that nobody reads is a printer that is not ready, not a program that
+// hangs, and a planted link makes no job land in another file.
 int openSpool(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-  if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
+  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
 }
 
 }  // namespace
@@ -31,7 +28,15 @@ void Printer::close() {
 }
 
 SpoolerSettings Printer::spoolerSettings() const {
-  return spoolerSettingsPath_.empty() ? SpoolerSettings{} : readSpoolerSettings(spoolerSettingsPath_);
+  SpoolerSettings settings =
+      spoolerSettingsPath_.empty() ? SpoolerSettings{} : readSpoolerSettings(spoolerSettingsPath_);
+  settings.timeout = jobTimeout_;
+  return settings;
+}
+
+bool Printer::writeInTime(std::string_view bytes) {
+  BrokenPipeIgnored ignored;  // the spool may be a pipe
+  return writeAllBefore(fd_, bytes, std::chrono::steady_clock::now() + jobTimeout_);
 }
 
 bool Printer::ready() {
@@ -45,7 +50,7 @@ bool Printer::ready() {
 
 bool Printer::write(std::string_view bytes) {
   if (fd_ < 0 && !ready()) return false;
-  if (writeAll(fd_, bytes)) return true;
+  if (writeInTime(bytes)) return true;
   close();
   return false;
 }
@@ -56,8 +61,7 @@ bool Printer::appendJob(std::string_view bytes, off_t& start) {
     if (fd_ < 0) return false;
   }
   start = ::lseek(fd_, 0, SEEK_END);
-  BrokenPipeIgnored ignored;  // the spool may be a pipe
-  return writeAll(fd_, bytes);
+  return writeInTime(bytes);
 }
 
 bool Printer::printJob(std::string_view bytes) {
@@ -66,7 +70,7 @@ bool Printer::printJob(std::string_view bytes) {
   close();
   off_t start = -1;
   if ((!toFile || appendJob(bytes, start)) &&
-      (!spooler.enabled || sendToSpooler(spooler, jobName_, cp437::toUtf8(bytes)))) {
+      (!spooler.enabled || sendToSpooler(spooler, jobName_, spoolerText(bytes)))) {
     return true;
   }
   // The partial or refused job is cut off again; a spool that is a device

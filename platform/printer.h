@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -36,15 +37,21 @@ class Printer {
   bool printJob(std::string_view bytes);
   // The name of the jobs in the spooler's queue: the program's name.
   void setJobName(std::string name) { jobName_ = std::move(name); }
+  // How long the spool and the spooler may take to take a job (30 s); one
+  // not taken by then fails as on a printer that is not ready.
+  void setJobTimeout(std::chrono::milliseconds timeout) { jobTimeout_ = timeout; }
 
  private:
   void close();
   SpoolerSettings spoolerSettings() const;
   bool appendJob(std::string_view bytes, off_t& start);
+  // Writes to the open spool within the job timeout.
+  bool writeInTime(std::string_view bytes);
 
   std::string path_;
   std::string spoolerSettingsPath_;
   std::string jobName_ = "TALOBUCH";
+  std::chrono::milliseconds jobTimeout_ = SpoolerSettings{}.timeout;
   int fd_ = -1;
 };
 

@@ -3,11 +3,14 @@
 // spooler settings file.
 #include "platform/print_spooler.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/cp437.h"
@@ -87,6 +90,65 @@ TEST_F(SpoolerJob, ARefusingOrMissingSpoolerIsAPrinterNotReady) {
     EXPECT_EQ(status(), "FEHLER: DRUCKER NICHT BEREIT") << command;
     EXPECT_EQ(contents(dir / "LPT1.TXT"), "VORHER\r\n") << command;
   }
+}
+
+// Control bytes of a booking text reach the spool file raw, as the DOS
+// printer got them, but never the spooler.
+TEST_F(SpoolerJob, ControlBytesOfTheTextAreKeptFromTheSpooler) {
+  configure("druckdienst = ein\nbefehl = " + fakeSpooler(0) + "\n");
+  ASSERT_TRUE(reports::printReport(ui,
+                                   {"MIETE \x1B[2J\x07\x1B]0;X\x07 \x7F\x01"
+                                    "ENDE"},
+                                   true));
+  EXPECT_EQ(contents(dir / "LPT1.TXT"),
+            "MIETE \x1B[2J\x07\x1B]0;X\x07 \x7F\x01"
+            "ENDE\r\n\x0C");
+  EXPECT_EQ(contents(dir / "received"), "MIETE [2J]0;X ENDE\r\n\x0C");
+}
+
+// Settings files that are no small regular file are not read: no wait on a
+// FIFO, no endless read of a device; the spooler stays off.
+TEST_F(SpoolerJob, SpoolerSettingsThatAreNoSmallFileAreNotRead) {
+  const std::string on = "druckdienst = ein\nbefehl = " + fakeSpooler(0) + "\n";
+  const auto makeFifo = [&] { ASSERT_EQ(mkfifo((dir / "LPT1.CFG").c_str(), 0644), 0); };
+  const auto linkTo = [&](const char* device) { std::filesystem::create_symlink(device, dir / "LPT1.CFG"); };
+  const auto huge = [&] { testing_support::writeSparseFile(dir / "LPT1.CFG", 5ull << 30, {on.begin(), on.end()}); };
+  const std::function<void()> cases[] = {makeFifo, [&] { linkTo("/dev/zero"); }, [&] { linkTo("/dev/urandom"); }, huge};
+  int i = 0;
+  for (const auto& make : cases) {
+    std::filesystem::remove(dir / "LPT1.CFG");
+    std::filesystem::remove(dir / "LPT1.TXT");
+    make();
+    EXPECT_FALSE(platform::readSpoolerSettings(dir / "LPT1.CFG").enabled) << i;
+    EXPECT_TRUE(reports::printReport(ui, {"A"}, false)) << i;
+    EXPECT_EQ(contents(dir / "LPT1.TXT"), "A\r\n") << i;
+    EXPECT_FALSE(std::filesystem::exists(dir / "received")) << i;
+    ++i;
+  }
+}
+
+// A FIFO in the spool's place whose reader never reads: the job fails after
+// the timeout instead of hanging the program.
+TEST_F(SpoolerJob, ASpoolThatNeverTakesTheJobIsAPrinterNotReady) {
+  ASSERT_EQ(mkfifo((dir / "LPT1.TXT").c_str(), 0644), 0);
+  const int reader = ::open((dir / "LPT1.TXT").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  machine.printer.setJobTimeout(std::chrono::milliseconds(200));
+  const std::vector<std::string> many(5000, std::string(70, 'X'));  // more than a pipe holds
+  EXPECT_FALSE(reports::printReport(ui, many, false));
+  EXPECT_EQ(status(), "FEHLER: DRUCKER NICHT BEREIT");
+  ::close(reader);
+}
+
+// A link planted in the spool's place is not followed: the file it points
+// to stays as it was, and the port is not ready.
+TEST_F(SpoolerJob, ALinkInTheSpoolsPlaceIsNotFollowed) {
+  writeText(dir / "outside", "UNBERUEHRT");
+  std::filesystem::create_symlink(dir / "outside", dir / "LPT1.TXT");
+  EXPECT_FALSE(reports::printReport(ui, {"A"}, false));
+  EXPECT_EQ(status(), "FEHLER: DRUCKER NICHT BEREIT");
+  EXPECT_EQ(contents(dir / "outside"), "UNBERUEHRT");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "LPT1.TXT"));
 }
 
 // A spooler that hangs, reading its input first or never, is ended after the
