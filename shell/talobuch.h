@@ -7,7 +7,7 @@
 #include "program/context.h"
 #include "settings/filter_settings.h"
 #include "settings/settings.h"
-#include "settings/ui/session_settings.h"
+#include "shell/session_settings.h"
 
 namespace shell {
 

@@ -9,7 +9,7 @@
 #include "account/ui/session.h"
 #include "records/real48.h"
 #include "settings/settings.h"
-#include "settings/ui/session_settings.h"
+#include "shell/session_settings.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/draw.h"

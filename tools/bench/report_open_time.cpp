@@ -19,8 +19,8 @@
 #include "reports/ui/balance_graph.h"
 #include "reports/ui/statement.h"
 #include "settings/settings.h"
-#include "settings/ui/session_settings.h"
 #include "shell/controls.h"
+#include "shell/session_settings.h"
 #include "toolkit/icons.h"
 
 namespace {
