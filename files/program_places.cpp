@@ -42,7 +42,7 @@ ProgramPlaces findProgramPlaces(const std::string& executableDirectory, const En
   const std::string shared = asDirectory(std::filesystem::path(own) / ".." / "share" / kPlacesFolderName);
   const bool productFilesBeside = isFile(own + kIconFileName);
   const bool installedTree = !productFilesBeside && isFile(shared + kIconFileName);
-  const ProgramPlaces portable = ProgramPlaces::inOneFolder(own);
+  ProgramPlaces portable = ProgramPlaces::inOneFolder(own);
   if (!installedTree && writable(own)) return portable;
 
   const std::string config = baseDirectory(environment, "XDG_CONFIG_HOME", ".config");

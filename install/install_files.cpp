@@ -148,9 +148,9 @@ namespace {
 
 // The source directory in its field; a path too long for it shows its end.
 std::string shownSource(const std::string& directory) {
-  constexpr std::size_t room = kFieldWidth - 1;
-  if (directory.size() <= room) return directory;
-  return "..." + directory.substr(directory.size() - (room - 3));
+  constexpr std::size_t kRoom = kFieldWidth - 1;
+  if (directory.size() <= kRoom) return directory;
+  return "..." + directory.substr(directory.size() - (kRoom - 3));
 }
 
 void drawInstallForm(Installer& in) {

@@ -38,7 +38,7 @@ int chooseMenuEntry(Installer& in) {
 void showContactAddress(Installer& in) {
   platform::TextScreen& t = in.pc.text;
   clearWorkArea(in.pc, 15);
-  constexpr std::array<std::string_view, 5> lines = {
+  constexpr std::array<std::string_view, 5> kLines = {
       "  TALOBUCH IST EIN OFFENES PROJEKT.",
       "",
       "  FRAGEN, FEHLERMELDUNGEN UND VORSCHLÄGE BITTE ALS",
@@ -46,7 +46,7 @@ void showContactAddress(Installer& in) {
       "  DIE QUELLEN UND DAS HANDBUCH LIEGEN.",
   };
   int row = 3;
-  for (const std::string_view line : lines) {
+  for (const std::string_view line : kLines) {
     t.gotoXY(1, row++);
     t.write(cp437::fromUtf8(line));
   }

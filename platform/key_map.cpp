@@ -12,10 +12,10 @@ constexpr BiosKey extended(std::uint8_t scan) { return {0, scan}; }
 
 std::optional<BiosKey> keypadDigit(int digit, bool numbers) {
   // Keypad 0-9 scan codes, and the cursor key each stands for without Num Lock.
-  constexpr std::uint8_t scan[10] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
-  if (numbers) return BiosKey{static_cast<std::uint8_t>('0' + digit), scan[digit]};
+  constexpr std::uint8_t kScan[10] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
+  if (numbers) return BiosKey{static_cast<std::uint8_t>('0' + digit), kScan[digit]};
   if (digit == 5) return std::nullopt;
-  return extended(scan[digit]);
+  return extended(kScan[digit]);
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ bool sendToSpooler(const SpoolerSettings& settings, std::string_view title, std:
   if (!settings.printer.empty()) arguments.insert(arguments.end(), {"-d", settings.printer});
   arguments.insert(arguments.end(), {"-t", std::string(title)});
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
 

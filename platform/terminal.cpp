@@ -33,7 +33,7 @@ Terminal::Terminal(Sink sink, bool isTty, std::string codeset)
     : sink_(std::move(sink)), isTty_(isTty), codeset_(codeset.empty() ? localeCodeset() : std::move(codeset)) {}
 
 std::string Terminal::encode(std::string_view text) const {
-  const std::string utf8 = cp437::toUtf8(text);
+  std::string utf8 = cp437::toUtf8(text);
   if (codeset_ == "UTF-8") return utf8;
   // Other encodings through iconv, with transliteration where a character is missing.
   iconv_t cd = iconv_open((codeset_ + "//TRANSLIT").c_str(), "UTF-8");

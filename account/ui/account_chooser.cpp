@@ -78,7 +78,7 @@ class Chooser {
           return std::string(fields::kAbortMarker);
         }
         if (mouseInside(ui, 110, 370, 320, 385)) {
-          const std::string typed = [&] {
+          std::string typed = [&] {
             PointerHidden hidden(ui);
             return typeNumber();
           }();

@@ -1,5 +1,6 @@
 #include "platform/scripted/screen_text.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/font.h"
@@ -126,6 +127,7 @@ std::string textScreenAt(const TextScreen& screen, int column, int row, int coun
 
 std::vector<std::uint8_t> attributesAt(const TextScreen& screen, int column, int row, int count) {
   std::vector<std::uint8_t> attributes;
+  attributes.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) attributes.push_back(screen.cell(column - 1 + i, row - 1).attribute);
   return attributes;
 }

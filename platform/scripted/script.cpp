@@ -154,7 +154,7 @@ Script& Script::check(std::function<void(Machine&)> fn, std::string description)
   return add(std::move(step));
 }
 
-Script& Script::shot(std::string pngPath) {
+Script& Script::shot(const std::string& pngPath) {
   return check([pngPath](Machine& m) { writeScreenPng(pngPath, m); }, "shot " + pngPath);
 }
 

@@ -45,7 +45,7 @@ class Script {
   Script& click(int x, int y, int button = 0);  // move, press and release at once
   Script& wait(std::uint32_t ms);
   Script& check(std::function<void(Machine&)> check, std::string description = "check");
-  Script& shot(std::string pngPath);
+  Script& shot(const std::string& pngPath);
 
   // A script in text form, one step a line ("key Enter", "type 1.3.95",
   // "move X Y", "press [left|right]", "release [left|right]",
