@@ -19,6 +19,24 @@ std::string localeCodeset() {
   return nl_langinfo(CODESET);
 }
 
+// Control bytes other than the line feed as "\x1B": a text taken from a
+// file (a path, an account number) cannot drive the terminal.
+std::string controlsEscaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 0x20 && byte != 0x7F) || c == '\n') {
+      out.push_back(c);
+    } else {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+      out += escape;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 Terminal::Terminal()
@@ -33,7 +51,7 @@ Terminal::Terminal(Sink sink, bool isTty, std::string codeset)
     : sink_(std::move(sink)), isTty_(isTty), codeset_(codeset.empty() ? localeCodeset() : std::move(codeset)) {}
 
 std::string Terminal::encode(std::string_view text) const {
-  std::string utf8 = cp437::toUtf8(text);
+  std::string utf8 = cp437::toUtf8(controlsEscaped(text));
   if (codeset_ == "UTF-8") return utf8;
   // Other encodings through iconv, with transliteration where a character is missing.
   iconv_t cd = iconv_open((codeset_ + "//TRANSLIT").c_str(), "UTF-8");

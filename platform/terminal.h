@@ -1,6 +1,7 @@
 // Text output to the terminal the program was started from (the start line,
 // fatal messages, TALOWEG): code page 437 converted to the terminal's
-// encoding, UTF-8 where the locale says so.
+// encoding, UTF-8 where the locale says so. Control characters other than
+// the line feed are written escaped (ESC as \x1B).
 #pragma once
 
 #include <functional>

@@ -32,7 +32,7 @@ std::string listLine(const account::Booking& booking) {
   fields::insertIntoLine(line, 1, fields::leftText(booking.date, 6));
   fields::insertIntoLine(line, 7, booking.date.size() > 8 ? booking.date.substr(8, 2) : std::string());
   fields::insertIntoLine(line, 10, booking.text);
-  fields::insertIntoLine(line, 41, records::amountText(booking.amount));
+  fields::insertIntoLine(line, 41, records::amountTextWithin(booking.amount));
   fields::insertIntoLine(line, 50, booking.sign);
   return line;
 }
@@ -41,7 +41,7 @@ std::string netTotalText(const Selection& selection) {
   double credits = 0, debits = 0;
   for (const account::Booking* b : selection) (b->sign == "-" ? debits : credits) += b->amount;
   const double total = credits - debits;
-  return records::amountText(std::fabs(total)) + balanceSignText(total);
+  return records::amountTextWithin(std::fabs(total)) + balanceSignText(total);
 }
 
 bool ListCursor::lineUp() {
@@ -134,7 +134,7 @@ std::vector<std::string> listPrintLines(const account::Account& account, const S
   double debits = 0, credits = 0;
   const std::string blank(10, ' ');
   for (const account::Booking* b : selection) {
-    const std::string amount = records::amountText(b->amount, 10);
+    const std::string amount = records::amountTextWithin(b->amount, 10);
     std::string line = margin(b->date) + rightAligned(b->text, 31);
     if (b->sign == "-") {
       line += amount + blank;
@@ -147,7 +147,7 @@ std::vector<std::string> listPrintLines(const account::Account& account, const S
   }
   lines.push_back("");
   lines.push_back(margin(kRule61));
-  lines.push_back(margin(kRule41) + records::amountText(debits, 10) + records::amountText(credits, 10));
+  lines.push_back(margin(kRule41) + records::amountTextWithin(debits, 10) + records::amountTextWithin(credits, 10));
   lines.push_back("");
   lines.push_back(margin("Kontostand per ") + std::string(today) + ": " + records::amountText(account.balance(), 10));
   lines.push_back("");

@@ -16,7 +16,7 @@ const std::string kRule46(46, '-');
 
 // |balance| in columns of 10 and its sign.
 std::string balanceColumns(double balance) {
-  return records::amountText(std::fabs(balance), 10) + balanceSignText(balance);
+  return records::amountTextWithin(std::fabs(balance), 10) + balanceSignText(balance);
 }
 
 std::string balanceLine(std::string_view date, int position, double balance) {
@@ -77,7 +77,7 @@ std::vector<std::string> statementHeadLines(std::string_view number, std::string
 }
 
 std::string statementBookingLine(const account::Booking& booking, double balance) {
-  const std::string amount = records::amountText(booking.amount, 10);
+  const std::string amount = records::amountTextWithin(booking.amount, 10);
   const std::string blank(10, ' ');
   return std::string(kMargin) + booking.date + " " + rightAligned(booking.text, 30) +
          (BalanceSums::isRowCredit(booking) ? blank + amount : amount + blank) + balanceColumns(balance);

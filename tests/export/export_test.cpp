@@ -259,6 +259,46 @@ TEST_F(ExportTool, BadInputGetsAMessageAndAnExitCode) {
   }
 }
 
+// A data path from TALOBUCH.CFG with control characters: shown escaped, so
+// it cannot clear or retitle the terminal.
+TEST_F(ExportTool, ControlCharactersOfTheDataPathAreShownEscaped) {
+  settings::Settings s;
+  s.dataPath = root /
+               "A\x1B[2J\x1B]0;X\x07"
+               "B/";
+  ASSERT_TRUE(settings::writeSettingsFile(s, program));
+  const Outcome r = run({"list"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.messages, "FEHLER: Datenverzeichnis " + (root / "A\\x1B[2J\\x1B]0;X\\x07B/") + " nicht gefunden..\n");
+}
+
+// An account file or KONTO.LST of 60 GB (sparse, whole records) is not
+// streamed out: the capacity text at once, the files as they were.
+TEST_F(ExportTool, FilesOfAbsurdSizeAreNotExported) {
+  const std::uintmax_t records = 52 * 21;
+  for (const char* name : {"Y0000012.345", "KONTO.LST"}) {
+    ::chmod((data + name).c_str(), 0644);
+    testing_support::writeSparseFile(data + name, (60ull << 30) / records * records, fileBytes(kBookings));
+  }
+  const Bytes account = testing_support::sparseFileBytes(data + "Y0000012.345");
+  const Bytes list = testing_support::sparseFileBytes(data + "KONTO.LST");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"csv", "12345"}, "FEHLER: Y0000012.345 nicht lesbar: FEHLER: KAPAZITÄTSGRENZE ERREICHT\n"},
+      {{"statement", "12345"}, "FEHLER: Y0000012.345 nicht lesbar: FEHLER: KAPAZITÄTSGRENZE ERREICHT\n"},
+      {{"list"}, "FEHLER: KONTO.LST nicht lesbar: FEHLER: KAPAZITÄTSGRENZE ERREICHT\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = run(c.arguments);
+    EXPECT_EQ(r.exitCode, 1) << c.arguments[0];
+    EXPECT_EQ(r.messages, c.message) << c.arguments[0];
+  }
+  EXPECT_EQ(testing_support::sparseFileBytes(data + "Y0000012.345"), account);
+  EXPECT_EQ(testing_support::sparseFileBytes(data + "KONTO.LST"), list);
+}
+
 TEST_F(ExportTool, ADamagedAccountListIsReported) {
   ::chmod((data + "KONTO.LST").c_str(), 0644);
   writeBytes(data + "KONTO.LST", Bytes(30, 0));

@@ -31,6 +31,22 @@ TEST(ListLine, ColumnsOfTheScreenLine) {
   EXPECT_EQ(full.size(), 50u);
 }
 
+// Amounts too wide for their columns (from a file another program wrote)
+// show as stars, never cut into another number; the total keeps its field.
+TEST(ListLine, AmountsThatDoNotFitShowAsStars) {
+  EXPECT_EQ(reports::listLine(booking("05.03.1995", 123456789, "+", "A")),
+            "05.03.95 A" + std::string(30, ' ') + "*********+");
+  EXPECT_EQ(reports::listLine(booking("05.03.1995", 12345678.5, "-", "A")),
+            "05.03.95 A" + std::string(30, ' ') + "*********-");
+  account::Account a;
+  fill(a, {booking("01.03.1995", 123456789, "-", "A"), booking("02.03.1995", 12345678.5, "+", "B")});
+  EXPECT_EQ(reports::netTotalText(reports::buildSelection(a, {}, false)), "********* -");
+  const auto lines = reports::listPrintLines(a, reports::buildSelection(a, {}, false), {}, false, "15.03.1995");
+  EXPECT_EQ(lines[7], "       01.03.1995                              A**********          ");
+  EXPECT_EQ(lines[8], "       02.03.1995                              B          **********");
+  EXPECT_EQ(lines[11], "       " + std::string(41, '-') + std::string(20, '*'));
+}
+
 TEST(ListLine, NetTotal) {
   account::Account a;
   fill(a, {booking("01.03.1995", 100, "+", "A"), booking("02.03.1995", 150, "-", "B")});

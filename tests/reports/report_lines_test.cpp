@@ -89,6 +89,20 @@ TEST_F(StatementLines, LaterPageOpensWithTheBookingBefore) {
   EXPECT_EQ(lines.size(), 12u);
 }
 
+// An amount or balance too wide for its column shows as stars and the
+// columns stay where they are.
+TEST_F(StatementLines, AmountsThatDoNotFitShowAsStars) {
+  Account wide;
+  wide.number = "1";
+  ASSERT_TRUE(wide.appendBooking(booking("01.01.1995", "GROSS", 123456789, "+")));
+  ASSERT_TRUE(wide.appendBooking(booking("02.01.1995", "KLEIN", 1, "-")));
+  const auto lines = reports::statementLines(wide, 1, "01.01.1995");
+  EXPECT_EQ(lines[8], M + "01.01.1995" + std::string(26, ' ') + "GROSS" + std::string(10, ' ') + std::string(10, '*') +
+                          std::string(10, '*') + " +");
+  EXPECT_EQ(lines[9],
+            M + "02.01.1995" + std::string(26, ' ') + "KLEIN      1.00          " + std::string(10, '*') + " +");
+}
+
 TEST_F(StatementLines, AtMostTenRowsAndNothingForAnEmptyAccount) {
   Account big;
   big.number = "1";
