@@ -67,15 +67,27 @@ talo_layer(reports/ui        TARGET reports           USES report_lines account_
 talo_layer(program           TARGET program           USES toolkit settings_data palette files)
 # The programs: none uses another.
 talo_layer(shell             TARGET shell             USES program reports account_ui settings_ui fields toolkit)
-talo_layer(shell/main.cpp    TARGET TALOBUCH          USES shell platform_sdl)
 talo_layer(fixcost/ui        TARGET fixcost           USES fixcost_data program report_lines account_data fields toolkit)
-talo_layer(fixcost/ui/main.cpp TARGET TALOZYK         USES fixcost platform_sdl)
 talo_layer(install           TARGET installer         USES files text platform)
-talo_layer(install/main.cpp  TARGET install_program   USES installer platform_curses)
 talo_layer(deltool           TARGET deltool           USES account_data settings_data files platform)
-talo_layer(deltool/main.cpp  TARGET TALOWEG           USES deltool)
 talo_layer(export            TARGET export            USES account_data settings_data report_lines files platform)
-talo_layer(export/main.cpp   TARGET TALO              USES export)
+# The launcher: the command line of every program, the host of each program
+# with a screen, and the executables of cmake/programs.cmake, each made from
+# the one launcher/main.cpp with its program's library.
+talo_layer(launcher          TARGET launcher_command  USES files platform)
+talo_layer(launcher          TARGET launcher          USES launcher_command files platform_sdl platform_curses)
+include(${CMAKE_CURRENT_LIST_DIR}/programs.cmake)
+set(screen_libraries "")
+foreach(program IN LISTS TALO_PROGRAMS)
+  if(TALO_PROGRAM_${program}_COMMAND_LINE)
+    set(start launcher_command)
+  else()
+    set(start launcher)
+    list(APPEND screen_libraries ${TALO_PROGRAM_${program}_LIBRARY})
+  endif()
+  talo_layer(launcher/main.cpp TARGET ${TALO_PROGRAM_${program}_TARGET} USES ${TALO_PROGRAM_${program}_LIBRARY} ${start})
+endforeach()
+talo_layer(launcher          TARGET screen_programs   USES ${screen_libraries} launcher)
 # No code of the product: the build's own scripts, the installed tree, the
 # manual, the icon pictures.
 talo_layer(cmake)

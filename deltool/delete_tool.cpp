@@ -2,6 +2,7 @@
 
 #include "account/account_files.h"
 #include "account/account_list.h"
+#include "deltool/entry.h"
 #include "files/dos_error.h"
 #include "files/safe_write.h"
 #include "platform/cp437.h"
@@ -11,6 +12,8 @@
 namespace deltool {
 
 namespace {
+
+constexpr std::string_view kTitle = "TALOWEG - Löschen eines Kontos mit Eintrag, Stammdaten, Kontodatei und Backup";
 
 // Writes one "OK: Eintrag" line per removed record; false when the tool
 // must stop at once.
@@ -40,7 +43,7 @@ int runDeleteTool(const std::vector<std::string>& arguments, std::string_view se
   const std::string workDir = settings::dataDirectoryOf(settingsDirectory, defaultDataDirectory);
 
   if (number->empty()) {
-    terminal.writeLine("TALOWEG - Löschen eines Kontos mit Eintrag, Stammdaten, Kontodatei und Backup"_cp);
+    terminal.writeLine(cp437::fromUtf8(kTitle));
     terminal.writeLine("Syntax: TALOWEG [Kontonummer]");
     terminal.writeLine();
     return 0;
@@ -61,5 +64,15 @@ int runDeleteTool(const std::vector<std::string>& arguments, std::string_view se
   }
   return 0;
 }
+
+const platform::CommandProgram kTalowegEntry{
+    .name = "TALOWEG",
+    .summary = kTitle,
+    .usage = "Aufruf: TALOWEG [--help | --version] [Kontonummer]",
+    .run = [](const std::vector<std::string>& arguments, const platform::ProgramPlaces& places) {
+      platform::Terminal terminal;
+      return runDeleteTool(arguments, cp437::fromUtf8(places.settingsDirectory), cp437::fromUtf8(places.dataDirectory),
+                           terminal);
+    }};
 
 }  // namespace deltool

@@ -1,13 +1,20 @@
 #include "export/export_tool.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
 #include <optional>
 
 #include "account/account_files.h"
 #include "account/account_list.h"
 #include "export/account_export.h"
+#include "export/entry.h"
+#include "text/date.h"
 #include "files/dos_error.h"
 #include "files/file_services.h"
 #include "files/host_path.h"
+#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "settings/settings.h"
 
@@ -25,14 +32,14 @@ constexpr std::string_view kUsage =
     "      --excel: mit \";\" und Dezimalkomma für deutsche Tabellenkalkulationen\n"
     "  TALO [--data VERZEICHNIS] statement KONTONUMMER\n"
     "      das Konto als Kontoauszug in Textform (UTF-8)\n"
-    "  TALO --help\n"
+    "  TALO --help | --version\n"
     "\n"
     "Die Ausgabe geht auf die Standardausgabe. Ohne --data gilt das\n"
     "Datenverzeichnis aus TALOBUCH.CFG. Die Dateien werden nur gelesen.\n"
     "Rückgabewert: 0 in Ordnung, 1 Fehler in den Daten, 2 falscher Aufruf.\n";
 
 struct Request {
-  enum Command { List, Csv, Statement, Help } command = Help;
+  enum Command { List, Csv, Statement } command = List;
   bool excel = false;
   std::optional<std::string> dataDirectory;  // as given (UTF-8)
   std::string account;                       // as given (UTF-8)
@@ -44,7 +51,6 @@ std::optional<Request> parse(const std::vector<std::string>& arguments) {
   std::vector<std::string> words;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
-    if (a == "--help" || a == "-h") return Request{};
     if (a == "--excel") {
       request.excel = true;
     } else if (a == "--data" && i + 1 < arguments.size()) {
@@ -112,10 +118,6 @@ int runExportTool(const std::vector<std::string>& arguments, const ToolPlaces& p
     writeMessage(messages, kUsage.substr(0, kUsage.size() - 1));
     return kExitUsage;
   }
-  if (request->command == Request::Help) {
-    out << kUsage;
-    return out.flush() ? kExitOk : kExitDataError;
-  }
 
   const std::optional<std::string> givenPath = dataDirectoryOf(*request, places);
   if (!givenPath) {
@@ -158,5 +160,20 @@ int runExportTool(const std::vector<std::string>& arguments, const ToolPlaces& p
   }
   return kExitOk;
 }
+
+const platform::CommandProgram kTaloEntry{
+    .name = "TALO",
+    .summary = "TALO - Konten als CSV oder als Kontoauszug in Textform ausgeben",
+    .usage = kUsage,
+    .checksItsOptions = true,
+    .run = [](const std::vector<std::string>& arguments, const platform::ProgramPlaces& places) {
+      std::ios::sync_with_stdio(false);
+      platform::Terminal messages([](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); },
+                                  isatty(STDERR_FILENO) != 0);
+      platform::SystemClock clock;
+      return runExportTool(arguments,
+                           {cp437::fromUtf8(places.settingsDirectory), cp437::fromUtf8(places.dataDirectory)},
+                           fields::todayText(clock.today()), std::cout, messages);
+    }};
 
 }  // namespace exporter

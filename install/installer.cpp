@@ -1,15 +1,11 @@
 #include "install/installer.h"
 
 #include "files/host_path.h"
+#include "install/entry.h"
 #include "install/text_fields.h"
 #include "platform/cp437.h"
 
 namespace install {
-
-// The programs under this platform's names (TALO: the command-line export of
-// an account), the icon file and the manual.
-const FileNames kSourceNames = {"TALOBUCH", "TALOBUCH.ICN", "TALOBUCH.DOC", "TALOZYK", "TALOWEG", "TALO"};
-const FileNames kTargetNames = kSourceNames;
 
 namespace {
 
@@ -55,11 +51,14 @@ void showContactAddress(Installer& in) {
   drawInstallMenu(in);
 }
 
+const platform::ScreenProgram kInstallEntry{.name = "INSTALL",
+                                            .screen = platform::ScreenProgram::Screen::Text,
+                                            .ownFolderOnly = true,
+                                            .summary = "INSTALL - TALOBUCH aus diesem Verzeichnis installieren",
+                                            .run = runInstaller};
+
 int runInstaller(platform::Machine& pc) {
-  if (!pc.openTextScreen()) {
-    pc.terminal.writeLine(pc.display().error());
-    return 0;
-  }
+  if (!pc.openTextScreen()) return 0;  // the host says why
   pc.disableBreak();
   Installer in(pc, static_cast<std::uint32_t>(std::random_device{}()));
   pc.setColourRegister(4, 0, 0, 34);

@@ -15,7 +15,8 @@
 namespace install {
 
 // The product files, copied from entry i of the source names to entry i of
-// the target names; empty entries are skipped.
+// the target names; empty entries are skipped. The build writes them from
+// the program list.
 inline constexpr std::size_t kFileCount = 10;
 using FileNames = std::array<std::string_view, kFileCount>;
 extern const FileNames kSourceNames;

@@ -55,10 +55,18 @@ class Machine {
 
   // The graphics programs open their display as the graphics screen, the
   // text-mode programs as the text screen: the display shows one of them.
-  bool openGraphics() { return display_.open(*this); }
+  bool openGraphics() {
+    showsTextScreen_ = false;
+    return display_.open(*this);
+  }
   void closeGraphics() { display_.close(); }
-  bool openTextScreen() { return display_.open(*this); }
+  bool openTextScreen() {
+    showsTextScreen_ = true;
+    return display_.open(*this);
+  }
   void closeTextScreen() { display_.close(); }
+  // Which of the two screens the display was last opened for.
+  bool showsTextScreen() const { return showsTextScreen_; }
   // Shows what has changed and takes the host's input, waiting up to waitMs.
   void pump(int waitMs);
   // Shows what has changed, for a program busy without input for a while.
@@ -93,6 +101,7 @@ class Machine {
   Input& input_;
   Clock& clock_;
   ProgramPlaces places_;
+  bool showsTextScreen_ = false;
   bool scanPending_ = false;
   std::uint8_t pendingScan_ = 0;
 };

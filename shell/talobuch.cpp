@@ -6,6 +6,7 @@
 #include "program/frame.h"
 #include "shell/controls.h"
 #include "shell/dispatch.h"
+#include "shell/entry.h"
 #include "shell/main_screen.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/question.h"
@@ -15,6 +16,13 @@ namespace shell {
 using namespace toolkit;
 
 Talobuch::Talobuch(platform::Machine& machine) : program::Context(machine) { useTalobuchTables(ui); }
+
+const platform::ScreenProgram kTalobuchEntry{.name = "TALOBUCH",
+                                             .summary = "TALOBUCH - Privates Kontobuch für Bank- und Barkonten",
+                                             .run = [](platform::Machine& machine) {
+                                               runProgram(machine);
+                                               return 0;
+                                             }};
 
 void runProgram(platform::Machine& machine) {
   Talobuch t(machine);

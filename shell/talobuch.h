@@ -1,4 +1,4 @@
-// TALOBUCH: its process-wide state and its entry.
+// TALOBUCH: its process-wide state (its entry is in shell/entry.h).
 #pragma once
 
 #include "account/account.h"
@@ -20,10 +20,5 @@ struct Talobuch : program::Context {
   bool filterActive = false;
   account::Session session{ui, account, settings::sessionSettingsOf(settings)};
 };
-
-// Runs TALOBUCH on the machine from start-up to shutdown.
-void runProgram(platform::Machine& machine);
-// The same with the state given, so that a test can look at it.
-void runProgram(Talobuch& t);
 
 }  // namespace shell

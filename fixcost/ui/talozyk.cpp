@@ -7,6 +7,7 @@
 #include "fixcost/ui/card_screen.h"
 #include "fixcost/ui/controls.h"
 #include "fixcost/ui/dispatch.h"
+#include "fixcost/ui/entry.h"
 #include "platform/cp437.h"
 #include "program/frame.h"
 #include "toolkit/question.h"
@@ -58,6 +59,14 @@ bool saveCardFile(Talozyk& t) {
   t.cards.clear();
   return true;
 }
+
+const platform::ScreenProgram kTalozykEntry{
+    .name = "TALOZYK",
+    .summary = "TALOZYK - Daueraufträge und Lastschriften in die Konten von TALOBUCH buchen",
+    .run = [](platform::Machine& machine) {
+      runProgram(machine);
+      return 0;
+    }};
 
 void runProgram(platform::Machine& machine) {
   Talozyk t(machine);

@@ -1,4 +1,5 @@
-// TALOZYK: its process-wide state and its entry.
+// TALOZYK: its process-wide state and the card file it keeps (its entry is
+// in fixcost/ui/entry.h).
 #pragma once
 
 #include <string>
@@ -24,11 +25,6 @@ struct Talozyk : program::Context {
   files::FileState cardFileState;
   CardSession session{ui, cards, settings};
 };
-
-// Runs TALOZYK on the machine from start-up to shutdown.
-void runProgram(platform::Machine& machine);
-// The same with the state given, so that a test can look at it.
-void runProgram(Talozyk& t);
 
 // The whole card screen but the key legend, the status line and the date
 // panel, every field empty.

@@ -155,7 +155,9 @@ Script& Script::check(std::function<void(Machine&)> fn, std::string description)
 }
 
 Script& Script::shot(const std::string& pngPath) {
-  return check([pngPath](Machine& m) { writeScreenPng(pngPath, m); }, "shot " + pngPath);
+  return check(
+      [pngPath](Machine& m) { m.showsTextScreen() ? writeTextScreenPng(pngPath, m) : writeScreenPng(pngPath, m); },
+      "shot " + pngPath);
 }
 
 bool Script::parse(std::string_view text, Script& script, std::string& error) {

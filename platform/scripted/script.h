@@ -45,6 +45,7 @@ class Script {
   Script& click(int x, int y, int button = 0);  // move, press and release at once
   Script& wait(std::uint32_t ms);
   Script& check(std::function<void(Machine&)> check, std::string description = "check");
+  // The screen the display shows, graphics or text, as a PNG file.
   Script& shot(const std::string& pngPath);
 
   // A script in text form, one step a line ("key Enter", "type 1.3.95",

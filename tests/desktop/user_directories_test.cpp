@@ -11,7 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/scripted/scripted_backend.h"
 #include "settings/settings.h"
-#include "shell/talobuch.h"
+#include "shell/entry.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

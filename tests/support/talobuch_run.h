@@ -2,7 +2,7 @@
 // holds the icon file of the build.
 #pragma once
 
-#include "shell/talobuch.h"
+#include "shell/entry.h"
 #include "tests/support/program_run.h"
 
 class TalobuchRun : public ProgramRun {

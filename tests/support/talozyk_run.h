@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "fixcost/ui/talozyk.h"
+#include "fixcost/ui/entry.h"
 #include "tests/support/program_run.h"
 
 class TalozykRun : public ProgramRun {

@@ -8,18 +8,18 @@
 #include <cstdio>
 #include <string>
 
+#include "launcher/launcher.h"
 #include "platform/machine.h"
-#include "platform/sdl/sdl_backend.h"
-#include "shell/talobuch.h"
+#include "shell/entry.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The SDL window and clock with an input that notes the first poll.
+// The window's input, noting the first poll.
 class FirstScreenTimer : public platform::Input {
  public:
-  FirstScreenTimer(Clock::time_point start, platform::sdl::SdlBackend& sdl) : start_(start), sdl_(sdl) {}
+  FirstScreenTimer(Clock::time_point start, platform::Input& window) : start_(start), window_(window) {}
 
   void poll(platform::Machine& m, int waitMs) override {
     if (!done_) {
@@ -27,17 +27,17 @@ class FirstScreenTimer : public platform::Input {
       firstScreen_ = Clock::now() - start_;
       m.keyboard.push({0, 0x2D});
     } else {
-      sdl_.poll(m, waitMs);
+      window_.poll(m, waitMs);
     }
   }
-  bool hasMouse() const override { return sdl_.hasMouse(); }
-  void disableBreak() override { sdl_.disableBreak(); }
+  bool hasMouse() const override { return window_.hasMouse(); }
+  void disableBreak() override { window_.disableBreak(); }
 
   double firstScreenMs() const { return std::chrono::duration<double, std::milli>(firstScreen_).count(); }
 
  private:
   Clock::time_point start_;
-  platform::sdl::SdlBackend& sdl_;
+  platform::Input& window_;
   bool done_ = false;
   Clock::duration firstScreen_{};
 };
@@ -52,12 +52,12 @@ int main(int argc, char** argv) {
   }
   std::string dir = argv[1];
   if (dir.back() != '/') dir.push_back('/');
-  platform::sdl::SdlBackend sdl("TALOBUCH");
-  FirstScreenTimer timer(start, sdl);
-  platform::Machine machine(sdl.display(), timer, sdl.clock(), dir);
-  shell::runProgram(machine);
-  if (!sdl.error().empty()) {
-    std::fprintf(stderr, "startup_time: %s\n", sdl.error().c_str());
+  const auto window = launcher::makeBackend(launcher::Host::Window, shell::kTalobuchEntry);
+  FirstScreenTimer timer(start, window->input());
+  platform::Machine machine(window->display(), timer, window->clock(), dir);
+  launcher::run(shell::kTalobuchEntry, machine);
+  if (const std::string& error = window->display().error(); !error.empty()) {
+    std::fprintf(stderr, "startup_time: %s\n", error.c_str());
     return 1;
   }
   std::printf("first complete screen after %.1f ms\n", timer.firstScreenMs());

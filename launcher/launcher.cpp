@@ -1,0 +1,62 @@
+#include "launcher/launcher.h"
+
+#include "files/program_places.h"
+#include "launcher/command_line.h"
+#include "platform/cp437.h"
+#include "platform/curses/curses_backend.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace launcher {
+
+Host defaultHost(const platform::ScreenProgram& program) {
+  return program.screen == platform::ScreenProgram::Screen::Text ? Host::Terminal : Host::Window;
+}
+
+std::unique_ptr<platform::Backend> makeBackend(Host host, const platform::ScreenProgram& program) {
+  switch (host) {
+    case Host::Terminal: return std::make_unique<platform::curses::CursesBackend>();
+    case Host::Window: break;
+  }
+  return std::make_unique<platform::sdl::SdlBackend>(std::string(program.name));
+}
+
+std::string displayFailureLine(Host host, const std::string& reason) {
+  switch (host) {
+    // The terminal backend words its reasons as the program's messages.
+    case Host::Terminal: return reason;
+    case Host::Window: break;
+  }
+  return cp437::fromUtf8("FEHLER: DAS FENSTER KANN NICHT GEÖFFNET WERDEN (" + reason + ")..");
+}
+
+int run(const platform::ScreenProgram& program, platform::Machine& machine) {
+  machine.printer.setJobName(std::string(program.name));
+  return program.run(machine);
+}
+
+platform::ProgramPlaces placesOf(const platform::ScreenProgram& program) {
+  const std::string folder = platform::executableDirectory();
+  if (program.ownFolderOnly) return platform::ProgramPlaces::inOneFolder(folder);
+  const platform::ProgramPlaces places = files::findProgramPlaces(folder);
+  files::makeUserDirectories(places);
+  return places;
+}
+
+int start(const platform::ScreenProgram& program, int argc, char** argv) {
+  const CommandLine line = readCommandLine(argumentsOf(argc, argv), false);
+  platform::Terminal err = errorStream();
+  if (line.request != CommandLine::Request::Run) {
+    platform::Terminal out;
+    return answer(line.request, program.name, program.summary, screenProgramUsage(program.name), out, err);
+  }
+  const Host host = defaultHost(program);
+  const std::unique_ptr<platform::Backend> backend = makeBackend(host, program);
+  platform::Machine machine(*backend, placesOf(program));
+  const int code = run(program, machine);
+  const std::string& reason = backend->display().error();
+  if (reason.empty()) return code;
+  err.writeLine(displayFailureLine(host, reason));
+  return kExitNoDisplay;
+}
+
+}  // namespace launcher

@@ -1,0 +1,40 @@
+// The main path of a program with a screen: its command line, its places,
+// the host it runs on, and the exit code with one line on the error stream
+// when the host has no display for it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/machine.h"
+#include "platform/program_entry.h"
+
+namespace launcher {
+
+// Where a program's screen is shown. The one place the host is chosen: a
+// browser display joins here.
+enum class Host {
+  Window,    // the SDL window, for the graphics screen
+  Terminal,  // the user's terminal, for the text screen
+};
+
+Host defaultHost(const platform::ScreenProgram& program);
+std::unique_ptr<platform::Backend> makeBackend(Host host, const platform::ScreenProgram& program);
+
+// The line (code page 437) for the error stream when the display of the
+// host could not be opened for the reason given.
+std::string displayFailureLine(Host host, const std::string& reason);
+
+// Runs the program on the machine (tests and tools give a scripted one):
+// the print jobs carry its name; the program's exit code.
+int run(const platform::ScreenProgram& program, platform::Machine& machine);
+
+// The places of the program in the executable's folder, with the user's
+// directories made where it keeps its files there.
+platform::ProgramPlaces placesOf(const platform::ScreenProgram& program);
+
+// The whole main path on the default host.
+int start(const platform::ScreenProgram& program, int argc, char** argv);
+
+}  // namespace launcher
