@@ -10,13 +10,13 @@
 #include "account/account_list.h"
 #include "export/account_export.h"
 #include "export/entry.h"
-#include "text/date.h"
 #include "files/dos_error.h"
 #include "files/file_services.h"
 #include "files/host_path.h"
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "settings/settings.h"
+#include "text/date.h"
 
 namespace exporter {
 
