@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cmath>
-#include <limits>
 
 #include "account/date_key.h"
 #include "records/real48.h"
@@ -22,9 +21,16 @@ void Account::resetAccount() {
 long Account::freeMemory() const { return kMemoryBudget - static_cast<long>(bookings_.size()) * kBookingCost; }
 
 bool Account::appendBooking(const Booking& booking) {
-  if (freeMemory() < kBookingCost || bookings_.size() >= std::numeric_limits<std::int16_t>::max()) return false;
+  if (atLoadLimit()) return false;
   bookings_.push_back(booking);
   changeBalance(booking.effect());
+  return true;
+}
+
+bool Account::mergeBooking(const Booking& booking) {
+  if (atLoadLimit()) return false;
+  changeBalance(booking.effect());
+  insertByDate(booking);
   return true;
 }
 

@@ -45,9 +45,12 @@ class Account {
 
   // The account file the bookings were read from or last written to, and
   // its state then: a save to it first checks that nobody changed it since.
+  // content holds the file's bytes then, when they are known (a complete
+  // load or a save), so that a save can take in what others appended.
   struct FileOrigin {
     std::string path;
     files::FileState state;
+    std::optional<std::vector<std::uint8_t>> content;
   };
   std::optional<FileOrigin> origin;
 
@@ -58,6 +61,13 @@ class Account {
   // current and saved stay. False, with nothing added, when memory (or the
   // 16-bit count) has no room for it: the loader then empties the account.
   [[nodiscard]] bool appendBooking(const Booking& booking);
+
+  // Saving: takes in a booking another program appended to the account file
+  // since it was read, after every booking not later than it and without
+  // the balance limit, as it is in the file already. The last booking
+  // becomes current. False, with nothing added, when a load could not hold
+  // it.
+  [[nodiscard]] bool mergeBooking(const Booking& booking);
 
   // Entry: adds the booking after every booking not later than it, unless
   // the new balance would be beyond +-999999.99; then false and nothing
@@ -110,6 +120,7 @@ class Account {
 
  private:
   void changeBalance(double by);
+  bool atLoadLimit() const { return bookings_.size() >= kMaxLoadedBookings; }
   // Links the booking in after every booking whose date is not later and
   // makes the last booking current.
   void insertByDate(const Booking& booking);

@@ -1,8 +1,11 @@
 #include "account/account_file.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 
 #include "account/account.h"
+#include "account/account_files.h"
 #include "files/dos_error.h"
 #include "files/record_file.h"
 #include "files/safe_write.h"
@@ -10,6 +13,9 @@
 namespace account {
 
 namespace {
+
+// The longest account file any program reads.
+constexpr std::size_t kMaxFileBytes = files::maxFileBytes(Booking::kSize, Account::kMaxLoadedBookings);
 
 std::span<const std::uint8_t, Booking::kSize> bookingRecord(std::span<const std::uint8_t> bytes) {
   return bytes.first<Booking::kSize>();
@@ -21,64 +27,160 @@ LoadResult readAccountFile(Account& account, std::string_view path) {
   files::RecordFile file(Booking::kSize);
   if (!file.openRead(path)) return LoadResult::NotOpened;
   account.resetAccount();
+  std::vector<std::uint8_t> content;
   const files::ReadEnd end =
       files::readRecords(file, Booking::kSize, Account::kMaxLoadedBookings, [&](std::span<const std::uint8_t> bytes) {
         Booking b;
         b.read(bookingRecord(bytes));
-        return account.appendBooking(b);
+        if (!account.appendBooking(b)) return false;
+        content.insert(content.end(), bytes.begin(), bytes.end());
+        return true;
       });
   if (end == files::ReadEnd::Complete) {
     account.selectLast();
-    account.origin = Account::FileOrigin{std::string(path), file.state()};
+    account.origin = Account::FileOrigin{std::string(path), file.state(), std::move(content)};
     return LoadResult::Loaded;
   }
   account.resetAccount();
   // The refused file is not what memory holds: a save under its name asks first.
-  account.origin = Account::FileOrigin{std::string(path), {}};
+  account.origin = Account::FileOrigin{std::string(path), {}, std::nullopt};
   return end == files::ReadEnd::Stopped || end == files::ReadEnd::TooLarge ? LoadResult::TooLarge
                                                                            : LoadResult::Malformed;
 }
 
 std::vector<std::uint8_t> accountFileBytes(const Account& account) { return files::recordBytes(account.bookings()); }
 
-SaveResult writeAccountFile(Account& account, const std::string& current, const std::string& backup, bool makeBackup,
-                            const std::function<void(bool made)>& backupMade, bool askFirst) {
-  const bool fromThisFile = account.origin && account.origin->path == current;
-  files::FileState written;
-  files::ReplaceOptions options{.expected = askFirst && fromThisFile ? &account.origin->state : nullptr,
-                                .backupPath = makeBackup ? std::string_view(backup) : std::string_view(),
-                                .backupMade = backupMade,
-                                .written = &written};
-  switch (files::replaceFile(current, accountFileBytes(account), options)) {
-    case files::ReplaceResult::Replaced:
-      account.origin = Account::FileOrigin{current, written};
-      return SaveResult::Saved;
-    case files::ReplaceResult::Changed: return SaveResult::Changed;
-    case files::ReplaceResult::Failed: break;
-  }
-  return SaveResult::Failed;
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// How many records of now are not among the records of before, each record
+// of before standing for one of now.
+int recordsNotIn(const Bytes& now, const Bytes& before) {
+  std::map<Bytes, int> known;
+  files::forEachRecord(before, Booking::kSize, [&](std::span<const std::uint8_t> r) {
+    ++known[Bytes(r.begin(), r.end())];
+    return true;
+  });
+  int extra = 0;
+  files::forEachRecord(now, Booking::kSize, [&](std::span<const std::uint8_t> r) {
+    int& left = known[Bytes(r.begin(), r.end())];
+    if (left > 0) {
+      --left;
+    } else {
+      ++extra;
+    }
+    return true;
+  });
+  return extra;
 }
 
-AppendResult appendBookingToFile(std::string_view path, const Booking& booking) {
-  bool missing = false;
-  const files::RewriteResult result = files::rewriteFile(
-      path, files::maxFileBytes(Booking::kSize, Account::kMaxLoadedBookings),
-      [&](const std::optional<std::vector<std::uint8_t>>& old) {
-        missing = !old;
-        if (missing) return std::optional<std::vector<std::uint8_t>>();
-        std::vector<std::uint8_t> bytes(
-            old->begin(), old->begin() + static_cast<std::ptrdiff_t>(old->size() / Booking::kSize * Booking::kSize));
-        std::array<std::uint8_t, Booking::kSize> record;
-        booking.write(record);
-        bytes.insert(bytes.end(), record.begin(), record.end());
-        return std::optional(std::move(bytes));
+// The account's own file changed on disk since it was read, looked at with
+// the lock held: when it is the file then with whole bookings appended (what
+// TALOZYK and the bank import do), they go into the account and the account
+// takes the file now as its origin; otherwise Changed with the count of
+// bookings the save would remove.
+AccountSave takeInAppended(Account& account, const std::string& path, const files::FileLock& held) {
+  AccountSave out;
+  bool failed = false;
+  const std::optional<Bytes> now = files::readFile(held, path, kMaxFileBytes, failed);
+  if (failed) return out;
+  const auto state = files::fileState(path);
+  if (!state) return out;
+  const Bytes& before = *account.origin->content;
+  const Bytes disk = now.value_or(Bytes{});
+  const bool appended = now && disk.size() > before.size() && std::equal(before.begin(), before.end(), disk.begin()) &&
+                        (disk.size() - before.size()) % Booking::kSize == 0;
+  const int adding = static_cast<int>((disk.size() - before.size()) / Booking::kSize);
+  if (!appended || static_cast<std::size_t>(account.count() + adding) > Account::kMaxLoadedBookings) {
+    out.result = SaveResult::Changed;
+    out.dropped = recordsNotIn(disk, before);
+    return out;
+  }
+  files::forEachRecord(std::span(disk).subspan(before.size()), Booking::kSize, [&](std::span<const std::uint8_t> r) {
+    Booking b;
+    b.read(bookingRecord(r));
+    return account.mergeBooking(b);
+  });
+  account.origin = Account::FileOrigin{path, *state, disk};
+  out.result = SaveResult::Saved;
+  out.merged = adding;
+  return out;
+}
+
+}  // namespace
+
+AccountSave saveAccount(Account& account, const SaveRequest& request) {
+  AccountSave out;
+  const auto lock = files::FileLock::acquire(request.current);
+  if (!lock) return out;
+  const bool fromThisFile = account.origin && account.origin->path == request.current;
+  if (request.askFirst && fromThisFile && files::fileState(request.current) != account.origin->state) {
+    if (!account.origin->content) {
+      out.result = SaveResult::Changed;
+      return out;
+    }
+    out = takeInAppended(account, request.current, *lock);
+    if (out.result != SaveResult::Saved) return out;
+  }
+  files::FileState written;
+  const Bytes bytes = accountFileBytes(account);
+  const files::ReplaceOptions options{.backupPath = request.makeBackup ? std::string_view(request.backup) : "",
+                                      .backupMade = request.backupMade,
+                                      .written = &written};
+  if (files::replaceFile(*lock, request.current, bytes, options) != files::ReplaceResult::Replaced) {
+    out.result = SaveResult::Failed;
+    return out;
+  }
+  account.origin = Account::FileOrigin{request.current, written, bytes};
+  out.result = SaveResult::Saved;
+  if (!request.dataPath.empty()) out.listWritten = updateAccountList(*lock, account, request.dataPath);
+  return out;
+}
+
+AppendCheck checkAccountAppend(std::uint64_t fileSize, std::size_t adding) {
+  if (fileSize % Booking::kSize != 0) return AppendCheck::Damaged;
+  const std::uint64_t records = fileSize / Booking::kSize;
+  return records + adding > Account::kMaxLoadedBookings ? AppendCheck::Full : AppendCheck::Fits;
+}
+
+AppendResult appendBookingsToFile(const files::FileLock& held, std::string_view path,
+                                  std::span<const Booking> bookings) {
+  AppendResult refused = AppendResult::Failed;
+  const files::RewriteResult result =
+      files::rewriteFile(held, path, kMaxFileBytes, [&](const std::optional<std::vector<std::uint8_t>>& old) {
+        std::optional<std::vector<std::uint8_t>> content;
+        if (!old) {
+          refused = AppendResult::Missing;
+        } else if (const AppendCheck check = checkAccountAppend(old->size(), bookings.size());
+                   check != AppendCheck::Fits) {
+          refused = check == AppendCheck::Damaged ? AppendResult::Damaged : AppendResult::Full;
+        } else {
+          content = *old;
+          for (const Booking& b : bookings) {
+            std::array<std::uint8_t, Booking::kSize> record;
+            b.write(record);
+            content->insert(content->end(), record.begin(), record.end());
+          }
+        }
+        return content;
       });
   if (result == files::RewriteResult::Written) return AppendResult::Appended;
-  if (missing) {
-    files::setLastDosError(files::dos::kFileNotFound);
-    return AppendResult::Missing;
+  if (refused == AppendResult::Missing) files::setLastDosError(files::dos::kFileNotFound);
+  return result == files::RewriteResult::Unchanged ? refused : AppendResult::Failed;
+}
+
+AccountBooking bookIntoAccount(const files::FileLock& held, std::string_view dataPath, std::string_view number,
+                               std::span<const Booking> bookings) {
+  AccountBooking outcome;
+  const auto path = accountFileName(dataPath, number, false);
+  if (!path) {
+    files::setLastDosError(files::dos::kPathNotFound);
+    return outcome;
   }
-  return AppendResult::Failed;
+  outcome.file = appendBookingsToFile(held, *path, bookings);
+  if (outcome.file == AppendResult::Appended) outcome.list = addBookingsToAccountList(held, dataPath, number, bookings);
+  return outcome;
 }
 
 }  // namespace account

@@ -57,31 +57,41 @@ void addBooking(AccountListEntry& entry, double amount, std::string_view sign) {
   if (entry.balance == 0) entry.sign = "+";
 }
 
+constexpr std::size_t kMaxListBytes = files::maxFileBytes(AccountListEntry::kSize, kMaxListRecords);
+
 std::string listPath(std::string_view dataPath) { return std::string(dataPath) + std::string(kAccountListName); }
 
 }  // namespace
 
+std::optional<files::FileLock> lockDataDirectory(std::string_view dataPath) {
+  return files::FileLock::acquire(listPath(dataPath));
+}
+
 bool updateAccountList(const Account& account, std::string_view dataPath) {
+  const auto lock = lockDataDirectory(dataPath);
+  return lock && updateAccountList(*lock, account, dataPath);
+}
+
+bool updateAccountList(const files::FileLock& held, const Account& account, std::string_view dataPath) {
   const AccountListEntry newEntry = accountListEntryOf(account);
   std::array<std::uint8_t, AccountListEntry::kSize> entryBytes{};
   newEntry.write(entryBytes);
-  const auto result = files::rewriteFile(
-      listPath(dataPath), files::maxFileBytes(AccountListEntry::kSize, kMaxListRecords), [&](const Content& old) {
-        std::vector<std::uint8_t> content;
-        bool found = false;
-        if (old) {
-          files::forEachRecord(*old, AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
-            AccountListEntry entry;
-            entry.read(record.first<AccountListEntry::kSize>());
-            const bool same = entry.accountNumber == newEntry.accountNumber;
-            found = found || same;
-            appendBytes(content, same ? std::span<const std::uint8_t>(entryBytes) : record);
-            return true;
-          });
-        }
-        if (!found) appendBytes(content, entryBytes);
-        return Content(std::move(content));
+  const auto result = files::rewriteFile(held, listPath(dataPath), kMaxListBytes, [&](const Content& old) {
+    std::vector<std::uint8_t> content;
+    bool found = false;
+    if (old) {
+      files::forEachRecord(*old, AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
+        AccountListEntry entry;
+        entry.read(record.first<AccountListEntry::kSize>());
+        const bool same = entry.accountNumber == newEntry.accountNumber;
+        found = found || same;
+        appendBytes(content, same ? std::span<const std::uint8_t>(entryBytes) : record);
+        return true;
       });
+    }
+    if (!found) appendBytes(content, entryBytes);
+    return Content(std::move(content));
+  });
   return result == files::RewriteResult::Written;
 }
 
@@ -100,30 +110,29 @@ std::optional<std::vector<AccountListEntry>> readAccountListFile(std::string_vie
   return entries;
 }
 
-ListBookingResult addBookingToAccountList(std::string_view dataPath, std::string_view number, double amount,
-                                          std::string_view sign) {
+ListBookingResult addBookingsToAccountList(const files::FileLock& held, std::string_view dataPath,
+                                           std::string_view number, std::span<const Booking> bookings) {
   bool missing = false, found = false;
-  const auto result = files::rewriteFile(
-      listPath(dataPath), files::maxFileBytes(AccountListEntry::kSize, kMaxListRecords), [&](const Content& old) {
-        missing = !old;
-        if (missing) return Content();
-        std::vector<std::uint8_t> content;
-        files::forEachRecord(*old, AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
-          AccountListEntry entry;
-          entry.read(record.first<AccountListEntry::kSize>());
-          if (entry.accountNumber != number) {
-            appendBytes(content, record);
-            return true;
-          }
-          found = true;
-          addBooking(entry, amount, sign);
-          std::array<std::uint8_t, AccountListEntry::kSize> out;
-          entry.write(out);
-          appendBytes(content, out);
-          return true;
-        });
-        return found ? Content(std::move(content)) : Content();
-      });
+  const auto result = files::rewriteFile(held, listPath(dataPath), kMaxListBytes, [&](const Content& old) {
+    missing = !old;
+    if (missing) return Content();
+    std::vector<std::uint8_t> content;
+    files::forEachRecord(*old, AccountListEntry::kSize, [&](std::span<const std::uint8_t> record) {
+      AccountListEntry entry;
+      entry.read(record.first<AccountListEntry::kSize>());
+      if (entry.accountNumber != number) {
+        appendBytes(content, record);
+        return true;
+      }
+      found = true;
+      for (const Booking& b : bookings) addBooking(entry, std::fabs(b.amount), b.sign);
+      std::array<std::uint8_t, AccountListEntry::kSize> out;
+      entry.write(out);
+      appendBytes(content, out);
+      return true;
+    });
+    return found ? Content(std::move(content)) : Content();
+  });
   if (result == files::RewriteResult::Written) return ListBookingResult::Updated;
   if (result != files::RewriteResult::Unchanged) return ListBookingResult::Failed;
   return missing ? ListBookingResult::ListMissing : ListBookingResult::NoEntry;

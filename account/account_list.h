@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "account/booking.h"
+#include "files/safe_write.h"
+
 namespace account {
 
 class Account;
@@ -31,6 +34,10 @@ struct AccountListEntry {
   void write(std::span<std::uint8_t, kSize> bytes) const;
 };
 
+// The lock of the data directory, held by every program while it changes a
+// file there; nothing (code kept) when it cannot be had.
+std::optional<files::FileLock> lockDataDirectory(std::string_view dataPath);
+
 // The entry of the loaded account.
 AccountListEntry accountListEntryOf(const Account& account);
 
@@ -41,6 +48,8 @@ AccountListEntry accountListEntryOf(const Account& account);
 // written; the caller shows the text. A short record at the end of the file
 // is dropped.
 bool updateAccountList(const Account& account, std::string_view dataPath);
+// The same with the lock of the data directory held.
+bool updateAccountList(const files::FileLock& held, const Account& account, std::string_view dataPath);
 
 // The entries of KONTO.LST in the data directory in file order, at most
 // maxEntries; a short record at the end is left out. Nothing when the file
@@ -57,12 +66,12 @@ enum class ListBookingResult {
   Failed,       // KONTO.LST could not be read or written (DOS code kept)
 };
 
-// One booking of amount with sign ("-" debit, "+" credit) added to every
-// entry of number in KONTO.LST, for a program without the account loaded:
-// count + 1 and the balance moved by the amount, its sign following; a
-// balance of 0 is "+".
-ListBookingResult addBookingToAccountList(std::string_view dataPath, std::string_view number, double amount,
-                                          std::string_view sign);
+// The bookings added to every entry of number in KONTO.LST, for a program
+// without the account loaded, with the lock of the data directory held:
+// count + 1 and the balance moved by the amount for each, its sign
+// following; a balance of 0 is "+".
+ListBookingResult addBookingsToAccountList(const files::FileLock& held, std::string_view dataPath,
+                                           std::string_view number, std::span<const Booking> bookings);
 
 // The outcome of taking the records of one account out of a list file.
 struct ListRemoval {

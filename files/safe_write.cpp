@@ -247,6 +247,13 @@ FileLock::~FileLock() {
 }
 
 ReplaceResult replaceFile(std::string_view path, std::span<const std::uint8_t> bytes, const ReplaceOptions& options) {
+  const auto lock = FileLock::acquire(path);
+  if (!lock) return ReplaceResult::Failed;
+  return replaceFile(*lock, path, bytes, options);
+}
+
+ReplaceResult replaceFile(const FileLock&, std::string_view path, std::span<const std::uint8_t> bytes,
+                          const ReplaceOptions& options) {
   const auto host = resolveHostPath(path);
   if (!host) return ReplaceResult::Failed;
   std::string hostBackup;
@@ -255,8 +262,6 @@ ReplaceResult replaceFile(std::string_view path, std::span<const std::uint8_t> b
     if (!backup) return ReplaceResult::Failed;
     hostBackup = *backup;
   }
-  const auto lock = FileLock::acquire(path);
-  if (!lock) return ReplaceResult::Failed;
   removeLeftTemporaries(*host);
   if (options.expected && hostState(*host) != *options.expected) return ReplaceResult::Changed;
   return putInPlace(*host, bytes, hostBackup, options) == Put::Done ? ReplaceResult::Replaced : ReplaceResult::Failed;
@@ -272,18 +277,18 @@ bool deleteFileLocked(std::string_view path) {
 }
 
 RewriteResult rewriteFile(std::string_view path, std::size_t maxBytes, const FileChange& change) {
-  const auto host = resolveHostPath(path);
-  if (!host) return RewriteResult::TemporaryNotCreated;
   const auto lock = FileLock::acquire(path);
   if (!lock) return RewriteResult::TemporaryNotCreated;
+  return rewriteFile(*lock, path, maxBytes, change);
+}
+
+RewriteResult rewriteFile(const FileLock& held, std::string_view path, std::size_t maxBytes, const FileChange& change) {
+  const auto host = resolveHostPath(path);
+  if (!host) return RewriteResult::TemporaryNotCreated;
   removeLeftTemporaries(*host);
-  std::optional<std::vector<std::uint8_t>> old;
-  struct stat st;
-  if (lstat(host->c_str(), &st) == 0) {
-    bool failed = false;
-    old = readAll(*host, maxBytes, failed);
-    if (failed) return RewriteResult::NotRead;
-  }
+  bool failed = false;
+  const auto old = readFile(held, path, maxBytes, failed);
+  if (failed) return RewriteResult::NotRead;
   const auto content = change(old);
   if (!content) return RewriteResult::Unchanged;
   switch (putInPlace(*host, *content, {}, {})) {
@@ -292,6 +297,19 @@ RewriteResult rewriteFile(std::string_view path, std::size_t maxBytes, const Fil
     case Put::Failed: break;
   }
   return RewriteResult::NotWritten;
+}
+
+std::optional<std::vector<std::uint8_t>> readFile(const FileLock&, std::string_view path, std::size_t maxBytes,
+                                                  bool& failed) {
+  failed = false;
+  const auto host = resolveHostPath(path);
+  if (!host) {
+    failed = true;
+    return std::nullopt;
+  }
+  struct stat st;
+  if (lstat(host->c_str(), &st) != 0) return std::nullopt;
+  return readAll(*host, maxBytes, failed);
 }
 
 }  // namespace files

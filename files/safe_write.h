@@ -62,6 +62,10 @@ enum class ReplaceResult { Replaced, Changed, Failed };
 // stays behind. A read-only file or a directory is refused (code 5).
 ReplaceResult replaceFile(std::string_view path, std::span<const std::uint8_t> bytes,
                           const ReplaceOptions& options = {});
+// The same for a caller that holds the lock of the file's directory, so
+// that it can change several files of it with nobody in between.
+ReplaceResult replaceFile(const FileLock& held, std::string_view path, std::span<const std::uint8_t> bytes,
+                          const ReplaceOptions& options = {});
 bool writeFileSafely(std::string_view path, std::span<const std::uint8_t> bytes);
 
 // Deletes the file under the lock, so that no other program's replacement
@@ -83,5 +87,13 @@ enum class RewriteResult {
 using FileChange =
     std::function<std::optional<std::vector<std::uint8_t>>(const std::optional<std::vector<std::uint8_t>>&)>;
 RewriteResult rewriteFile(std::string_view path, std::size_t maxBytes, const FileChange& change);
+// The same with the lock of the file's directory held by the caller.
+RewriteResult rewriteFile(const FileLock& held, std::string_view path, std::size_t maxBytes, const FileChange& change);
+
+// The content of path read with the lock held: nothing when there is no
+// file; failed (code kept) when it exists but cannot be read, or is longer
+// than maxBytes (code 8).
+std::optional<std::vector<std::uint8_t>> readFile(const FileLock& held, std::string_view path, std::size_t maxBytes,
+                                                  bool& failed);
 
 }  // namespace files

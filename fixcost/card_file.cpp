@@ -1,9 +1,12 @@
 #include "fixcost/card_file.h"
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "files/dos_error.h"
 #include "files/record_file.h"
+#include "fixcost/due_date.h"
 
 namespace fixcost {
 
@@ -28,6 +31,7 @@ CardFileLoad readCardFile(CardList& list, std::string_view path, files::FileStat
       result = CardFileLoad::ReadFailed;
     } else {
       card.read(bytes);
+      card.filePosition = static_cast<int>(i);
       if (!list.appendCard(card)) result = CardFileLoad::TooMany;
     }
   }
@@ -38,6 +42,67 @@ CardFileLoad readCardFile(CardList& list, std::string_view path, files::FileStat
 
 files::ReplaceResult replaceCardFile(const CardList& list, std::string_view path, const files::FileState* expected) {
   return files::replaceFile(path, files::recordBytes(list.cards()), {.expected = expected});
+}
+
+namespace {
+
+constexpr std::size_t kMaxCardFileBytes = files::maxFileBytes(FixedCostCard::kSize, CardList::kMaxCards);
+
+// The record of the card's place in the file's bytes, or nothing when the
+// file ends before it.
+std::optional<FixedCostCard> recordAt(const std::vector<std::uint8_t>& bytes, int position) {
+  const std::size_t at = static_cast<std::size_t>(position) * FixedCostCard::kSize;
+  if (position < 0 || at + FixedCostCard::kSize > bytes.size()) return std::nullopt;
+  FixedCostCard card;
+  card.read(std::span<const std::uint8_t, FixedCostCard::kSize>(bytes.data() + at, FixedCostCard::kSize));
+  return card;
+}
+
+// Equal but for the date of the last booking.
+bool sameCard(FixedCostCard a, const FixedCostCard& b) {
+  a.autoBooking = b.autoBooking;
+  std::array<std::uint8_t, FixedCostCard::kSize> x, y;
+  a.write(x);
+  b.write(y);
+  return x == y;
+}
+
+}  // namespace
+
+CardOnDisk checkCardOnDisk(const files::FileLock& held, std::string_view path, const CardFileOrigin& origin,
+                           const FixedCostCard& card, std::string_view today, std::string& lastBooking) {
+  if (card.filePosition < 0 || files::fileState(path) == origin.state) return CardOnDisk::Due;
+  bool failed = false;
+  const auto bytes = files::readFile(held, path, kMaxCardFileBytes, failed);
+  if (failed) return CardOnDisk::Unreadable;
+  const auto onDisk = bytes ? recordAt(*bytes, card.filePosition) : std::nullopt;
+  if (!onDisk || !sameCard(*onDisk, card)) return CardOnDisk::Changed;
+  if (isCardDue(onDisk->autoBooking, onDisk->paymentsPerYear, today)) return CardOnDisk::Due;
+  lastBooking = onDisk->autoBooking;
+  return CardOnDisk::Booked;
+}
+
+bool recordCardDate(const files::FileLock& held, std::string_view path, CardFileOrigin& origin,
+                    const FixedCostCard& card) {
+  const bool asOrigin = files::fileState(path) == origin.state;
+  bool missing = false;
+  const files::RewriteResult result =
+      files::rewriteFile(held, path, kMaxCardFileBytes, [&](const std::optional<std::vector<std::uint8_t>>& old) {
+        std::optional<FixedCostCard> onDisk = old ? recordAt(*old, card.filePosition) : std::nullopt;
+        missing = !onDisk;
+        if (missing) return std::optional<std::vector<std::uint8_t>>();
+        onDisk->autoBooking = card.autoBooking;
+        std::vector<std::uint8_t> content = *old;
+        onDisk->write(std::span<std::uint8_t, FixedCostCard::kSize>(
+            content.data() + static_cast<std::size_t>(card.filePosition) * FixedCostCard::kSize, FixedCostCard::kSize));
+        return std::optional(std::move(content));
+      });
+  if (result != files::RewriteResult::Written) {
+    if (missing) files::setLastDosError(files::dos::kFileNotFound);
+    return false;
+  }
+  if (asOrigin) origin.state = files::fileState(path).value_or(files::FileState{});
+  return true;
 }
 
 }  // namespace fixcost

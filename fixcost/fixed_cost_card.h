@@ -33,6 +33,10 @@ struct FixedCostCard {
   double amount = 0;             // real48
   std::string paymentsPerYear;   // capacity 2: "1", "2", "4" or "12"
 
+  // In memory only: the card's record in the card file as last read (0 for
+  // the first); -1 for a card that is not in the file.
+  int filePosition = -1;
+
   void read(std::span<const std::uint8_t, kSize> bytes);
   // The bytes after each text are written as zero.
   void write(std::span<std::uint8_t, kSize> bytes) const;

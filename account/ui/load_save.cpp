@@ -34,8 +34,7 @@ void showLoadResult(Session& s, LoadResult result) {
   showStatus(s.ui, "BITTE WARTEN, LADE KONTO..");
   if (result == LoadResult::Loaded) return;
   s.account.number.clear();
-  showStatus(s.ui, result == LoadResult::TooLarge ? "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp
-                                                  : "FEHLER: UNGÜLTIGES DATEIFORMAT"_cp);
+  showStatus(s.ui, result == LoadResult::TooLarge ? kCapacityText : kMalformedText);
   showAccountNumber(s.ui, "");
 }
 
@@ -47,7 +46,7 @@ void offerNewAccount(Session& s, const std::string& number) {
     s.account.number = number;
     s.account.resetAccount();
     // A file made under the number by another program from now on is not overwritten unasked.
-    s.account.origin = Account::FileOrigin{*accountFileName(s.settings.dataPath, number, false), {}};
+    s.account.origin = Account::FileOrigin{*accountFileName(s.settings.dataPath, number, false), {}, std::nullopt};
     showAccountNumber(s.ui, number);
     showStatus(s.ui, "");
   }
@@ -77,36 +76,57 @@ void openChosenAccount(Session& s, const std::string& number) {
   showBookingsOrClear(s);
 }
 
+// "n BUCHUNG" or "n BUCHUNGEN" and the rest of the text.
+std::string bookingsText(int n, std::string_view rest) {
+  return std::to_string(n) + (n == 1 ? " BUCHUNG" : " BUCHUNGEN") + std::string(rest);
+}
+
 // Writes the account file with the backup rotation when backups are on and
-// rotate is set; failures of the rotation are shown and the save goes on. An
-// account file changed on disk since it was loaded is replaced only after a
-// question.
+// rotate is set, and its entry in KONTO.LST; failures of the rotation are
+// shown and the save goes on. Bookings other programs appended to the file
+// since the load are taken in and saved with the account; any other change
+// on disk is replaced only after a question that says how many bookings of
+// others would go.
 SaveOutcome saveAccountFile(Session& s, const std::string& current, const std::string& backup, bool rotate) {
   showStatus(s.ui, "BITTE WARTEN: DAS KONTO WIRD GESPEICHERT..");
-  const auto backupMade = [&s](bool made) {
-    if (made) {
-      pause(s.ui, 10);
-    } else {
-      showStatus(s.ui, files::dosErrorText());
-      pause(s.ui, 100);
-    }
-  };
-  const bool withBackup = rotate && s.settings.backupFiles != 0;
-  SaveResult result = writeAccountFile(s.account, current, backup, withBackup, backupMade, true);
-  if (result == SaveResult::Changed) {
-    showStatus(s.ui, kChangedOnDisk);
+  SaveRequest request{.current = current,
+                      .backup = backup,
+                      .makeBackup = rotate && s.settings.backupFiles != 0,
+                      .backupMade =
+                          [&s](bool made) {
+                            if (made) {
+                              pause(s.ui, 10);
+                            } else {
+                              showStatus(s.ui, files::dosErrorText());
+                              pause(s.ui, 100);
+                            }
+                          },
+                      .dataPath = s.settings.dataPath};
+  AccountSave save = saveAccount(s.account, request);
+  if (save.result == SaveResult::Changed) {
+    showStatus(s.ui, save.dropped == 0 ? std::string(kChangedOnDisk)
+                                       : "WARNUNG: " + bookingsText(save.dropped, " ANDERER PROGRAMME GEHEN VERLOREN"));
     if (!askYesNo(s.ui, kSaveAnyway)) {
       showStatus(s.ui, "FUNKTION SPEICHERN ABGEBROCHEN..");
       return SaveOutcome::NotSaved;
     }
     showStatus(s.ui, "BITTE WARTEN: DAS KONTO WIRD GESPEICHERT..");
-    result = writeAccountFile(s.account, current, backup, withBackup, backupMade, false);
+    request.askFirst = false;
+    save = saveAccount(s.account, request);
   }
-  if (result != SaveResult::Saved) {
+  if (save.merged > 0) showBookingsOrClear(s);
+  if (save.result != SaveResult::Saved) {
     showStatus(s.ui, files::dosErrorText());
     return SaveOutcome::NotSaved;
   }
   showAccountNumber(s.ui, s.account.number);
+  if (!save.listWritten) {
+    showStatus(s.ui, kListNotWritten);
+  } else if (save.merged > 0) {
+    showStatus(s.ui, "OK: " + bookingsText(save.merged, " ANDERER PROGRAMME ÜBERNOMMEN.."_cp));
+  } else {
+    showStatus(s.ui, "SCHREIBE DATEI: KONTO.LST");
+  }
   return SaveOutcome::Saved;
 }
 
@@ -123,8 +143,6 @@ SaveOutcome saveUnderNumber(Session& s, const std::string& number, bool emptyAft
   const SaveOutcome outcome = saveAccountFile(s, *accountFileName(s.settings.dataPath, number, false),
                                               *accountFileName(s.settings.dataPath, number, true), rotate);
   if (outcome != SaveOutcome::Saved) return outcome;
-  showStatus(s.ui, "SCHREIBE DATEI: KONTO.LST");
-  if (!updateAccountList(s.account, s.settings.dataPath)) showStatus(s.ui, kListNotWritten);
   if (emptyAfterwards) {
     s.account.resetAccount();
     clearBookingFields(s);

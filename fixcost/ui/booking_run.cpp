@@ -10,6 +10,7 @@
 #include "files/dos_error.h"
 #include "files/file_services.h"
 #include "files/record_file.h"
+#include "fixcost/card_file.h"
 #include "fixcost/due_date.h"
 #include "fixcost/ui/card_screen.h"
 #include "platform/cp437.h"
@@ -44,10 +45,80 @@ void failSide(CardSession& s, std::string_view text) {
   pause(s.ui, 500);
 }
 
+void showAlreadyBooked(CardSession& s, const FixedCostCard& card) {
+  showStatus(s.ui, card.bookingText + " SCHON GEBUCHT..");
+  pause(s.ui, 500);
+}
+
+// The card being booked: whether a side of it is booked in this run,
+// whether its other side is passed over, and whether the run must end after
+// it.
+struct CardBooking {
+  FixedCostCard& card;
+  bool booked = false;
+  bool done = false;
+  bool stop = false;
+};
+
+// A failure stands for a pause: after the payee's booking the run clears
+// the status line at once.
+void showListResult(CardSession& s, account::ListBookingResult result) {
+  switch (result) {
+    case account::ListBookingResult::Updated: break;
+    case account::ListBookingResult::ListMissing: failSide(s, "FEHLER: KONTO.LST NICHT VORHANDEN.."); break;
+    case account::ListBookingResult::NoEntry: failSide(s, "FEHLER: KEIN UPDATE IN KONTO.LST MÖGLICH..."_cp); break;
+    case account::ListBookingResult::Failed: failSide(s, files::dosErrorText()); break;
+  }
+}
+
+// With the lock of the data directory held: the booking into the account
+// file and KONTO.LST, and the card's new date into the card file, so that
+// no other copy of TALOZYK books the card again and a run that ends early
+// leaves no booking behind that the card does not know of.
+void bookUnderLock(CardSession& s, CardBooking& b, const Side& side, const std::string& today) {
+  const auto lock = account::lockDataDirectory(s.settings.dataPath);
+  if (!lock) return failSide(s, files::dosErrorText());
+  const std::string cardPath = cardFilePath(s.settings.dataPath);
+  if (!b.booked) {
+    std::string lastBooking;
+    switch (checkCardOnDisk(*lock, cardPath, s.cardFile, b.card, today, lastBooking)) {
+      case CardOnDisk::Due: break;
+      case CardOnDisk::Booked:
+        b.card.autoBooking = lastBooking;
+        b.done = true;
+        return showAlreadyBooked(s, b.card);
+      case CardOnDisk::Changed: b.stop = true; return failSide(s, "WARNUNG: FIXKOSTENDATEI WURDE GEÄNDERT"_cp);
+      case CardOnDisk::Unreadable: b.stop = true; return failSide(s, files::dosErrorText());
+    }
+  }
+  const account::Booking booking{today, b.card.bookingText, std::fabs(b.card.amount), std::string(side.sign),
+                                 std::string(1, account::kStandingOrder)};
+  const account::AccountBooking result =
+      account::bookIntoAccount(*lock, s.settings.dataPath, b.card.*side.account, std::span(&booking, 1));
+  switch (result.file) {
+    case account::AppendResult::Appended: break;
+    case account::AppendResult::Missing: return failSide(s, side.missing);
+    case account::AppendResult::Damaged: return failSide(s, account::kMalformedText);
+    case account::AppendResult::Full: return failSide(s, account::kCapacityText);
+    case account::AppendResult::Failed: return failSide(s, files::dosErrorText());
+  }
+  b.card.autoBooking = today;
+  b.booked = true;
+  s.cards.setSaved(false);
+  if (b.card.filePosition >= 0 && !recordCardDate(*lock, cardPath, s.cardFile, b.card)) {
+    // The booking stands, but the card file does not know it yet: no
+    // further card is booked, and the date is saved with the cards.
+    b.stop = true;
+    return failSide(s, files::dosErrorText());
+  }
+  showListResult(s, result.list);
+}
+
 // One side of a due card: the booking goes into the account file after the
 // question; only a booking that was written marks the card as booked.
-void bookSide(CardSession& s, FixedCostCard& card, const Side& side, const std::string& today) {
-  const std::string& number = card.*side.account;
+void bookSide(CardSession& s, CardBooking& b, const Side& side, const std::string& today) {
+  if (b.done || b.stop) return;
+  const std::string& number = b.card.*side.account;
   const auto path = account::accountFileName(s.settings.dataPath, number, false);
   if (!path) return failSide(s, account::kBadAccountNumberText);
   if (!files::fileExists(*path, files::kAllAttributes)) return failSide(s, side.missing);
@@ -56,36 +127,19 @@ void bookSide(CardSession& s, FixedCostCard& card, const Side& side, const std::
     if (!file.openReadWrite(*path)) return failSide(s, files::dosErrorText());
   }
   if (!askYesNo(s.ui, side.question)) return;
-  const account::Booking booking{today, card.bookingText, std::fabs(card.amount), std::string(side.sign),
-                                 std::string(1, account::kStandingOrder)};
-  switch (account::appendBookingToFile(*path, booking)) {
-    case account::AppendResult::Appended: break;
-    case account::AppendResult::Missing: return failSide(s, side.missing);
-    case account::AppendResult::Failed: return failSide(s, files::dosErrorText());
-  }
-  card.autoBooking = today;
-  s.cards.setSaved(false);
-  bookIntoAccountList(s, card, number, side.sign);
+  bookUnderLock(s, b, side, today);
 }
 
 }  // namespace
-
-// A failure stands for a pause: after the payee's booking the run clears
-// the status line at once.
-void bookIntoAccountList(CardSession& s, const FixedCostCard& card, std::string_view number, std::string_view sign) {
-  switch (account::addBookingToAccountList(s.settings.dataPath, number, std::fabs(card.amount), sign)) {
-    case account::ListBookingResult::Updated: break;
-    case account::ListBookingResult::ListMissing: failSide(s, "FEHLER: KONTO.LST NICHT VORHANDEN.."); break;
-    case account::ListBookingResult::NoEntry: failSide(s, "FEHLER: KEIN UPDATE IN KONTO.LST MÖGLICH..."_cp); break;
-    case account::ListBookingResult::Failed: failSide(s, files::dosErrorText()); break;
-  }
-}
 
 void bookDueCards(CardSession& s) {
   IconPressed icon(s.ui, 520, 40);
   PointerHidden hidden(s.ui);
   if (s.cards.count() == 0) {
     showStatus(s.ui, "FEHLER: KEINE KARTEN IM SPEICHER");
+  } else if (!s.cardFile.problem.empty()) {
+    // The new dates could not be saved with the cards: nothing is booked.
+    showStatus(s.ui, s.cardFile.problem);
   } else {
     clearCardFields(s.ui);
     s.cards.selectFirst();
@@ -100,11 +154,12 @@ void bookDueCards(CardSession& s) {
       if (card.autoBooking != "NEIN") {
         showCurrentCard(s.ui, s.cards, false);
         if (isCardDue(card.autoBooking, card.paymentsPerYear, today)) {
-          bookSide(s, card, kPayer, today);
-          bookSide(s, card, kPayee, today);
+          CardBooking b{card};
+          bookSide(s, b, kPayer, today);
+          bookSide(s, b, kPayee, today);
+          stop = stop || b.stop;
         } else {
-          showStatus(s.ui, card.bookingText + " SCHON GEBUCHT..");
-          pause(s.ui, 500);
+          showAlreadyBooked(s, card);
         }
       }
       showStatus(s.ui, "");

@@ -13,8 +13,4 @@ namespace fixcost {
 // after the card being shown.
 void bookDueCards(CardSession& s);
 
-// Adds one booking of the card's amount with sign to the account's entry
-// in KONTO.LST and shows what went wrong.
-void bookIntoAccountList(CardSession& s, const FixedCostCard& card, std::string_view number, std::string_view sign);
-
 }  // namespace fixcost

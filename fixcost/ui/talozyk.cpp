@@ -26,24 +26,24 @@ void drawCardScreen(Talozyk& t) {
 }
 
 void loadCardFile(Talozyk& t) {
-  t.cardFileProblem.clear();
+  t.cardFile.problem.clear();
   showStatus(t.ui, "BITTE WARTEN, LADE FIXKOSTENDATEI..");
-  switch (readCardFile(t.cards, cardFilePath(t.settings.dataPath), &t.cardFileState)) {
+  switch (readCardFile(t.cards, cardFilePath(t.settings.dataPath), &t.cardFile.state)) {
     case CardFileLoad::Loaded: break;
     case CardFileLoad::OpenFailed: showStatus(t.ui, files::dosErrorText()); break;
-    case CardFileLoad::ReadFailed: t.cardFileProblem = files::dosErrorText(); break;
-    case CardFileLoad::TooMany: t.cardFileProblem = "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp; break;
+    case CardFileLoad::ReadFailed: t.cardFile.problem = files::dosErrorText(); break;
+    case CardFileLoad::TooMany: t.cardFile.problem = "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp; break;
   }
-  if (!t.cardFileProblem.empty()) showStatus(t.ui, t.cardFileProblem);
+  if (!t.cardFile.problem.empty()) showStatus(t.ui, t.cardFile.problem);
 }
 
 bool saveCardFile(Talozyk& t) {
-  if (!t.cardFileProblem.empty()) {
-    showStatus(t.ui, t.cardFileProblem);
+  if (!t.cardFile.problem.empty()) {
+    showStatus(t.ui, t.cardFile.problem);
     return false;
   }
   const std::string path = cardFilePath(t.settings.dataPath);
-  files::ReplaceResult result = replaceCardFile(t.cards, path, &t.cardFileState);
+  files::ReplaceResult result = replaceCardFile(t.cards, path, &t.cardFile.state);
   if (result == files::ReplaceResult::Changed) {
     showStatus(t.ui, "WARNUNG: FIXKOSTENDATEI WURDE GEÄNDERT"_cp);
     if (!askYesNo(t.ui, "TROTZDEM SPEICHERN")) {

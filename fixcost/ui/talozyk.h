@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "files/file_state.h"
+#include "fixcost/card_file.h"
 #include "fixcost/card_list.h"
 #include "fixcost/ui/card_session.h"
 #include "platform/machine.h"
@@ -17,13 +17,10 @@ struct Talozyk : program::Context {
   explicit Talozyk(platform::Machine& machine);
 
   CardList cards;
-  // Why the card file must not be written over (a load that could not read
-  // every card); empty when it may.
-  std::string cardFileProblem;
-  // The card file as it was loaded: a save asks before it replaces a file
-  // that changed since (another TALOZYK saved it).
-  files::FileState cardFileState;
-  CardSession session{ui, cards, settings};
+  // The card file as it was loaded or last written: a save asks before it
+  // replaces a file that changed since (another TALOZYK saved it).
+  CardFileOrigin cardFile;
+  CardSession session{ui, cards, cardFile, settings};
 };
 
 // The whole card screen but the key legend, the status line and the date

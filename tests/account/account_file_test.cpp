@@ -73,25 +73,69 @@ TEST_F(AccountFile, AFileOfAbsurdSizeIsNeitherLoadedNorAppendedTo) {
   EXPECT_EQ(readAccountFile(account, path()), LoadResult::TooLarge);
   EXPECT_EQ(account.count(), 0);
   files::setLastDosError(0);
-  EXPECT_EQ(appendBookingToFile(path(), kWage), AppendResult::Failed);
+  EXPECT_EQ(testing_support::appendAsAnotherProgram(path(), kWage), AppendResult::Failed);
   EXPECT_EQ(files::dosErrorText(), "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp);
   EXPECT_EQ(testing_support::sparseFileBytes(path()), before);
 }
 
-TEST_F(AccountFile, AnAppendedBookingGoesAfterTheLastWholeRecord) {
+// Whatever is appended still loads: a damaged file or one at the load limit
+// is left as it is.
+TEST_F(AccountFile, AnAppendGoesAfterTheLastRecordOrLeavesADamagedOrFullFileAlone) {
   Bytes withTail = testing_support::accountFile({kRent});
   testing_support::append(withTail, Bytes{1, 2, 3});
-  writeBytes(path(), withTail);
-  EXPECT_EQ(appendBookingToFile(path(), kWage), AppendResult::Appended);
-  EXPECT_EQ(readBytes(path()), testing_support::accountFile({kRent, kWage}));  // after the later date: no sorting
+  const Bytes cut(withTail.begin(), withTail.begin() + 51);
+  Bytes almostFull, full;
+  for (std::size_t i = 0; i + 1 < Account::kMaxLoadedBookings; ++i)
+    testing_support::append(almostFull, testing_support::accountFile({kRent}));
+  full = almostFull;
+  testing_support::append(full, testing_support::accountFile({kRent}));
+  struct Case {
+    const char* what;
+    Bytes file;
+    AppendResult result;
+  } cases[] = {
+      {"whole records", testing_support::accountFile({kRent}), AppendResult::Appended},
+      {"a short tail", withTail, AppendResult::Damaged},
+      {"one record cut short", cut, AppendResult::Damaged},
+      {"one below the limit", almostFull, AppendResult::Appended},
+      {"at the limit", full, AppendResult::Full},
+  };
+  for (const Case& c : cases) {
+    writeBytes(path(), c.file);
+    EXPECT_EQ(testing_support::appendAsAnotherProgram(path(), kWage), c.result) << c.what;
+    Bytes expected = c.file;
+    if (c.result == AppendResult::Appended) testing_support::append(expected, testing_support::accountFile({kWage}));
+    EXPECT_EQ(readBytes(path()), expected) << c.what;  // after the later date: no sorting
+  }
+  // The file at the limit, left as it was, still loads.
+  EXPECT_EQ(readAccountFile(account, path()), LoadResult::Loaded);
+  EXPECT_EQ(static_cast<std::size_t>(account.count()), Account::kMaxLoadedBookings);
+}
+
+TEST_F(AccountFile, TheAppendCheckCountsWholeRecordsAgainstTheLoadLimit) {
+  struct Case {
+    std::uint64_t size;
+    std::size_t adding;
+    AppendCheck check;
+  } cases[] = {
+      {0, 1, AppendCheck::Fits},
+      {51, 1, AppendCheck::Damaged},
+      {52 * 6665, 1, AppendCheck::Fits},
+      {52 * 6665, 2, AppendCheck::Full},
+      {52 * 6666, 0, AppendCheck::Fits},
+      {52 * 6666, 1, AppendCheck::Full},
+      {52ull * 6666 + 1, 0, AppendCheck::Damaged},
+      {52ull << 40, 1, AppendCheck::Full},
+  };
+  for (const Case& c : cases) EXPECT_EQ(checkAccountAppend(c.size, c.adding), c.check) << c.size << " " << c.adding;
 }
 
 TEST_F(AccountFile, AFailedAppendLeavesTheFileAsItWas) {
-  EXPECT_EQ(appendBookingToFile(path(), kWage), AppendResult::Missing);
+  EXPECT_EQ(testing_support::appendAsAnotherProgram(path(), kWage), AppendResult::Missing);
   EXPECT_EQ(files::lastDosError(), 2);
   writeBytes(path(), testing_support::accountFile({kRent}));
   chmod(path().c_str(), 0444);
-  EXPECT_EQ(appendBookingToFile(path(), kWage), AppendResult::Failed);
+  EXPECT_EQ(testing_support::appendAsAnotherProgram(path(), kWage), AppendResult::Failed);
   EXPECT_EQ(files::lastDosError(), 5);
   EXPECT_EQ(readBytes(path()), testing_support::accountFile({kRent}));
 }

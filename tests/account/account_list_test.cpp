@@ -19,6 +19,15 @@ using testing_support::Bytes;
 using testing_support::readBytes;
 using testing_support::TempDir;
 
+// One booking into the entries of number, as a program without the account loaded makes it.
+ListBookingResult addBookingToAccountList(const std::string& dataPath, const std::string& number, double amount,
+                                          const std::string& sign) {
+  const auto lock = lockDataDirectory(dataPath);
+  if (!lock) return ListBookingResult::Failed;
+  const Booking booking{"01.03.1995", "MIETE", amount, sign, "6"};
+  return addBookingsToAccountList(*lock, dataPath, number, std::span(&booking, 1));
+}
+
 Bytes entryBytes(const AccountListEntry& entry) {
   std::array<std::uint8_t, AccountListEntry::kSize> bytes{};
   entry.write(bytes);

@@ -46,8 +46,7 @@ class CrashSafety : public ::testing::Test {
     account.origin.reset();
   }
   SaveResult save() {
-    return writeAccountFile(
-        account, y(), z(), true, [](bool) {}, true);
+    return saveAccount(account, {.current = y(), .backup = z(), .makeBackup = true, .backupMade = [](bool) {}}).result;
   }
   // The save as the next session runs it, unarmed.
   void saveAgainAndCheckClean(const std::string& when) {
@@ -123,8 +122,9 @@ TEST_F(CrashSafety, ABackupWithoutHardLinksIsACopy) {
     prepare();
     std::optional<bool> made;
     files::fault::arm(1, Effect::Fail, files::fault::Step::Link, c.error);
-    ASSERT_EQ(writeAccountFile(
-                  account, y(), z(), true, [&](bool m) { made = m; }, true),
+    ASSERT_EQ(saveAccount(account,
+                          {.current = y(), .backup = z(), .makeBackup = true, .backupMade = [&](bool m) { made = m; }})
+                  .result,
               SaveResult::Saved)
         << when;
     EXPECT_EQ(made, c.copied) << when;
@@ -174,7 +174,7 @@ TEST_F(CrashSafety, TheAccountListFailingOrEndedAtAnyStepHoldsTheOldOrTheNewEntr
 TEST_F(CrashSafety, AnAppendedBookingIsAllOrNothingAtAnyStep) {
   writeBytes(y(), older());
   files::fault::disarm();
-  ASSERT_EQ(appendBookingToFile(y(), kC), AppendResult::Appended);
+  ASSERT_EQ(testing_support::appendAsAnotherProgram(y(), kC), AppendResult::Appended);
   const int steps = files::fault::stepsTaken();
   for (int n = 1; n <= steps; ++n) {
     for (const Effect effect : {Effect::Fail, Effect::EndRun}) {
@@ -182,7 +182,7 @@ TEST_F(CrashSafety, AnAppendedBookingIsAllOrNothingAtAnyStep) {
       writeBytes(y(), older());
       const int code = testing_support::runInChild([&] {
         files::fault::arm(n, effect);
-        return appendBookingToFile(y(), kC) == AppendResult::Appended ? 0 : 1;
+        return testing_support::appendAsAnotherProgram(y(), kC) == AppendResult::Appended ? 0 : 1;
       });
       const Bytes now = readBytes(y());
       EXPECT_TRUE(now == older() || now == newest()) << when;
@@ -193,7 +193,7 @@ TEST_F(CrashSafety, AnAppendedBookingIsAllOrNothingAtAnyStep) {
       }
       files::fault::disarm();
       writeBytes(y(), older());
-      ASSERT_EQ(appendBookingToFile(y(), kC), AppendResult::Appended) << when;
+      ASSERT_EQ(testing_support::appendAsAnotherProgram(y(), kC), AppendResult::Appended) << when;
       EXPECT_EQ(listDirectory(dir.path()), Names{"Y0000012.345"}) << when;
     }
   }

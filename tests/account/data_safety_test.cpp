@@ -118,10 +118,9 @@ TEST_F(DataSafety, AnAccountFileChangedOnDiskIsReplacedOnlyAfterAQuestion) {
   writeBytes(data("Y0000033.333"), accountFile({kWage, kRent}));
   loadFirst();
   addBooking(kInterest);
-  // Another program books into the file meanwhile.
-  t.script().check([this](Machine&) {
-    ASSERT_EQ(account::appendBookingToFile(data("Y0000033.333"), kWage), account::AppendResult::Appended);
-  });
+  // Another program writes the file anew meanwhile, with the same bookings
+  // in another order.
+  t.script().check([this](Machine&) { writeBytes(data("Y0000033.333"), accountFile({kRent, kWage})); });
   t.script().click(kSaveX, kIconY).key("Enter");
   t.look([this] {
     EXPECT_EQ(t.statusText(), "WARNUNG: KONTODATEI WURDE GEÄNDERT"_cp);
@@ -131,7 +130,7 @@ TEST_F(DataSafety, AnAccountFileChangedOnDiskIsReplacedOnlyAfterAQuestion) {
   t.look([this] {
     EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN..");
     EXPECT_FALSE(account().saved());
-    EXPECT_EQ(readBytes(data("Y0000033.333")), accountFile({kWage, kRent, kWage}));
+    EXPECT_EQ(readBytes(data("Y0000033.333")), accountFile({kRent, kWage}));
   });
   t.script().click(kSaveX, kIconY).key("Enter").key("J");
   t.look([this] {
@@ -142,6 +141,78 @@ TEST_F(DataSafety, AnAccountFileChangedOnDiskIsReplacedOnlyAfterAQuestion) {
   addBooking(kInterest);
   t.script().click(kSaveX, kIconY).key("Enter");
   t.look([this] { EXPECT_TRUE(account().saved()); });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+}
+
+// TALOZYK and the bank import only append: what they appended since the
+// load goes into the save at its place by date, and the list entry counts it.
+TEST_F(DataSafety, BookingsAppendedByOthersSinceTheLoadAreTakenIntoTheSave) {
+  const Booking order{"02.03.1995", "DAUERAUFTRAG", 5, "-", "6"}, late{"09.03.1995", "BANK", 2, "+", "5"};
+  writeBytes(data("KONTO.LST"), accountListFile({{"33333", 2, 12.5, "-"}}));
+  writeBytes(data("Y0000033.333"), accountFile({kWage, kRent}));
+  loadFirst();
+  addBooking(kInterest);
+  t.script().check([this, order, late](Machine&) {
+    ASSERT_EQ(testing_support::appendAsAnotherProgram(data("Y0000033.333"), late), account::AppendResult::Appended);
+    ASSERT_EQ(testing_support::appendAsAnotherProgram(data("Y0000033.333"), order), account::AppendResult::Appended);
+  });
+  t.script().click(kSaveX, kIconY).key("Enter");  // no question
+  const Bytes merged = accountFile({kWage, kRent, order, kInterest, late});
+  t.look([this, &merged] {
+    EXPECT_EQ(t.statusText(), "OK: 2 BUCHUNGEN ANDERER PROGRAMME ÜBERNOMMEN.."_cp);
+    EXPECT_TRUE(account().saved());
+    EXPECT_EQ(account().count(), 5);
+    EXPECT_EQ(account().balance(), -14.5);
+    EXPECT_EQ(account().currentPosition(), 5);
+    EXPECT_EQ(readBytes(data("Y0000033.333")), merged);
+    EXPECT_EQ(readBytes(data("KONTO.LST")), accountListFile({{"33333", 5, 14.5, "-"}}));
+  });
+  // One more booking from outside, and one of the user: the next save takes
+  // in only the new one.
+  addBooking(kInterest);
+  t.script().check([this, order](Machine&) {
+    ASSERT_EQ(testing_support::appendAsAnotherProgram(data("Y0000033.333"), order), account::AppendResult::Appended);
+  });
+  t.script().click(kSaveX, kIconY).key("Enter");
+  t.look([this, order, late] {
+    EXPECT_EQ(t.statusText(), "OK: 1 BUCHUNG ANDERER PROGRAMME ÜBERNOMMEN.."_cp);
+    EXPECT_EQ(readBytes(data("Y0000033.333")), accountFile({kWage, kRent, order, order, kInterest, kInterest, late}));
+    EXPECT_EQ(readBytes(data("KONTO.LST")), accountListFile({{"33333", 7, 18.5, "-"}}));
+  });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+}
+
+// A file that is no longer the loaded one with bookings appended cannot be
+// merged: the question says how many bookings of others the save removes.
+TEST_F(DataSafety, ARewrittenFileTellsHowManyBookingsOfOthersTheSaveWouldRemove) {
+  const Booking order{"02.03.1995", "DAUERAUFTRAG", 5, "-", "6"};
+  Booking markedWage = kWage;
+  markedWage.type = "A";
+  writeBytes(data("KONTO.LST"), accountListFile({{"33333", 2, 12.5, "-"}}));
+  writeBytes(data("Y0000033.333"), accountFile({kWage, kRent}));
+  loadFirst();
+  addBooking(kInterest);
+  const Bytes rewritten = accountFile({markedWage, kRent, order});
+  t.script().check([this, &rewritten](Machine&) { writeBytes(data("Y0000033.333"), rewritten); });
+  t.script().click(kSaveX, kIconY).key("Enter");
+  t.look([this] {
+    EXPECT_EQ(t.statusText(), "WARNUNG: 2 BUCHUNGEN ANDERER PROGRAMME GEHEN VERLOREN");
+    EXPECT_EQ(question(), "TROTZDEM SPEICHERN");
+  });
+  t.script().key("N");
+  t.look([this, &rewritten] {
+    EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN..");
+    EXPECT_EQ(account().count(), 3);
+    EXPECT_EQ(readBytes(data("Y0000033.333")), rewritten);
+    EXPECT_EQ(readBytes(data("KONTO.LST")), accountListFile({{"33333", 2, 12.5, "-"}}));
+  });
+  t.script().click(kSaveX, kIconY).key("Enter").key("J");
+  t.look([this] {
+    EXPECT_EQ(readBytes(data("Y0000033.333")), accountFile({kWage, kRent, kInterest}));
+    EXPECT_EQ(readBytes(data("KONTO.LST")), accountListFile({{"33333", 3, 11.5, "-"}}));
+  });
   t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
 }

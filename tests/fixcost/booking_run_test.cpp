@@ -64,8 +64,7 @@ class BookingRunTest : public ::testing::Test {
     account::Account a;
     a.number = number;
     for (const Booking& b : bookings) ASSERT_TRUE(a.appendBooking(b));
-    ASSERT_EQ(account::writeAccountFile(a, fileOf(number), *account::accountFileName(t.programDir.path(), number, true),
-                                        false, {}, false),
+    ASSERT_EQ(account::saveAccount(a, {.current = fileOf(number), .askFirst = false}).result,
               account::SaveResult::Saved);
     ASSERT_TRUE(account::updateAccountList(a, t.programDir.path()));
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "account/account_file.h"
 #include "account/account_list.h"
 #include "account/booking.h"
 #include "records/real48.h"
@@ -38,6 +39,14 @@ inline Bytes accountListFile(const std::vector<account::AccountListEntry>& entri
   for (const account::AccountListEntry& e : entries)
     append(out, listEntry(e.accountNumber, e.count, e.balance, e.sign));
   return out;
+}
+
+// One booking appended to the account file at path as another program
+// appends it, with the lock of its directory held.
+inline account::AppendResult appendAsAnotherProgram(const std::string& path, const account::Booking& booking) {
+  const auto lock = files::FileLock::acquire(path);
+  if (!lock) return account::AppendResult::Failed;
+  return account::appendBookingsToFile(*lock, path, std::span(&booking, 1));
 }
 
 }  // namespace testing_support
