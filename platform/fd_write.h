@@ -35,7 +35,7 @@ inline bool writeAll(int fd, std::string_view bytes) { return writeUntilFailure(
 // away, or the deadline passes first: the descriptor is switched to writes
 // that do not wait, and the writer waits for room at most until then.
 inline bool writeAllBefore(int fd, std::string_view bytes, std::chrono::steady_clock::time_point deadline) {
-  using Clock = std::chrono::steady_clock;
+  using SteadyClock = std::chrono::steady_clock;
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -45,7 +45,7 @@ inline bool writeAllBefore(int fd, std::string_view bytes, std::chrono::steady_c
     }
     if (n < 0 && errno == EINTR) continue;
     if (n == 0 || errno != EAGAIN) return false;
-    const Clock::time_point now = Clock::now();
+    const SteadyClock::time_point now = SteadyClock::now();
     if (now >= deadline) return false;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
     pollfd waiting{fd, POLLOUT, 0};

@@ -112,7 +112,9 @@ TEST_F(RecordFiles, AFileOfMoreRecordsThanAllowedIsRefusedUnread) {
               c.end)
         << c.size;
     EXPECT_EQ(handed, c.handed) << c.size;
-    if (c.end == ReadEnd::TooLarge) EXPECT_EQ(dosErrorText(), "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp) << c.size;
+    if (c.end == ReadEnd::TooLarge) {
+      EXPECT_EQ(dosErrorText(), "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp) << c.size;
+    }
     EXPECT_EQ(testing_support::sparseFileBytes(dir / "R.DAT"), before) << c.size;
   }
 }
