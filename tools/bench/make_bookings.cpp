@@ -3,8 +3,10 @@
 // them, and the same bookings as a plain-text journal (journal.ledger) for
 // a peer tool's register. Dates rise day by day from 01.01.1990, texts and
 // amounts repeat from a small table, and every second booking is a debit.
+// With ENTRIES, KONTO.LST lists that many accounts: the account and, after
+// it, accounts numbered from 1 that have no account file.
 //
-//   make_bookings DIR COUNT [ACCOUNT]     (default account 12345)
+//   make_bookings DIR COUNT [ACCOUNT [ENTRIES]]     (default account 12345)
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -39,13 +41,14 @@ std::string dateOf(long day) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4) {
-    std::cerr << "usage: make_bookings DIR COUNT [ACCOUNT]\n";
+  if (argc < 3 || argc > 5) {
+    std::cerr << "usage: make_bookings DIR COUNT [ACCOUNT [ENTRIES]]\n";
     return 2;
   }
   const std::string dir = std::string(argv[1]) + "/";
   const long count = std::stol(argv[2]);
-  const std::string number = argc == 4 ? argv[3] : "12345";
+  const std::string number = argc >= 4 ? argv[3] : "12345";
+  const long entries = argc == 5 ? std::stol(argv[4]) : 1;
   const auto fileName = account::accountFileName(cp437::fromUtf8(dir), number, false);
   if (!fileName) {
     std::cerr << "make_bookings: not an account number: " << number << "\n";
@@ -74,6 +77,12 @@ int main(int argc, char** argv) {
       .write(entry);
   std::ofstream list(dir + "KONTO.LST", std::ios::binary);
   list.write(reinterpret_cast<const char*>(entry.data()), entry.size());
+  for (long other = 1; other < entries; ++other) {
+    account::AccountListEntry{std::to_string(other), static_cast<std::int16_t>(other % 5000),
+                              records::roundToReal48(static_cast<double>(other) * 1.25), other % 3 == 0 ? "-" : "+"}
+        .write(entry);
+    list.write(reinterpret_cast<const char*>(entry.data()), entry.size());
+  }
   file.close();
   journal.close();
   list.close();

@@ -1,11 +1,15 @@
 // Start-up benchmark (run by hand under a display, not a test): TALOBUCH on
 // the SDL window from the start of main to the first complete screen shown.
 // The first poll for input comes right after the first screen has been
-// presented; the timer then types Alt-X so that the program ends.
+// presented; the timer then types Alt-X so that the program ends. With
+// --since, the time counts from NS on the monotonic clock instead: the
+// moment the caller started the process, so loading the libraries counts.
 //
-//   startup_time PROGRAM_DIR     (the directory holding TALOBUCH.ICN)
+//   startup_time PROGRAM_DIR [--since NS]     (the directory holding TALOBUCH.ICN)
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "launcher/launcher.h"
@@ -45,9 +49,11 @@ class FirstScreenTimer : public platform::Input {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto start = Clock::now();
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: startup_time PROGRAM_DIR\n");
+  auto start = Clock::now();
+  if (argc == 4 && std::strcmp(argv[2], "--since") == 0) {
+    start = Clock::time_point(std::chrono::nanoseconds(std::strtoll(argv[3], nullptr, 10)));
+  } else if (argc != 2) {
+    std::fprintf(stderr, "usage: startup_time PROGRAM_DIR [--since NS]\n");
     return 2;
   }
   std::string dir = argv[1];
