@@ -30,9 +30,12 @@ class Display {
 
 class Input {
  public:
+  // A wait of poll that ends only with input.
+  static constexpr int kUntilInput = -1;
+
   virtual ~Input() = default;
   // Takes the host's input into the machine, waiting up to waitMs for some
-  // when none is pending.
+  // when none is pending (kUntilInput: until some comes).
   virtual void poll(Machine& machine, int waitMs) = 0;
   virtual bool hasMouse() const = 0;
   // Ctrl-Break and Ctrl-C no longer end the process.

@@ -26,9 +26,43 @@ void Machine::setColourRegister(int index, int red, int green, int blue) {
                                                     static_cast<std::uint8_t>(blue)});
 }
 
+namespace {
+
+// Whether moment a of the wrapping millisecond count comes before b.
+bool before(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) < 0; }
+
+}  // namespace
+
+void Machine::wakeAt(std::uint32_t at) {
+  if (!wakeAt_ || !before(millis(), *wakeAt_) || before(at, *wakeAt_)) wakeAt_ = at;
+}
+
+int Machine::idleWaitMs() {
+  const Scene scene{screen.version(), text.version(), mouse.version(), mouse.buttons()};
+  const std::uint32_t now = millis();
+  // What the program drew on waking at its moment is what it was woken for.
+  const bool woken = wokenAt_ && !before(now, *wokenAt_);
+  const bool waiting = (lastLook_ == scene || woken) && scene.buttons == 0;
+  lastLook_ = scene;
+  wokenAt_.reset();
+  if (wakeAt_ && !before(now, *wakeAt_)) {
+    wakeAt_.reset();
+    if (!woken) return 0;  // the moment came while the program was busy: its look at once
+  }
+  int wait = waiting ? Input::kUntilInput : kIdleWaitMs;
+  if (wakeAt_) {
+    const auto left = static_cast<int>(static_cast<std::int32_t>(*wakeAt_ - now));
+    if (wait == Input::kUntilInput || left <= wait) {
+      wait = left;
+      wokenAt_ = wakeAt_;
+    }
+  }
+  return wait;
+}
+
 bool Machine::keyPressed() {
   if (scanPending_ || keyboard.available()) return true;
-  pump(kIdleWaitMs);
+  pump(idleWaitMs());
   return keyboard.available();
 }
 
@@ -43,7 +77,7 @@ std::uint8_t Machine::readKey() {
     scanPending_ = false;
     return pendingScan_;
   }
-  while (!keyboard.available()) pump(kIdleWaitMs);
+  while (!keyboard.available()) pump(idleWaitMs());
   const BiosKey key = keyboard.pop();
   if (key.ch == 0) {
     scanPending_ = true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/backend.h"
@@ -21,7 +22,11 @@ namespace platform {
 
 class Machine {
  public:
-  // How long a poll that finds no input waits for the host.
+  // How long a poll that finds no input waits for the host while the program
+  // is busy: it has drawn since its last look, or a mouse button is held
+  // (the controls that act while it is down act on every look). A program
+  // that looks again with nothing changed waits for input, or for the
+  // moment it asked to be woken at.
   static constexpr int kIdleWaitMs = 20;
 
   // The program's files are in places; the printer spools to LPT1.TXT in
@@ -84,6 +89,10 @@ class Machine {
   // program busy with other work looks with it whether the user wants to stop.
   bool keyWaiting();
   std::uint8_t readKey();
+  // The program must look again at this moment of millis() (the next step
+  // of the signal colour's blink) even when no input comes. The earliest
+  // moment that has not yet passed counts.
+  void wakeAt(std::uint32_t at);
   // One whole key: its character, and for an extended key (character 0) its
   // scan code.
   BiosKey readBiosKey() {
@@ -97,6 +106,18 @@ class Machine {
   void disableBreak() { input_.disableBreak(); }
 
  private:
+  // What a look for input finds besides input: when it is the same as at
+  // the look before, the program is only waiting.
+  struct Scene {
+    std::uint64_t screen = 0, text = 0, mouse = 0;
+    int buttons = 0;
+    bool operator==(const Scene&) const = default;
+  };
+
+  // How long the next look for input may wait (Input::kUntilInput: as long
+  // as none comes).
+  int idleWaitMs();
+
   Display& display_;
   Input& input_;
   Clock& clock_;
@@ -104,6 +125,9 @@ class Machine {
   bool showsTextScreen_ = false;
   bool scanPending_ = false;
   std::uint8_t pendingScan_ = 0;
+  std::optional<Scene> lastLook_;
+  std::optional<std::uint32_t> wakeAt_;
+  std::optional<std::uint32_t> wokenAt_;  // the moment that ends the current wait
 };
 
 // The directory of the running executable, ending in "/".

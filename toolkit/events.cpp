@@ -49,6 +49,7 @@ void blinkSignalColour(Ui& ui) {
     const platform::Rgb dim = ui.tables.dimmedSignal;
     setColourRegister(ui, kSignal, dim.r, dim.g, dim.b);
   }
+  ui.pc.wakeAt(r.blinkCycleStart + (r.blinkGrey ? kBlinkCycleMs : kBlinkGreyFromMs));
 }
 
 }  // namespace

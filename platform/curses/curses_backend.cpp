@@ -229,10 +229,11 @@ void CursesBackend::take(Machine& machine, int result, unsigned wch) {
 void CursesBackend::poll(Machine& machine, int waitMs) {
   if (gEndSignal != 0 || quitRequested_) endOnRequest();
   if (!screen_) {  // no terminal, no input: only the time passes
-    if (waitMs > 0) usleep(static_cast<useconds_t>(waitMs) * 1000);
+    const int ms = waitMs == kUntilInput ? Machine::kIdleWaitMs : waitMs;
+    if (ms > 0) usleep(static_cast<useconds_t>(ms) * 1000);
     return;
   }
-  wtimeout(stdscr, waitMs > 0 ? waitMs : 0);
+  wtimeout(stdscr, waitMs == kUntilInput ? -1 : std::max(waitMs, 0));
   wint_t wch = 0;
   // What does not fit the key buffer waits in the terminal's input, so a
   // pasted path arrives whole.

@@ -1,5 +1,7 @@
 #include "platform/scripted/scripted_backend.h"
 
+#include <algorithm>
+
 #include "platform/machine.h"
 
 namespace platform::scripted {
@@ -19,8 +21,17 @@ bool ScriptedDisplay::open(Machine&) {
 }
 
 void ScriptedInput::poll(Machine& machine, int waitMs) {
-  if (waitMs <= 0) return;  // steps come when the program waits for input
-  clock_.advance(static_cast<std::uint32_t>(waitMs > 0 ? waitMs : 0));
+  if (waitMs == 0) return;  // steps come when the program waits for input
+  ++waits_;
+  const std::uint32_t start = clock_.millis();
+  const auto wait = static_cast<std::uint32_t>(waitMs);
+  const std::uint32_t stepAt =
+      std::max(start + (waitMs == kUntilInput ? kStepAfterMs : std::min(wait, kStepAfterMs)), waitUntil_);
+  if (waitMs != kUntilInput && stepAt - start > wait) {  // the program's wait ends first
+    clock_.advance(wait);
+    return;
+  }
+  clock_.advance(stepAt - start);
   const std::uint32_t now = clock_.millis();
   auto& steps = script_.steps();
   for (;;) {

@@ -1,8 +1,10 @@
 // The parts of tests and tools: input comes from a script, time is virtual
 // (delays cost nothing), and the display shows nothing: tests read the
-// machine's screens back. Each time the program finds no input, the next
-// step of the script is taken; a program that waits for input after the last
-// step ends the run with ScriptEnded.
+// machine's screens back. Each time the program waits for input, the next
+// step of the script comes: kStepAfterMs after the wait begins, or when the
+// wait steps before it have passed, unless the program's wait ends first.
+// A program that waits for input after the last step ends the run with
+// ScriptEnded.
 #pragma once
 
 #include <cstdint>
@@ -35,10 +37,14 @@ class VirtualClock : public Clock {
 
 class ScriptedInput : public Input {
  public:
+  static constexpr std::uint32_t kStepAfterMs = 20;
+
   ScriptedInput(VirtualClock& clock, Script script = {}) : clock_(clock), script_(std::move(script)) {}
 
   Script& script() { return script_; }
   void setMousePresent(bool present) { mousePresent_ = present; }
+  // The looks for input that waited, each one a wake-up on a real host.
+  std::uint64_t waits() const { return waits_; }
   bool breakDisabled() const { return breakDisabled_; }
 
   void poll(Machine& machine, int waitMs) override;
@@ -52,6 +58,7 @@ class ScriptedInput : public Input {
   Script script_;
   bool mousePresent_ = true;
   bool breakDisabled_ = false;
+  std::uint64_t waits_ = 0;
   std::uint32_t waitUntil_ = 0;
   std::uint32_t timeline_ = 0;  // time of the last input step, plus the waits since
   std::string lastStep_ = "start";
@@ -95,6 +102,7 @@ class ScriptedBackend : public Backend {
   void setGraphicsAvailable(bool available) { display_.setAvailable(available); }
   void watchDisplay(std::function<void(Machine&)> watcher) { display_.watch(std::move(watcher)); }
 
+  std::uint64_t waits() const { return input_.waits(); }
   bool graphicsOpen() const { return display_.isOpen(); }
   bool breakDisabled() const { return input_.breakDisabled(); }
   const std::string& error() const { return display_.error(); }

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -103,13 +104,13 @@ void SdlBackend::present(Machine& machine) {
 }
 
 void SdlBackend::poll(Machine& machine, int waitMs) {
-  if (waitMs < 0) waitMs = 0;
   if (!window_) {  // no window, no input: only the time passes
-    std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(waitMs < 0 ? Machine::kIdleWaitMs : waitMs));
     return;
   }
   SDL_Event event;
-  if (!SDL_WaitEventTimeout(&event, waitMs)) return;
+  const int got = waitMs == kUntilInput ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, std::max(waitMs, 0));
+  if (!got) return;
   do {
     take(machine, event);
   } while (SDL_PollEvent(&event));

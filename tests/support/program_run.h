@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,16 @@ class ProgramRun {
   // Runs f when the program next waits for input.
   void look(std::function<void()> f) {
     script().check([f](platform::Machine&) { f(); });
+  }
+
+  // Lets ms pass without input when the program next waits, and counts its
+  // looks for input meanwhile (each one a wake-up on a real host) in
+  // wakeUps.
+  void idle(std::uint32_t ms, std::uint64_t& wakeUps) {
+    auto start = std::make_shared<std::uint64_t>();
+    script().check([this, start](platform::Machine&) { *start = backend.waits(); }, "idle start");
+    script().wait(ms).check([this, start, &wakeUps](platform::Machine&) { wakeUps = backend.waits() - *start; },
+                            "idle end");
   }
 
   int px(int x, int y) const { return machine.screen.pixel(x, y); }
