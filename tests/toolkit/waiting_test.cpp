@@ -8,7 +8,7 @@
 #include "tests/support/scripted_ui.h"
 #include "toolkit/colours.h"
 #include "toolkit/events.h"
-#include "toolkit/messages.h"
+#include "toolkit/status_line.h"
 #include "toolkit/mouse_ops.h"
 
 using namespace toolkit;
