@@ -18,7 +18,9 @@ Machine::Machine(Display& display, Input& input, Clock& clock, ProgramPlaces pla
 
 void Machine::pump(int waitMs) {
   display_.present(*this);
+  mouse.beginHostBatch();
   input_.poll(*this, waitMs);
+  mouse.endHostBatch();
 }
 
 void Machine::setColourRegister(int index, int red, int green, int blue) {

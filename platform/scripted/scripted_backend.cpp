@@ -33,6 +33,7 @@ void ScriptedInput::poll(Machine& machine, int waitMs) {
   }
   clock_.advance(stepAt - start);
   const std::uint32_t now = clock_.millis();
+  if (machine.mouse.releaseGivenInBatch()) return;  // the release of a click is this poll's input
   auto& steps = script_.steps();
   for (;;) {
     if (now < waitUntil_) return;

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include "platform/machine.h"
@@ -65,6 +67,9 @@ bool SdlBackend::open(Machine& machine) {
   if (!texture_) return fail();
 
   SDL_ShowCursor(SDL_DISABLE);  // the emulated driver's pointer is drawn instead
+  // Native Wayland lets no program put the pointer somewhere: there the
+  // driver's pointer moves by the host pointer's motion alone.
+  machine.mouse.setHostPointerKept(std::string_view(SDL_GetCurrentVideoDriver()) != "wayland");
   SDL_StartTextInput();
   InputTranslator::syncModifiers(machine.keyboard, static_cast<Uint16>(SDL_GetModState()));
   needsPresent_ = true;
@@ -108,6 +113,7 @@ void SdlBackend::poll(Machine& machine, int waitMs) {
     std::this_thread::sleep_for(std::chrono::milliseconds(waitMs < 0 ? Machine::kIdleWaitMs : waitMs));
     return;
   }
+  keepHostPointer(machine);  // a range may have been set since the last poll
   SDL_Event event;
   const int got = waitMs == kUntilInput ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, std::max(waitMs, 0));
   if (!got) return;
@@ -115,6 +121,19 @@ void SdlBackend::poll(Machine& machine, int waitMs) {
     take(machine, event);
   } while (SDL_PollEvent(&event));
   input_.endBatch(machine.keyboard);
+  keepHostPointer(machine);
+}
+
+void SdlBackend::keepHostPointer(Machine& machine) {
+  const std::optional<Point> at = machine.mouse.takeHostWarp();
+  if (!at) return;
+  // Only a pointer that is in the window and works for it: a pointer out on
+  // the desktop is the user's.
+  const bool focused = (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+  if (!focused || SDL_GetMouseFocus() != window_) return;
+  int x = 0, y = 0;
+  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(at->x) + 0.5f, static_cast<float>(at->y) + 0.5f, &x, &y);
+  SDL_WarpMouseInWindow(window_, x, y);
 }
 
 void SdlBackend::take(Machine& machine, const SDL_Event& event) {
@@ -125,6 +144,7 @@ void SdlBackend::take(Machine& machine, const SDL_Event& event) {
       case SDL_WINDOWEVENT_FOCUS_GAINED:  // the lock keys may have changed elsewhere
         InputTranslator::syncModifiers(machine.keyboard, static_cast<Uint16>(SDL_GetModState()));
         break;
+      case SDL_WINDOWEVENT_ENTER: machine.mouse.hostEntered(); break;
       default: break;
     }
   }

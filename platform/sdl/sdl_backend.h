@@ -41,6 +41,8 @@ class SdlBackend : public Backend, public Display, public Input {
   int startScale() const;
   void take(Machine& machine, const SDL_Event& event);
   void draw(Machine& machine);
+  // Puts the host pointer back on the driver's pointer where a range held it.
+  void keepHostPointer(Machine& machine);
 
   std::string title_;
   std::string error_;

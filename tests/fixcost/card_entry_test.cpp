@@ -175,7 +175,7 @@ TEST_F(CardEntryTest, ChangeAllFieldsAndOneField) {
   s.move(515, 425).press();
   type("12");
   s.release();
-  s.move(300, 425).press();  // on a label: nothing is edited
+  s.move(100, 425).press();  // on a label: nothing is edited
   s.release();
   s.move(240, 425).press();
   type("nein");

@@ -10,6 +10,7 @@ using platform::Key;
 using platform::Keyboard;
 using platform::Modifiers;
 using platform::Mouse;
+using platform::Point;
 namespace kbflag = platform::kbflag;
 
 TEST(KeyMap, NamedKeysGiveTheirBiosPairs) {
@@ -121,6 +122,117 @@ TEST(Mouse, PositionIsHeldInsideTheRange) {
   m.hostMove(700, -3);
   EXPECT_EQ(m.x(), 639);
   EXPECT_EQ(m.y(), 0);
+}
+
+// A range holds the pointer where it clamps it: the host pointer moving on
+// outside leaves it there, and the range given up again does not move it.
+TEST(Mouse, AHeldPointerStaysWhereTheRangeClampedIt) {
+  Mouse m;
+  m.reset();
+  m.hostMove(595, 235);  // on an icon
+  m.setHorizontalRange(10, 520);
+  EXPECT_EQ(m.x(), 520);
+  const auto warp = m.takeHostWarp();  // the host is asked to put its pointer there
+  ASSERT_TRUE(warp);
+  EXPECT_EQ(*warp, (Point{520, 235}));
+  EXPECT_FALSE(m.takeHostWarp());  // once
+  m.hostMove(600, 240);            // the user pushes on beyond the edge
+  EXPECT_EQ(m.x(), 520);
+  EXPECT_EQ(m.y(), 240);
+  EXPECT_TRUE(m.takeHostWarp());
+  m.setHorizontalRange(0, 639);
+  EXPECT_EQ(m.x(), 520);  // not back to where the host pointer was
+  EXPECT_FALSE(m.takeHostWarp());
+  m.hostMove(510, 240);
+  EXPECT_EQ(m.x(), 510);
+}
+
+// A host that cannot put its pointer back (an absolute device, a desktop
+// without warping): ours moves by the host's motion and stays held, and
+// the two meet again at the picture's edge and when the host pointer comes
+// into the window.
+TEST(Mouse, WithoutWarpingThePointerMovesByTheHostMotion) {
+  Mouse m;
+  m.setHostPointerKept(false);
+  m.reset();
+  m.hostMove(320, 240);
+  m.setHorizontalRange(100, 200);
+  EXPECT_EQ(m.x(), 200);
+  EXPECT_FALSE(m.takeHostWarp());
+  m.hostMove(400, 240);  // outside the range: held
+  EXPECT_EQ(m.x(), 200);
+  m.setHorizontalRange(0, 639);
+  m.hostMove(390, 250);  // the motion counts, not the place
+  EXPECT_EQ(m.x(), 190);
+  EXPECT_EQ(m.y(), 250);
+  m.hostMove(639, 250);  // the edge: there the two meet
+  EXPECT_EQ(m.x(), 639);
+  m.hostMove(600, 250);
+  EXPECT_EQ(m.x(), 600);
+  m.setVerticalRange(0, 100);
+  m.hostMove(600, 300);
+  EXPECT_EQ(m.y(), 100);
+  m.setVerticalRange(0, 479);
+  m.hostEntered();  // left and came back elsewhere: ours goes to it
+  m.hostMove(50, 60);
+  EXPECT_EQ(m.x(), 50);
+  EXPECT_EQ(m.y(), 60);
+}
+
+// A press and its release in one batch of host input (a tap, a click sent
+// by a tool): the program sees the button down once, then the release, and
+// whatever came after the release one batch later.
+TEST(Mouse, ATapInOneBatchIsSeenHeldThenReleased) {
+  Mouse m;
+  ASSERT_TRUE(m.reset());
+  m.beginHostBatch();
+  m.hostMove(300, 28);
+  m.hostButton(0, true);
+  m.hostButton(0, false);
+  m.hostMove(10, 10);
+  m.endHostBatch();
+  EXPECT_EQ(m.releases(0), 0);
+  EXPECT_EQ(m.buttons(), 1);
+  EXPECT_EQ(m.x(), 300);
+  m.beginHostBatch();  // the release now, at the tap's place
+  EXPECT_TRUE(m.releaseGivenInBatch());
+  m.hostButton(1, true);  // arrives behind it
+  m.endHostBatch();
+  EXPECT_EQ(m.buttons(), 0);
+  EXPECT_EQ(m.releases(0), 1);
+  EXPECT_EQ(m.x(), 300);
+  m.beginHostBatch();  // then the rest
+  m.endHostBatch();
+  EXPECT_EQ(m.x(), 10);
+  EXPECT_EQ(m.buttons(), 2);
+
+  // Until the program looks, the release waits however many batches pass.
+  Mouse n;
+  n.reset();
+  n.beginHostBatch();
+  n.hostButton(0, true);
+  n.hostButton(0, false);
+  n.endHostBatch();
+  for (int i = 0; i < 3; ++i) {
+    n.beginHostBatch();
+    n.endHostBatch();
+  }
+  EXPECT_EQ(n.buttons(), 1);
+  n.beginHostBatch();
+  EXPECT_EQ(n.buttons(), 0);
+  EXPECT_EQ(n.releases(0), 1);
+
+  // A release after a press the program has seen counts at once, also in a batch.
+  Mouse o;
+  o.reset();
+  o.beginHostBatch();
+  o.hostButton(0, true);
+  o.endHostBatch();
+  EXPECT_EQ(o.buttons(), 1);
+  o.beginHostBatch();
+  o.hostButton(0, false);
+  EXPECT_EQ(o.releases(0), 1);
+  EXPECT_FALSE(o.releaseGivenInBatch());
 }
 
 TEST(Mouse, ShowHideCounterAndAbsentMouse) {

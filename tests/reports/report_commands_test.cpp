@@ -72,6 +72,34 @@ TEST_F(ReportCommands, BookingPrintoutWithoutBookingOrPrinter) {
   ASSERT_TRUE(t.run());
 }
 
+// The pointer stays where the dialogs held it, as the mouse driver keeps
+// it: a failed statement printout stays readable on the status line, and
+// leaving the statement does not bring back its icon's help text.
+TEST_F(ReportCommands, AFailedStatementPrintStaysOnTheStatusLine) {
+  preloadTwelve();
+  script().move(595, 235).wait(10);
+  script().check([this](Machine&) { EXPECT_EQ(t.statusText(), "KONTOSTAND: AUSZUG"); });
+  script().click(595, 235);           // the statement, the pointer left on its icon
+  script().move(700, 235).wait(100);  // the host pointer pushes on out of the window
+  script().check([this](Machine& m) {
+    EXPECT_EQ(m.mouse.x(), 520);  // held at the window's right edge
+    std::filesystem::create_directory(t.programDir / "LPT1.TXT");
+  });
+  script().key("Ctrl-D").key("J").wait(500);
+  script().check([this](Machine& m) {
+    EXPECT_EQ(t.statusText(), "FEHLER: DRUCKER NICHT BEREIT");
+    EXPECT_EQ(m.mouse.x(), 470);  // where the question held it
+  });
+  script().key("Esc").wait(500);
+  script().check([this](Machine& m) {
+    EXPECT_EQ(t.statusText(), "FEHLER: DRUCKER NICHT BEREIT");
+    EXPECT_EQ(m.mouse.x(), 470);  // not back on the icon
+    EXPECT_EQ(m.mouse.y(), 235);
+  });
+  quit();
+  ASSERT_TRUE(t.run());
+}
+
 TEST_F(ReportCommands, StatementFromItsIcon) {
   preloadTwelve();
   script().click(595, 235);

@@ -92,7 +92,8 @@ TEST_F(ColourDialogTest, LayoutAndTheScreenBackAfterLeaving) {
   // From the right end of the title bar, left by the OK icon and the close box.
   t.script().click(600, 0).click(445, 305);
   screenIsBack();
-  t.script().click(639, 20).click(110, 160);
+  // (Row 20 is the menu bar's too, which opens its menu while the button is down.)
+  t.script().click(639, 19).click(110, 160);
   screenIsBack();
   t.script().key("Alt-X");
   ASSERT_TRUE(t.run());

@@ -127,3 +127,22 @@ TEST_F(CommandsTest, MenuItemEndQuits) {
   t.script().key("F10").key("Down").key("Down").key("Enter");
   EXPECT_TRUE(t.run());
 }
+
+// A press and its release that reach the program together (a tap on a
+// touchpad, a click sent by a tool): the menu bar opens its menu, and EXIT
+// in the open menu closes it again.
+TEST(QuickClicks, ATapOpensTheMenuAndATapOnExitClosesIt) {
+  TalobuchRun t;
+  std::vector<std::uint8_t> before;
+  t.script().move(300, 300).wait(10).check([&](platform::Machine&) { before = t.screenCopy(); });
+  auto menuOpen = [&] { return platform::scripted::rowText(t.machine.screen, 60, 266, 376, 0) == "AUSZUG"; };
+  t.script().click(300, 28);
+  t.look([&] { EXPECT_TRUE(menuOpen()) << "tapped open"; });
+  t.script().wait(200);
+  t.look([&] { EXPECT_TRUE(menuOpen()) << "still open a while later"; });
+  t.script().click(300, 167);
+  t.script().move(300, 300).wait(10);
+  t.look([&] { EXPECT_TRUE(t.screenEquals(before)) << "closed by EXIT"; });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+}

@@ -73,9 +73,10 @@ TEST_F(EventsTest, TypedAheadKeysAreDiscarded) {
 }
 
 TEST_F(EventsTest, MouseReleaseBeatsAKeyOfTheSamePass) {
+  script().press(0);
+  EXPECT_EQ(readEvent(ui), evButtonHeld);
   script().check([](platform::Machine& m) {
     m.keyboard.push({0x0D, 0x1C});
-    m.mouse.hostButton(0, true);
     m.mouse.hostButton(0, false);
   });
   script().move(10, 10).key("Esc");
