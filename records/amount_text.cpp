@@ -15,9 +15,9 @@ std::string amountText(double amount, int width) {
   return text;
 }
 
-std::string amountTextWithin(double amount, int width) {
+std::string amountTextWithin(double amount, int width, int room) {
   const std::string text = amountText(amount, width);
-  return static_cast<int>(text.size()) > width ? std::string(static_cast<std::size_t>(width), '*') : text;
+  return static_cast<int>(text.size()) > room ? std::string(static_cast<std::size_t>(width), '*') : text;
 }
 
 }  // namespace records

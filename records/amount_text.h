@@ -10,8 +10,10 @@ namespace records {
 // A value that rounds to zero shows as "0.00", never "-0.00".
 std::string amountText(double amount, int width = 9);
 
-// The same in exactly width characters for a field on the screen: an amount
-// that does not fit shows as width "*", never as another number.
-std::string amountTextWithin(double amount, int width = 9);
+// The same for a field on the screen with room for room characters (at
+// least width): an amount that does not fit shows as width "*", never as
+// another number.
+std::string amountTextWithin(double amount, int width, int room);
+inline std::string amountTextWithin(double amount, int width = 9) { return amountTextWithin(amount, width, width); }
 
 }  // namespace records

@@ -74,6 +74,8 @@ std::string calculatorResultText(double result) {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
   }
+  // A tiny negative rest (10.2-10-0.2) is zero at the shown precision: "0".
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   if (text.size() < 12) text.insert(0, 12 - text.size(), ' ');
   return text;
 }

@@ -26,18 +26,21 @@ namespace {
 constexpr Rect kWindow{10, 90, 520, 350};
 constexpr std::string_view kLineTemplate = "KONTOSTAND VOM              BUCHUNG NR           DM 000000.00";
 constexpr int kRowsPerPage = 10;
+// A balance stands right-aligned in 9 characters from x 436 and may take a
+// tenth one, up to the row area's edge at x 515.
+constexpr int kBalanceX = 436, kBalanceRoom = 10, kBalanceRight = kBalanceX + 8 * kBalanceRoom - 1;
 
 // The gaps of the opening (y 124) and closing (y 284) line.
 void clearLineValues(Ui& ui, int y) {
   fillRect(ui, 8, 143, y, 226, y + 6);
   fillRect(ui, 8, 335, y, 373, y + 6);
-  fillRect(ui, 8, 430, y, 510, y + 6);
+  fillRect(ui, 8, 430, y, kBalanceRight, y + 6);
 }
 
 int balanceColour(double balance) { return isBelowZero(balance) ? 4 : 0; }
 
 void drawBalance(Ui& ui, double balance, int y) {
-  writeText(ui, balanceColour(balance), 436, y, records::amountTextWithin(std::fabs(balance), 9));
+  writeText(ui, balanceColour(balance), kBalanceX, y, records::amountTextWithin(std::fabs(balance), 9, kBalanceRoom));
 }
 
 void drawLayout(Ui& ui, const account::Account& account) {
@@ -73,7 +76,7 @@ void drawStatementPage(Ui& ui, const account::Account& account, int first) {
   const auto& bookings = account.bookings();
   if (bookings.empty()) return;
   PointerHidden hidden(ui);
-  fillRect(ui, 7, 19, 174, 506, 272);
+  fillRect(ui, 7, 19, 174, kBalanceRight, 272);
   clearLineValues(ui, 124);
   clearLineValues(ui, 284);
 

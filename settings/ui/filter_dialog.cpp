@@ -39,8 +39,9 @@ constexpr Rect kCloseBox{145, 190, 160, 219};
 constexpr std::string_view kNegative = "NEG[-]";
 constexpr std::string_view kPositive = "POS[+]";
 
+// Shown in width 9, and wider as long as it fits between the field's edges.
 void drawAmount(Ui& ui, const Rect& f, double amount) {
-  drawSunkenField(ui, f, records::amountTextWithin(std::fabs(amount)));
+  drawSunkenField(ui, f, records::amountTextWithin(std::fabs(amount), 9, (f.x2 - f.x1 - 1) / 8));
 }
 
 void drawSign(Ui& ui, const Rect& f, double amount) { drawSunkenField(ui, f, amount < 0 ? kNegative : kPositive); }

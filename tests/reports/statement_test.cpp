@@ -109,17 +109,37 @@ TEST_F(Statement, BalancesBelowZeroInColour4WithoutASign) {
 }
 
 // Amounts and balances from a foreign file that do not fit their columns
-// show as stars within them, never running over the next column or the edge.
+// show as stars within them, never running over the next column or the edge;
+// a balance may take a tenth character up to the row area's edge at x 515.
 TEST_F(Statement, AmountsThatDoNotFitShowAsStars) {
   fill(
       2, [](int i) { return i == 1 ? 1500000.0 : 12345678.9; }, [](int) { return "+"; });
   expectText(348, 175, "1500000.00");
-  expectText(436, 175, "*********");
+  expectText(436, 175, "1500000.00");
   expectText(348, 185, "**********");
   expectText(436, 185, "*********");
   expectText(436, 124, "     0.00");
   expectText(436, 284, "*********");
-  for (const int y : {175, 185, 284}) expectText(508, y, " ");
+  for (const int y : {185, 284}) expectText(508, y, " ");
+  run();
+}
+
+// The balance of 1,500,000.01 fits x 436-515; paging to shorter balances
+// leaves nothing of the longer ones behind.
+TEST_F(Statement, ABalanceThatFitsTenCharactersIsShownAndClearedAgain) {
+  // +1500000.01, then debits of 100000: the balances fall by 100000 a row.
+  fill(
+      12, [](int i) { return i == 1 ? 1500000.01 : 100000.0; }, [](int i) { return i == 1 ? "+" : "-"; });
+  expectText(436, 124, "1400000.01");  // the last page opens after booking 2
+  expectText(436, 215, "900000.01");   // booking 7
+  script().key("Home");
+  expectText(436, 124, "     0.00");
+  expectText(508, 124, " ");
+  expectText(436, 175, "1500000.01");
+  expectText(436, 215, "1100000.01");  // booking 5
+  script().key("End");
+  expectText(436, 215, "900000.01");
+  expectText(508, 215, " ");
   run();
 }
 

@@ -161,6 +161,22 @@ TEST_F(FilterDialogTest, MinusAfterAKeptNegativeAmountStaysNegative) {
   EXPECT_EQ(filter().amountTo, -records::balanceLimit());
 }
 
+// A bound shows as a number wherever it fits between the field's edges (11
+// characters), as stars only where it does not.
+TEST_F(FilterDialogTest, BoundsThatFitTheirFieldShowAsNumbers) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"1000000", "1000000.00"}, {"99999999", "99999999.00"}, {"999999999", "*********"}};
+  open();
+  for (const auto& c : cases) {
+    t.script().click(300, 340).key("Ctrl-L").type(c.typed).key("Enter");
+    t.script().check([&, c](Machine&) { EXPECT_EQ(shown()[5], c.shown) << c.typed; });
+  }
+  finish();
+  EXPECT_EQ(filter().amountTo, 999999999.0);
+}
+
 TEST_F(FilterDialogTest, FilterFileIsReadOnlyWhenAskedAndABadOneKeepsTheValues) {
   // A valid file is not read at start-up.
   settings::FilterSettings stored{"MIETE", "01.01.1995", "31.12.1995", 1.0, 2.0};

@@ -40,6 +40,10 @@ TEST(CalculatorEngine, KeySequences) {
       {"0.12999999=", padded("0.13")},  // rounding carries into the shown decimals
       {"9.99999999=", padded("10")},
       {"2-5=", padded("-3")},
+      {"10.2-10-0.2=", padded("0")},  // a tiny rest below zero shows no sign
+      {"19.99-9.99-10=", padded("0")},
+      {"0.3-0.1-0.2=", padded("0")},
+      {"0-0.0000001=", padded("-0.0000001")},  // a rest that shows keeps its sign
       {"5/0=", padded("0")},
       {"2147483639=", padded("2147483639")},
       {"2147483640=", "0", true},
