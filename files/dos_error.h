@@ -35,6 +35,8 @@ inline constexpr int kAccessDenied = 5;
 inline constexpr int kInvalidHandle = 6;
 // A file larger than its format allows: more than the program may hold.
 inline constexpr int kInsufficientMemory = 8;
+// A file that is not a whole number of its records.
+inline constexpr int kInvalidFormat = 11;
 inline constexpr int kUnknownDrive = 15;
 inline constexpr int kNoMoreFiles = 18;
 inline constexpr int kSeekError = 25;

@@ -72,13 +72,15 @@ bool saveMasterData(std::string_view dataPath, const MasterData& record) {
   std::array<std::uint8_t, MasterData::kSize> bytes{};
   record.write(bytes);
   using Content = std::optional<std::vector<std::uint8_t>>;
+  bool damaged = false;
   const auto result =
       files::rewriteFile(masterDataPath(dataPath), files::maxFileBytes(MasterData::kSize, account::kMaxListRecords),
                          [&](const Content& old) {
                            std::vector<std::uint8_t> content = old.value_or(std::vector<std::uint8_t>{});
-                           // A short record at the end is dropped, so that an appended record
-                           // starts on a record boundary.
-                           content.resize(content.size() / MasterData::kSize * MasterData::kSize);
+                           if (content.size() % MasterData::kSize != 0) {
+                             damaged = true;
+                             return Content();
+                           }
                            bool replaced = false;
                            for (std::size_t at = 0; at + MasterData::kSize <= content.size(); at += MasterData::kSize) {
                              if (keyOf(std::span(content).subspan(at, MasterData::kSize)) == record.accountNumber) {
@@ -90,6 +92,7 @@ bool saveMasterData(std::string_view dataPath, const MasterData& record) {
                            if (!replaced) content.insert(content.end(), bytes.begin(), bytes.end());
                            return Content(std::move(content));
                          });
+  if (damaged) files::setLastDosError(files::dos::kInvalidFormat);
   return result == files::RewriteResult::Written;
 }
 

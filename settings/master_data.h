@@ -45,7 +45,9 @@ MasterDataLoad loadMasterData(std::string_view dataPath, MasterData& record);
 // Puts the record into STAMM.DAT: over the record of the same number, which
 // keeps its place, or appended after the others; the file is created when
 // missing. The whole file is replaced under the lock, so a failure (false,
-// DOS code kept) leaves it as it was.
+// DOS code kept) leaves it as it was. A file that ends in a short record is
+// left alone (code 11, invalid format): the record cut short may be what is
+// left of someone's master data.
 bool saveMasterData(std::string_view dataPath, const MasterData& record);
 
 // Takes every master-data record of number out of STAMM.DAT in the data

@@ -77,10 +77,16 @@ TEST_F(MasterDataFileTest, MissingFileShortTailAndFailedWrite) {
   EXPECT_EQ(files::lastDosError(), files::dos::kFileNotFound);
   EXPECT_EQ(bytesOf(m), bytesOf(record("123", "")));
 
-  // A short record at the end is dropped, the new one starts on a boundary.
-  Bytes old = bytesOf(record("7", "SIEBEN"));
-  testing_support::append(old, Bytes(50, 0x11));
-  testing_support::writeBytes(file(), old);
+  // A file that ends in a short record is left as it is: the record cut
+  // short is refused, not dropped.
+  Bytes damaged = bytesOf(record("7", "SIEBEN"));
+  testing_support::append(damaged, Bytes(50, 0x11));
+  testing_support::writeBytes(file(), damaged);
+  EXPECT_FALSE(settings::saveMasterData(dir.path(), record("8", "ACHT")));
+  EXPECT_EQ(files::dosErrorText(), "FEHLER: FALSCHES FORMAT");
+  EXPECT_EQ(readBytes(file()), damaged);
+  EXPECT_EQ(testing_support::listDirectory(dir.path()), std::vector<std::string>{"STAMM.DAT"});
+  testing_support::writeBytes(file(), bytesOf(record("7", "SIEBEN")));
   ASSERT_TRUE(settings::saveMasterData(dir.path(), record("8", "ACHT")));
   Bytes expected = bytesOf(record("7", "SIEBEN"));
   testing_support::append(expected, bytesOf(record("8", "ACHT")));
