@@ -11,6 +11,7 @@
 #include "account/account_files.h"
 #include "account/account_list.h"
 #include "files/fault_injection.h"
+#include "files/record_file.h"
 #include "fixcost/card_file.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
@@ -317,6 +318,135 @@ TEST_F(BookingRunTest, DecliningOrFailingBooksNothingAndLeavesTheCardDue) {
   unchanged("write failed");
   t.script().key("Alt-X");  // nothing booked: no question
   ASSERT_TRUE(t.run());
+}
+
+// The card's new date goes into the card file together with each booking:
+// a run that ends before the cards are saved books nothing twice.
+TEST_F(BookingRunTest, EachBookingPutsTheCardsDateIntoTheCardFileAtOnce) {
+  saveAccount("100", {salary});
+  saveAccount("200", {rent});
+  writeCards({card("MIETE", "100", "200", 100), card("STROM", "100", "200", 7)});
+  t.script().key("Ctrl-B");
+  answer(soll, "J");
+  answer(haben, "J");
+  answer(soll, "N");
+  answer(haben, "N");
+  t.look([this] {
+    const Bytes cards = readBytes(data("TALOZYK.DAT"));
+    ASSERT_EQ(cards.size(), 2 * FixedCostCard::kSize);
+    fixcost::CardList onDisk;
+    ASSERT_EQ(fixcost::readCardFile(onDisk, data("TALOZYK.DAT")), fixcost::CardFileLoad::Loaded);
+    EXPECT_EQ(onDisk.cards().front().autoBooking, "15.03.1995");
+    EXPECT_EQ(onDisk.cards().back().autoBooking, "00.00.0000");
+  });
+  t.script().key("Alt-X");
+  answer("TALOZYK UPDATE SPEICHERN", "N");  // the cards are not saved: the date is on disk anyway
+  ASSERT_TRUE(t.run());
+
+  TalozykRun again;
+  for (const char* name : {"KONTO.LST", "Y0000000.100", "Y0000000.200", "TALOZYK.DAT"}) {
+    std::filesystem::copy_file(data(name), again.programDir / name);
+  }
+  again.script().key("Ctrl-B");
+  again.script().move(320, 230);  // MIETE is not due
+  again.script().move(320, 230);
+  again.look([&again] { EXPECT_EQ(again.question(), "[SOLL] BUCHUNG DURCHFÜHREN"_cp); });  // STROM still is
+  again.script().key("N").move(320, 230).key("N");
+  again.script().key("Alt-X");
+  ASSERT_TRUE(again.run());
+  EXPECT_TRUE(again.statusWasShown("MIETE SCHON GEBUCHT.."));
+  EXPECT_EQ(readBytes(again.programDir / "Y0000000.100").size(), 2 * Booking::kSize);
+  EXPECT_EQ(readBytes(again.programDir / "Y0000000.200").size(), 2 * Booking::kSize);
+}
+
+// Another copy of TALOZYK booked the card since this one loaded the cards:
+// the card file says so under the lock, and the card is not booked again.
+TEST_F(BookingRunTest, ACardBookedByAnotherCopyMeanwhileIsNotBookedAgain) {
+  saveAccount("100", {salary});
+  saveAccount("200", {rent});
+  writeCards({card("MIETE", "100", "200", 100), card("STROM", "100", "200", 7)});
+  const Bytes file100 = readBytes(fileOf("100")), file200 = readBytes(fileOf("200"));
+  t.look([this] { writeCards({card("MIETE", "100", "200", 100, "15.03.1995"), card("STROM", "100", "200", 7)}); });
+  t.script().key("Ctrl-B");
+  answer(soll, "J");  // MIETE: booked by the other copy, no payee question follows
+  answer(soll, "J");
+  answer(haben, "J");
+  t.look([&, this] {
+    EXPECT_TRUE(t.statusWasShown("MIETE SCHON GEBUCHT.."));
+    EXPECT_EQ(cardAt(0).autoBooking, "15.03.1995");
+    EXPECT_EQ(readBytes(fileOf("100")), file100 + bytesOf(booked("STROM", 7, "-")));
+    EXPECT_EQ(readBytes(fileOf("200")), file200 + bytesOf(booked("STROM", 7, "+")));
+    fixcost::CardList onDisk;
+    ASSERT_EQ(fixcost::readCardFile(onDisk, data("TALOZYK.DAT")), fixcost::CardFileLoad::Loaded);
+    EXPECT_EQ(onDisk.cards().back().autoBooking, "15.03.1995");
+    EXPECT_EQ(list()[0].count, 2);
+    EXPECT_EQ(list()[1].count, 2);
+  });
+  // A card file whose cards are others now: the run stops at the first
+  // booking and books nothing.
+  t.look([this] {
+    t.talozyk.cards.current()->autoBooking = "00.00.0000";
+    writeCards({card("GAS", "100", "200", 3)});
+  });
+  t.script().key("Ctrl-B");
+  nextCard();
+  answer(soll, "J");
+  t.look([&, this] {
+    EXPECT_TRUE(t.statusWasShown("WARNUNG: FIXKOSTENDATEI WURDE GEÄNDERT"_cp));
+    EXPECT_EQ(t.statusText(), "OK: BUCHUNGEN ABGESCHLOSSEN..");
+    EXPECT_EQ(readBytes(fileOf("100")), file100 + bytesOf(booked("STROM", 7, "-")));
+  });
+  t.script().key("Alt-X");
+  answer("TALOZYK UPDATE SPEICHERN", "N");
+  ASSERT_TRUE(t.run());
+}
+
+// Cards that were not all loaded cannot be saved with their new dates: the
+// run books nothing.
+TEST_F(BookingRunTest, ARunIsRefusedWhenTheCardFileWasNotLoadedWhole) {
+  saveAccount("100", {salary});
+  saveAccount("200", {rent});
+  {
+    fixcost::CardList many;
+    for (int i = 0; i < fixcost::CardList::kMaxCards; ++i) ASSERT_TRUE(many.appendCard(card("MIETE", "100", "200", 1)));
+    Bytes cards = files::recordBytes(many.cards());
+    testing_support::append(cards, files::recordBytes(std::vector<FixedCostCard>{card("MIETE", "100", "200", 1)}));
+    testing_support::writeBytes(data("TALOZYK.DAT"), cards);
+  }
+  const Bytes file100 = readBytes(fileOf("100")), listBefore = readBytes(data("KONTO.LST"));
+  t.script().key("Ctrl-B");
+  t.look([this] { EXPECT_EQ(t.statusText(), "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp); });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+  EXPECT_EQ(readBytes(fileOf("100")), file100);
+  EXPECT_EQ(readBytes(data("KONTO.LST")), listBefore);
+}
+
+// A booking never goes onto an account file that TALOBUCH would refuse, nor
+// makes one: the side is refused with the text TALOBUCH shows, the files stay.
+TEST_F(BookingRunTest, ADamagedOrFullAccountFileIsLeftAsItIs) {
+  saveAccount("100", {salary});
+  saveAccount("200", {rent});
+  const Bytes whole = readBytes(fileOf("100"));
+  const Bytes damaged(whole.begin(), whole.begin() + 51);
+  testing_support::writeBytes(fileOf("100"), damaged);
+  Bytes full;
+  for (std::size_t i = 0; i < account::Account::kMaxLoadedBookings; ++i) testing_support::append(full, bytesOf(rent));
+  testing_support::writeBytes(fileOf("200"), full);
+  const Bytes listBefore = readBytes(data("KONTO.LST"));
+  writeCards({card("MIETE", "100", "200", 100)});
+  t.script().key("Ctrl-B");
+  answer(soll, "J");
+  answer(haben, "J", "FEHLER: UNGÜLTIGES DATEIFORMAT"_cp);
+  t.look([this] {
+    EXPECT_TRUE(t.statusWasShown("FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp));
+    EXPECT_EQ(cardAt(0).autoBooking, "00.00.0000");
+  });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+  EXPECT_EQ(readBytes(fileOf("100")), damaged);
+  EXPECT_EQ(readBytes(fileOf("200")), full);
+  EXPECT_EQ(readBytes(data("KONTO.LST")), listBefore);
 }
 
 TEST_F(BookingRunTest, NoCards) {
