@@ -57,14 +57,20 @@ using Bytes = std::vector<std::uint8_t>;
 // How many records of now are not among the records of before, each record
 // of before standing for one of now.
 int recordsNotIn(const Bytes& now, const Bytes& before) {
-  std::map<Bytes, int> known;
+  using Record = std::array<std::uint8_t, Booking::kSize>;
+  const auto record = [](std::span<const std::uint8_t> r) {
+    Record out{};
+    std::copy(r.begin(), r.end(), out.begin());
+    return out;
+  };
+  std::map<Record, int> known;
   files::forEachRecord(before, Booking::kSize, [&](std::span<const std::uint8_t> r) {
-    ++known[Bytes(r.begin(), r.end())];
+    ++known[record(r)];
     return true;
   });
   int extra = 0;
   files::forEachRecord(now, Booking::kSize, [&](std::span<const std::uint8_t> r) {
-    int& left = known[Bytes(r.begin(), r.end())];
+    int& left = known[record(r)];
     if (left > 0) {
       --left;
     } else {
