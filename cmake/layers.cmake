@@ -66,17 +66,16 @@ talo_layer(settings/ui       TARGET settings_ui       USES settings_data palette
 talo_layer(reports/ui        TARGET reports           USES report_lines account_ui settings_data fields toolkit records)
 talo_layer(program           TARGET program           USES toolkit settings_data palette files)
 # The programs: none uses another.
-talo_layer(shell             TARGET shell             USES program reports account_ui settings_ui fields toolkit)
-talo_layer(fixcost/ui        TARGET fixcost           USES fixcost_data program report_lines account_data fields toolkit)
-talo_layer(install           TARGET installer         USES files text platform)
-talo_layer(deltool           TARGET deltool           USES account_data settings_data files platform)
-talo_layer(export            TARGET export            USES account_data settings_data report_lines files platform)
+# Their libraries' rows are in the program list, cmake/programs.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/programs.cmake)
+foreach(program IN LISTS TALO_PROGRAMS)
+  talo_layer(${TALO_PROGRAM_${program}_LIBRARY_FOLDER} TARGET ${TALO_PROGRAM_${program}_LIBRARY} USES ${TALO_PROGRAM_${program}_USES})
+endforeach()
 # The launcher: the command line of every program, the host of each program
-# with a screen, and the executables of cmake/programs.cmake, each made from
-# the one launcher/main.cpp with its program's library.
+# with a screen, and the executables of the program list, each made from the
+# one launcher/main.cpp with its program's library.
 talo_layer(launcher          TARGET launcher_command  USES files platform)
 talo_layer(launcher          TARGET launcher          USES launcher_command files platform_sdl platform_curses)
-include(${CMAKE_CURRENT_LIST_DIR}/programs.cmake)
 set(screen_libraries "")
 foreach(program IN LISTS TALO_PROGRAMS)
   if(TALO_PROGRAM_${program}_COMMAND_LINE)
