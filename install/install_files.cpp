@@ -1,4 +1,6 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +10,9 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "files/dos_error.h"
 #include "files/file_services.h"
@@ -68,6 +72,41 @@ class Descriptor {
   int fd_;
 };
 
+// The name a copy is written under before it takes the target's name.
+std::string temporaryName(pid_t pid) { return "~" + std::to_string(pid) + ".TMP"; }
+
+// The process that wrote a copy under this temporary name; nothing for any
+// other name.
+std::optional<pid_t> writerOfTemporary(std::string_view name) {
+  if (name.size() < 6 || !name.starts_with('~') || !name.ends_with(".TMP")) return std::nullopt;
+  const std::string_view digits = name.substr(1, name.size() - 5);
+  if (digits.size() > 9 || digits.front() == '0' ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  return static_cast<pid_t>(std::stol(std::string(digits)));
+}
+
+// Removes the copies that earlier runs left in the target when they ended
+// in the middle: temporary names of processes that no longer run. Every
+// other file, and the copy of an INSTALL still running, stays.
+void removeLeftCopies(const std::string& targetDirectory) {
+  const auto host = files::resolveHostPath(targetDirectory);
+  if (!host) return;
+  DIR* dir = opendir(host->c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> left;
+  while (const dirent* entry = readdir(dir)) {
+    const auto writer = writerOfTemporary(entry->d_name);
+    if (writer && ::kill(*writer, 0) != 0 && errno == ESRCH) left.push_back(*host + entry->d_name);
+  }
+  closedir(dir);
+  for (const std::string& path : left) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(path.c_str());
+  }
+}
+
 // The bytes of source into a new file beside target, with the source's
 // permissions and time stamps, then renamed over target. On failure the
 // DOS code is set and nothing new stays behind.
@@ -87,8 +126,7 @@ bool copyFile(Installer& in, const std::string& source, const std::string& targe
   if (stat(targetHost->c_str(), &old) == 0 && (!S_ISREG(old.st_mode) || files::isReadOnly(old))) {
     return files::failWith(files::dos::kAccessDenied);
   }
-  const std::string temporary =
-      targetHost->substr(0, targetHost->find_last_of('/') + 1) + "~" + std::to_string(getpid()) + ".TMP";
+  const std::string temporary = targetHost->substr(0, targetHost->find_last_of('/') + 1) + temporaryName(getpid());
   // The copy may be written by its owner, as a DOS copy of a write-protected
   // medium's file is: the next installation replaces it.
   Descriptor to(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, (st.st_mode & 0777) | S_IWUSR));
@@ -226,6 +264,7 @@ void installFiles(Installer& in) {
   const std::optional<std::string> target = askTarget(in);
   if (target) {
     in.targetDirectory = *target;
+    removeLeftCopies(in.targetDirectory);
     for (std::size_t i = 0; i < kFileCount; ++i) {
       if (kSourceNames[i].empty()) continue;
       if (!copyProductFile(in, kSourceNames[i], kTargetNames[i])) {

@@ -18,6 +18,7 @@
 #include "platform/scripted/png.h"
 #include "platform/scripted/screen_text.h"
 #include "platform/scripted/scripted_backend.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 using platform::Machine;
@@ -328,6 +329,44 @@ TEST_F(InstallerTest, AShortWriteIsAFailureAndLeavesNoFileUnderTheTargetName) {
   const auto names = testing_support::listDirectory(target.path());
   EXPECT_EQ(std::count(names.begin(), names.end(), "TALOBUCH.ICN"), 0);
   for (const std::string& n : names) EXPECT_FALSE(n.ends_with(".TMP")) << n;
+}
+
+// An INSTALL ended by the system in the middle of a copy (here by the file
+// size limit's signal) leaves its partial copy; the next INSTALL into that
+// target removes it, and nothing else: not the copy of an INSTALL still
+// running (process 1 stands for it), not other files.
+TEST_F(InstallerTest, TheNextInstallationRemovesTheCopyOfAKilledOne) {
+  const TempDir target;
+  const std::vector<std::string> others = {"~1.TMP", "~12X.TMP", "~0.TMP", "NOTIZ.TMP", "~123.TMP.BAK", "X~123.TMP"};
+  for (const std::string& name : others) testing_support::writeBytes(target / name, {'N'});
+  std::filesystem::create_directory(target / "~999999999.TMP");
+  const pid_t killed = testing_support::startChild([&] {
+    rlimit small{35000, 35000};  // the programs fit, TALOBUCH.ICN (41000 bytes) does not
+    rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGXFSZ, SIG_DFL);
+    script().key("Enter").key("Ctrl-L").type(target.path()).key("Enter");
+    setrlimit(RLIMIT_FSIZE, &small);
+    install::runInstaller(machine);
+    return 0;
+  });
+  int status = 0;
+  ASSERT_EQ(waitpid(killed, &status, 0), killed);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::string leftover = "~" + std::to_string(killed) + ".TMP";
+  EXPECT_EQ(testing_support::readBytes(target / leftover).size(), 35000u);
+  EXPECT_FALSE(std::filesystem::exists(target / "TALOBUCH.ICN"));
+
+  script().key("Enter").key("Ctrl-L").type(target.path()).key("Enter");
+  run();
+  for (const char* name : {"TALOBUCH", "TALOBUCH.ICN", "TALOBUCH.DOC", "TALOZYK", "TALOWEG", "TALO"}) {
+    EXPECT_EQ(testing_support::readBytes(target / name), testing_support::readBytes(source / name)) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(target / leftover));
+  for (const std::string& name : others)
+    EXPECT_EQ(testing_support::readBytes(target / name), std::vector<std::uint8_t>{'N'}) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(target / "~999999999.TMP"));
+  EXPECT_EQ(testing_support::listDirectory(target.path()).size(), 6 + others.size() + 1);
 }
 
 TEST_F(InstallerTest, TheSourceDirectoryIsNoTarget) {
