@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/account_files.h"
+#include "account/backup_exchange.h"
 #include "account/ui/booking_window.h"
 #include "account/ui/load_save.h"
 #include "files/dos_error.h"
@@ -29,8 +30,6 @@ constexpr Rect kDeleteBackupLine{160, 305, 480, 320};
 constexpr Rect kSwapLine{160, 330, 480, 345};
 constexpr Rect kOkIcon{450, 360, 480, 390};
 constexpr Rect kCloseBox{145, 250, 170, 270};
-
-constexpr std::string_view kTemporaryName = "TEMP.KTO";
 
 // Every operation ends with the pointer confined to the window and shown.
 class OperationFrame {
@@ -95,22 +94,6 @@ bool reportRemoval(Ui& ui, const ListRemoval& removal) {
   return false;
 }
 
-// The renames of the exchange under the data directory's lock, so that no
-// other program writes the files in between. Without an account file
-// nothing is renamed (code 2): the backup would stay behind as TEMP.KTO.
-// False after the first rename that fails (its DOS code kept); the names
-// reached so far stay.
-bool renameThroughTemporary(const std::string& current, const std::string& backup, const std::string& temporary) {
-  const auto lock = files::FileLock::acquire(current);
-  if (!lock) return false;
-  if (!files::fileExists(current, files::kAllAttributes)) {
-    files::setLastDosError(files::dos::kFileNotFound);
-    return false;
-  }
-  return files::renameFile(backup, temporary) && files::renameFile(current, backup) &&
-         files::renameFile(temporary, current);
-}
-
 }  // namespace
 
 void deleteAccountFiles(Session& s, const MasterDataRemoval& removeMasterData) {
@@ -159,24 +142,21 @@ void swapWithBackup(Session& s) {
   Ui& ui = s.ui;
   OperationFrame frame(ui);
   if (!askYesNo(ui, "KONTO " + s.account.number + " BACKUP TAUSCHEN")) return;
-  // The reload would drop unsaved bookings: they are offered for saving
-  // into the account file only, so that the backup stays to be exchanged
-  // and the changes become the backup.
-  if (!s.account.saved() && askYesNo(ui, s.account.number + " SPEICHERN") &&
-      saveKeepingBackup(s) != SaveOutcome::Saved) {
-    return;
+  // An exchange that ended halfway is completed instead of starting another.
+  if (!completeLeftExchange(s.settings.dataPath, s.account.number)) {
+    // The reload would drop unsaved bookings: they are offered for saving
+    // into the account file only, so that the backup stays to be exchanged
+    // and the changes become the backup.
+    if (!s.account.saved() && askYesNo(ui, s.account.number + " SPEICHERN") &&
+        saveKeepingBackup(s) != SaveOutcome::Saved) {
+      return;
+    }
+    if (!exchangeWithBackup(s.settings.dataPath, s.account.number)) {
+      showStatus(ui, files::dosErrorText());
+      return;
+    }
   }
   showStatus(ui, "");
-  const std::optional<std::string> current = accountFileName(s.settings.dataPath, s.account.number, false);
-  const std::optional<std::string> backup = accountFileName(s.settings.dataPath, s.account.number, true);
-  if (!current || !backup) {
-    showStatus(ui, files::dosErrorText(files::dos::kFileNotFound));
-    return;
-  }
-  if (!renameThroughTemporary(*current, *backup, s.settings.dataPath + std::string(kTemporaryName))) {
-    showStatus(ui, files::dosErrorText());
-    return;
-  }
   reloadAccount(s);
   if (!updateAccountList(s.account, s.settings.dataPath)) showStatus(ui, files::dosErrorText());
 }

@@ -23,7 +23,8 @@ void deleteBackupFile(Session& s);
 // Exchanges the account file and its backup by renaming them through
 // TEMP.KTO, then reloads the account. A changed account is offered for
 // saving into its file first, the backup left alone; a failed save stops
-// the exchange.
+// the exchange. An exchange of the account left halfway is completed
+// instead.
 void swapWithBackup(Session& s);
 
 }  // namespace account

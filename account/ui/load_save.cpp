@@ -3,6 +3,7 @@
 #include "account/account_file.h"
 #include "account/account_files.h"
 #include "account/account_list.h"
+#include "account/backup_exchange.h"
 #include "account/ui/account_chooser.h"
 #include "account/ui/booking_window.h"
 #include "fields/line_editor.h"
@@ -58,6 +59,9 @@ void openChosenAccount(Session& s, const std::string& number) {
     showStatus(s.ui, kBadAccountNumberText);
     return;
   }
+  // An exchange with the backup that ended halfway is completed first, as
+  // the exchange would have: the list then holds the account it made.
+  const bool exchanged = completeLeftExchange(s.settings.dataPath, number);
   const LoadResult result = readAccountFile(s.account, *path);
   if (result == LoadResult::NotOpened) {
     const int code = files::lastDosError();
@@ -72,6 +76,9 @@ void openChosenAccount(Session& s, const std::string& number) {
     clearBookingFields(s);
     showAccountNumber(s.ui, number);
     showLoadResult(s, result);
+    if (exchanged && result == LoadResult::Loaded && !updateAccountList(s.account, s.settings.dataPath)) {
+      showStatus(s.ui, files::dosErrorText());
+    }
   }
   showBookingsOrClear(s);
 }

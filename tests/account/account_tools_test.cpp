@@ -12,6 +12,7 @@
 #include "settings/master_data.h"
 #include "settings/settings.h"
 #include "tests/support/account_bytes.h"
+#include "tests/support/child_process.h"
 #include "tests/support/talobuch_run.h"
 
 using account::Booking;
@@ -294,6 +295,96 @@ TEST_F(AccountToolsTest, ALeftoverTemporaryFileStopsTheSwap) {
   EXPECT_EQ(readBytes(data("TEMP.KTO")), leftover);
   EXPECT_EQ(readBytes(current()), accountFile(kCurrent));
   EXPECT_EQ(readBytes(backup()), accountFile(kBackup));
+}
+
+// TALOBUCH ended right before each rename of the exchange, then started
+// again and the account loaded: it is always found. Ended before the third
+// rename (no account file, its bookings under the backup name, the backup
+// under TEMP.KTO) the load completes the exchange and the list follows.
+TEST(AccountExchange, EndedBeforeAnyRenameTheAccountIsFoundAgain) {
+  using Names = std::vector<std::string>;
+  const Bytes current = accountFile(kCurrent), backup = accountFile(kBackup);
+  struct Case {
+    int endedAt;
+    Names namesLeft;
+    int countLoaded;
+    Bytes y, z, list;
+  } cases[] = {
+      {1, {"KONTO.LST", "Y0000004.711", "Z0000004.711"}, 3, current, backup, listEntry("4711", 3, 65, "+")},
+      {2, {"KONTO.LST", "TEMP.KTO", "Y0000004.711"}, 3, current, {}, listEntry("4711", 3, 65, "+")},
+      {3, {"KONTO.LST", "TEMP.KTO", "Z0000004.711"}, 2, backup, current, listEntry("4711", 2, 70, "+")},
+  };
+  for (const Case& c : cases) {
+    TalobuchRun ended;
+    const std::string dir = ended.programDir.path();
+    writeBytes(dir + "Y0000004.711", current);
+    writeBytes(dir + "Z0000004.711", backup);
+    writeBytes(dir + "KONTO.LST", listEntry("4711", 3, 65, "+"));
+    ended.script().check([&](Machine&) {
+      ended.talobuch.account.number = "4711";
+      account::reloadAccount(ended.talobuch.session);
+    });
+    ended.script().click(595, 270).key("F3").check(
+        [&](Machine&) { files::fault::arm(c.endedAt, files::fault::Effect::EndRun, files::fault::Step::Rename); });
+    ended.script().key("J");
+    EXPECT_EQ(testing_support::runInChild([&] { return ended.run() ? 0 : 1; }), files::fault::kEndRunExitCode);
+    Names names = testing_support::listDirectory(dir);
+    std::erase(names, "TALOBUCH.ICN");
+    EXPECT_EQ(names, c.namesLeft) << c.endedAt;
+
+    TalobuchRun later;
+    later.script().check([&](Machine&) { later.talobuch.settings.dataPath = dir; });
+    later.script().click(560, 70).key("Enter").check([&](Machine&) {
+      EXPECT_EQ(later.talobuch.account.number, "4711") << c.endedAt;
+      EXPECT_EQ(later.talobuch.account.count(), c.countLoaded) << c.endedAt;
+    });
+    later.script().key("Alt-X");
+    ASSERT_TRUE(later.run());
+    EXPECT_EQ(readBytes(dir + "Y0000004.711"), c.y) << c.endedAt;
+    if (!c.z.empty()) EXPECT_EQ(readBytes(dir + "Z0000004.711"), c.z) << c.endedAt;
+    if (c.endedAt == 2) EXPECT_EQ(readBytes(dir + "TEMP.KTO"), backup);  // not known to be this account's
+    if (c.endedAt == 3) EXPECT_FALSE(std::filesystem::exists(dir + "TEMP.KTO"));
+    EXPECT_EQ(readBytes(dir + "KONTO.LST"), c.list) << c.endedAt;
+  }
+}
+
+// The third rename refused: F3 again completes that exchange, once.
+TEST_F(AccountToolsTest, AnExchangeLeftHalfwayIsCompletedByTheNext) {
+  setUp();
+  open().key("F3").check(
+      [](Machine&) { files::fault::arm(3, files::fault::Effect::Fail, files::fault::Step::Rename, EACCES); });
+  t.script().key("J").check([](Machine&) { files::fault::disarm(); });
+  t.look([this] {
+    EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
+    EXPECT_EQ(files(), (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "TEMP.KTO", "Z0000004.711"}));
+  });
+  t.script().key("F3").key("J");
+  t.look([this] {
+    EXPECT_EQ(files(), (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "Y0000004.711", "Z0000004.711"}));
+    EXPECT_EQ(readBytes(current()), accountFile(kBackup));
+    EXPECT_EQ(readBytes(backup()), accountFile(kCurrent));
+    EXPECT_EQ(account().count(), 2);
+    EXPECT_EQ(readBytes(data("KONTO.LST")), concat({listEntry("123", 1, 5, "+"), listEntry("4711", 2, 70, "+"),
+                                                    listEntry("99", 2, 7, "-"), listEntry("4711", 2, 70, "+")}));
+  });
+  finish();
+}
+
+// A TEMP.KTO that cannot be this account's (the account was deleted with
+// F1, its backup kept, so KONTO.LST has no entry for it) is left alone: the
+// load offers a new account as for any missing file.
+TEST_F(AccountToolsTest, AnotherAccountsTemporaryFileIsNeverTaken) {
+  setUp();
+  const Bytes foreign = accountFile({booking("09.09.1994", 7, "+", "FREMD")});
+  open().key("F1").key("J").key("Enter").key("Esc");
+  t.script().check([&](Machine&) { writeBytes(data("TEMP.KTO"), foreign); });
+  t.script().click(560, 70).key("Ctrl-L").type("4711").key("Enter");
+  t.look([this] { EXPECT_EQ(t.statusText(), "FEHLER: KEIN KONTO ANGELEGT.."); });
+  t.script().key("N").key("Alt-X").key("N");
+  ASSERT_TRUE(t.run());
+  EXPECT_EQ(readBytes(data("TEMP.KTO")), foreign);
+  EXPECT_EQ(readBytes(backup()), accountFile(kBackup));
+  EXPECT_FALSE(std::filesystem::exists(current()));
 }
 
 // A list that cannot be cleaned is reported in place of the success text;
