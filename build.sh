@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev
+packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libexpat1-dev
           libncurses-dev libgtest-dev libgmock-dev console-data desktop-file-utils tmux
           python3)
 read -r -a extra_packages <<< "${TALO_EXTRA_PACKAGES:-}"

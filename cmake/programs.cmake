@@ -52,7 +52,7 @@ talo_program(TALOWEG FOLDER deltool
              LIBRARY deltool USES account_data settings_data files platform
              ENTRY deltool/entry.h deltool::kTalowegEntry COMMAND_LINE)
 talo_program(TALO FOLDER export
-             LIBRARY export USES account_data settings_data report_lines files platform
+             LIBRARY export USES bankimport account_data settings_data report_lines files platform
              ENTRY export/entry.h exporter::kTaloEntry COMMAND_LINE)
 talo_program(INSTALL FOLDER install
              LIBRARY installer USES files text platform

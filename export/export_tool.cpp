@@ -10,6 +10,8 @@
 #include "account/account_list.h"
 #include "export/account_export.h"
 #include "export/entry.h"
+#include "export/journal.h"
+#include "export/statement_import.h"
 #include "files/dos_error.h"
 #include "files/file_services.h"
 #include "files/host_path.h"
@@ -32,15 +34,26 @@ constexpr std::string_view kUsage =
     "      --excel: mit \";\" und Dezimalkomma für deutsche Tabellenkalkulationen\n"
     "  TALO [--data VERZEICHNIS] statement KONTONUMMER\n"
     "      das Konto als Kontoauszug in Textform (UTF-8)\n"
+    "  TALO [--data VERZEICHNIS] journal KONTONUMMER\n"
+    "      das Konto als Journal für ledger und hledger, mit dem Saldo nach\n"
+    "      jeder Buchung\n"
+    "  TALO [--data VERZEICHNIS] import KONTONUMMER DATEI... [--dry-run]\n"
+    "                                   [--rules REGELDATEI]\n"
+    "      Kontoauszüge der Bank (camt.052/053/054, MT940, CSV) in das Konto\n"
+    "      übernehmen; --dry-run zeigt nur, was dazukäme; --rules beschreibt\n"
+    "      eine CSV-Datei, deren Spalten nicht erkannt werden\n"
     "  TALO --help | --version\n"
     "\n"
     "Die Ausgabe geht auf die Standardausgabe. Ohne --data gilt das\n"
-    "Datenverzeichnis aus TALOBUCH.CFG. Die Dateien werden nur gelesen.\n"
+    "Datenverzeichnis aus TALOBUCH.CFG. Nur import ändert Dateien.\n"
     "Rückgabewert: 0 in Ordnung, 1 Fehler in den Daten, 2 falscher Aufruf.\n";
 
 struct Request {
-  enum Command { List, Csv, Statement } command = List;
+  enum Command { List, Csv, Statement, Journal, Import } command = List;
   bool excel = false;
+  bool dryRun = false;
+  std::optional<std::string> rules;          // as given (UTF-8)
+  std::vector<std::string> files;            // as given (UTF-8)
   std::optional<std::string> dataDirectory;  // as given (UTF-8)
   std::string account;                       // as given (UTF-8)
 };
@@ -53,6 +66,10 @@ std::optional<Request> parse(const std::vector<std::string>& arguments) {
     const std::string& a = arguments[i];
     if (a == "--excel") {
       request.excel = true;
+    } else if (a == "--dry-run") {
+      request.dryRun = true;
+    } else if (a == "--rules" && i + 1 < arguments.size()) {
+      request.rules = arguments[++i];
     } else if (a == "--data" && i + 1 < arguments.size()) {
       request.dataDirectory = arguments[++i];
     } else if (a.starts_with("--data=")) {
@@ -66,13 +83,18 @@ std::optional<Request> parse(const std::vector<std::string>& arguments) {
   if (words.empty()) return std::nullopt;
   if (words[0] == "list" && words.size() == 1 && !request.excel) {
     request.command = Request::List;
-  } else if ((words[0] == "csv" || words[0] == "statement") && words.size() == 2) {
-    request.command = words[0] == "csv" ? Request::Csv : Request::Statement;
-    if (request.command == Request::Statement && request.excel) return std::nullopt;
+  } else if ((words[0] == "csv" || words[0] == "statement" || words[0] == "journal") && words.size() == 2) {
+    request.command = words[0] == "csv" ? Request::Csv : words[0] == "journal" ? Request::Journal : Request::Statement;
+    if (request.command != Request::Csv && request.excel) return std::nullopt;
     request.account = words[1];
+  } else if (words[0] == "import" && words.size() >= 3 && !request.excel) {
+    request.command = Request::Import;
+    request.account = words[1];
+    request.files.assign(words.begin() + 2, words.end());
   } else {
     return std::nullopt;
   }
+  if (request.command != Request::Import && (request.dryRun || request.rules)) return std::nullopt;
   if (request.dataDirectory && request.dataDirectory->empty()) return std::nullopt;
   return request;
 }
@@ -143,10 +165,27 @@ int runExportTool(const std::vector<std::string>& arguments, const ToolPlaces& p
       return kExitUsage;
     }
     number = *valid;
+    if (request->command == Request::Import) {
+      const int code = runImport({number, request->files, request->rules, request->dryRun}, dataPath, out, messages);
+      if (!out.flush()) {
+        writeMessage(messages, "FEHLER: Die Ausgabe konnte nicht geschrieben werden..");
+        return kExitDataError;
+      }
+      return code;
+    }
     const std::string path = *account::accountFileName(dataPath, number, false);
     fileName = cp437::toUtf8(path.substr(dataPath.size()));
-    read = request->command == Request::Csv ? writeCsv(path, request->excel ? kSpreadsheetCsv : kPlainCsv, out)
-                                            : writeStatement(path, number, today, out);
+    int badBooking = 0;
+    switch (request->command) {
+      case Request::Csv: read = writeCsv(path, request->excel ? kSpreadsheetCsv : kPlainCsv, out); break;
+      case Request::Journal: read = writeJournal(path, number, out, badBooking); break;
+      default: read = writeStatement(path, number, today, out); break;
+    }
+    if (badBooking > 0) {
+      writeMessage(messages,
+                   "FEHLER: Buchung " + std::to_string(badBooking) + " in " + fileName + " hat kein gültiges Datum..");
+      return kExitDataError;
+    }
   }
   if (read.status == FileRead::NotFound && request->command != Request::List) {
     messages.writeLine("FEHLER: Konto " + number + " nicht gefunden (keine Kontodatei " + cp437::fromUtf8(fileName) +
@@ -163,7 +202,7 @@ int runExportTool(const std::vector<std::string>& arguments, const ToolPlaces& p
 
 const platform::CommandProgram kTaloEntry{
     .name = "TALO",
-    .summary = "TALO - Konten als CSV oder als Kontoauszug in Textform ausgeben",
+    .summary = "TALO - Konten ausgeben (CSV, Auszug, Journal), Kontoauszüge der Bank übernehmen",
     .usage = kUsage,
     .checksItsOptions = true,
     .run = [](const std::vector<std::string>& arguments, const platform::ProgramPlaces& places) {

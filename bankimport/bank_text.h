@@ -1,0 +1,29 @@
+// The texts of bank files: telling UTF-8 from Windows-1252, and bringing a
+// text into code page 437 so that no letter is lost.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bankimport {
+
+// True when the bytes are well-formed UTF-8 (plain ASCII is).
+bool isUtf8(std::string_view bytes);
+
+// The UTF-8 form of a Windows-1252 text.
+std::string utf8OfWindows1252(std::string_view bytes);
+
+// The text of a file in UTF-8: without a leading byte order mark, and taken
+// as Windows-1252 when its bytes are not UTF-8.
+std::string utf8TextOf(std::string_view bytes);
+
+// The text in code page 437: a character it has stays itself, a letter it
+// lacks becomes its plain form (Š S, ł l, Œ OE), a few signs their usual
+// spelling (€ EUR, „ "), and anything else "?", so nothing goes unseen.
+// Control characters become blanks.
+std::string cp437OfUtf8(std::string_view utf8);
+
+// The same in upper case: "café" gives "CAFÉ", "łódź" "LODZ"; ß stays.
+std::string upperCp437OfUtf8(std::string_view utf8);
+
+}  // namespace bankimport

@@ -1,0 +1,381 @@
+#include "bankimport/camt_reader.h"
+
+#include <expat.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bankimport/bank_values.h"
+
+namespace bankimport {
+
+namespace {
+
+constexpr std::string_view kNamespaceStart = "urn:iso:std:iso:20022:tech:xsd:camt.05";
+constexpr std::size_t kMaxDepth = 64;
+constexpr std::size_t kMaxText = 16 * 1024;
+constexpr char kNamespaceSeparator = '|';
+
+// What a transaction of a batch entry tells.
+struct Transaction {
+  std::optional<std::int64_t> cents;
+  std::string currency;
+  std::optional<bool> debit;
+  std::string debtor, creditor, purpose, additional, reference, domainCode, proprietaryCode;
+};
+
+struct Entry {
+  long line = 0;
+  std::optional<std::int64_t> cents;
+  std::string currency, indicator, status, bookingDate, valueDate, reference, domainCode, proprietaryCode, additional;
+  std::vector<Transaction> transactions;
+};
+
+struct Balance {
+  std::string code, currency, indicator, date;
+  std::optional<std::int64_t> cents;
+};
+
+std::string localName(const XML_Char* name) {
+  const std::string_view full(name);
+  const std::size_t at = full.rfind(kNamespaceSeparator);
+  return std::string(at == std::string_view::npos ? full : full.substr(at + 1));
+}
+
+void appendWord(std::string& to, std::string_view text) {
+  if (text.empty()) return;
+  if (!to.empty()) to += ' ';
+  to += text;
+}
+
+// The bank transaction code as "DOMAIN-FAMILY-SUBFAMILY".
+void addCodePart(std::string& code, std::string_view part) {
+  if (!code.empty()) code += '-';
+  code += part;
+}
+
+class CamtReader {
+ public:
+  explicit CamtReader(XML_Parser parser) : parser_(parser) {}
+
+  void start(const XML_Char* name, const XML_Char** attributes) {
+    if (failed()) return;
+    std::string local = localName(name);
+    if (path_.empty()) {
+      const std::string_view full(name);
+      if (local != "Document" || !full.starts_with(kNamespaceStart)) {
+        return fail("kein Kontoauszug im Format camt.052, camt.053 oder camt.054", local);
+      }
+    }
+    if (path_.size() >= kMaxDepth) return fail("zu tief verschachtelt", local);
+    text_.clear();
+    currency_.clear();
+    for (const XML_Char** a = attributes; a[0] != nullptr; a += 2) {
+      if (localName(a[0]) == "Ccy") currency_ = a[1];
+    }
+    path_.push_back(std::move(local));
+    const std::string& here = path_.back();
+    if (path_.size() == 3 && (here == "Stmt" || here == "Rpt" || here == "Ntfctn")) {
+      statementDepth_ = path_.size();
+      result_.statements.emplace_back();
+    } else if (inStatement() && here == "Ntry" && path_.size() == statementDepth_ + 1) {
+      entryDepth_ = path_.size();
+      entry_ = Entry{};
+      entry_.line = line();
+    } else if (inEntry() && here == "TxDtls") {
+      transactionDepth_ = path_.size();
+      entry_.transactions.emplace_back();
+    } else if (inStatement() && !inEntry() && here == "Bal" && path_.size() == statementDepth_ + 1) {
+      balanceDepth_ = path_.size();
+      balance_ = Balance{};
+    }
+    elementCurrency_.push_back(currency_);
+  }
+
+  void end() {
+    if (failed()) return;
+    const std::string text = trimmedText();
+    const std::string currency = elementCurrency_.back();
+    if (transactionDepth_ != 0) {
+      onTransaction(relativePath(transactionDepth_), text, currency);
+    } else if (entryDepth_ != 0) {
+      onEntry(relativePath(entryDepth_), text, currency);
+    } else if (balanceDepth_ != 0) {
+      onBalance(relativePath(balanceDepth_), text, currency);
+    } else if (statementDepth_ != 0) {
+      onStatement(relativePath(statementDepth_), text);
+    }
+    if (failed()) return;
+    const std::size_t depth = path_.size();
+    if (depth == transactionDepth_) transactionDepth_ = 0;
+    if (depth == entryDepth_) {
+      finishEntry();
+      entryDepth_ = 0;
+    }
+    if (depth == balanceDepth_) {
+      finishBalance();
+      balanceDepth_ = 0;
+    }
+    if (depth == statementDepth_) statementDepth_ = 0;
+    path_.pop_back();
+    elementCurrency_.pop_back();
+    text_.clear();
+  }
+
+  void characters(const XML_Char* s, int length) {
+    if (failed()) return;
+    if (text_.size() + static_cast<std::size_t>(length) > kMaxText) {
+      return fail("Text zu lang", path_.empty() ? std::string() : path_.back());
+    }
+    text_.append(s, static_cast<std::size_t>(length));
+  }
+
+  void fail(std::string text, std::string element) {
+    if (failed()) return;
+    result_.error = ReadError{line(), std::move(element), std::move(text)};
+    XML_StopParser(parser_, XML_FALSE);
+  }
+
+  bool failed() const { return result_.error.has_value(); }
+  bool sawRoot() const { return !result_.statements.empty() || rootSeen_; }
+  ReadResult take() { return std::move(result_); }
+  void setRootSeen() { rootSeen_ = true; }
+
+ private:
+  long line() const { return static_cast<long>(XML_GetCurrentLineNumber(parser_)); }
+  bool inStatement() const { return statementDepth_ != 0; }
+  bool inEntry() const { return entryDepth_ != 0; }
+  Statement& statement() { return result_.statements.back(); }
+
+  std::string trimmedText() const {
+    const std::size_t first = text_.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const std::size_t last = text_.find_last_not_of(" \t\r\n");
+    return text_.substr(first, last - first + 1);
+  }
+
+  // The names below the element at depth, joined by "/".
+  std::string relativePath(std::size_t depth) const {
+    std::string rel;
+    for (std::size_t i = depth; i < path_.size(); ++i) {
+      if (!rel.empty()) rel += '/';
+      rel += path_[i];
+    }
+    return rel;
+  }
+
+  std::optional<std::int64_t> amount(const std::string& text) {
+    const auto cents = parseAmountCents(text, '.');
+    if (!cents || *cents < 0 || text.find(',') != std::string::npos) fail("Betrag ungültig: " + text, path_.back());
+    return cents;
+  }
+
+  std::string date(const std::string& text) {
+    const auto stored = parseBankDate(text, DateForm::YearMonthDay);
+    if (!stored) {
+      fail("Datum ungültig: " + text, path_.back());
+      return {};
+    }
+    return *stored;
+  }
+
+  void onStatement(const std::string& rel, const std::string& text) {
+    if (rel == "Acct/Id/IBAN") statement().iban = text;
+    if (rel == "Acct/Id/Othr/Id") statement().accountNumber = text;
+    if (rel == "Acct/Ccy") statement().currency = text;
+  }
+
+  void onBalance(const std::string& rel, const std::string& text, const std::string& currency) {
+    if (rel == "Tp/CdOrPrtry/Cd") balance_.code = text;
+    if (rel == "Amt") {
+      balance_.cents = amount(text);
+      balance_.currency = currency;
+    }
+    if (rel == "CdtDbtInd") balance_.indicator = text;
+    if (rel == "Dt/Dt" || rel == "Dt/DtTm") balance_.date = date(text);
+  }
+
+  void finishBalance() {
+    const bool opening = balance_.code == "OPBD" || balance_.code == "PRCD";
+    if (!opening && balance_.code != "CLBD") return;
+    if (!balance_.cents) return fail("Saldo ohne Betrag", "Bal");
+    const std::int64_t cents = balance_.indicator == "DBIT" ? -*balance_.cents : *balance_.cents;
+    (opening ? statement().opening : statement().closing) = StatedBalance{cents, balance_.date, balance_.currency};
+  }
+
+  void onEntry(const std::string& rel, const std::string& text, const std::string& currency) {
+    if (rel == "Amt") {
+      entry_.cents = amount(text);
+      entry_.currency = currency;
+    } else if (rel == "CdtDbtInd") {
+      entry_.indicator = text;
+    } else if (rel == "Sts" || rel == "Sts/Cd") {
+      if (!text.empty()) entry_.status = text;
+    } else if (rel == "BookgDt/Dt" || rel == "BookgDt/DtTm") {
+      entry_.bookingDate = date(text);
+    } else if (rel == "ValDt/Dt" || rel == "ValDt/DtTm") {
+      entry_.valueDate = date(text);
+    } else if (rel == "AcctSvcrRef") {
+      entry_.reference = text;
+    } else if (rel == "BkTxCd/Domn/Cd" || rel == "BkTxCd/Domn/Fmly/Cd" || rel == "BkTxCd/Domn/Fmly/SubFmlyCd") {
+      addCodePart(entry_.domainCode, text);
+    } else if (rel == "BkTxCd/Prtry/Cd") {
+      entry_.proprietaryCode = text;
+    } else if (rel == "AddtlNtryInf") {
+      appendWord(entry_.additional, text);
+    }
+  }
+
+  void onTransaction(const std::string& rel, const std::string& text, const std::string& currency) {
+    Transaction& t = entry_.transactions.back();
+    if (rel == "Amt" || rel == "AmtDtls/TxAmt/Amt") {
+      t.cents = amount(text);
+      t.currency = currency;
+    } else if (rel == "CdtDbtInd") {
+      t.debit = text == "DBIT";
+    } else if (rel == "RltdPties/Dbtr/Nm" || rel == "RltdPties/Dbtr/Pty/Nm") {
+      t.debtor = text;
+    } else if (rel == "RltdPties/Cdtr/Nm" || rel == "RltdPties/Cdtr/Pty/Nm") {
+      t.creditor = text;
+    } else if (rel == "RmtInf/Ustrd") {
+      appendWord(t.purpose, text);
+    } else if (rel == "AddtlTxInf") {
+      appendWord(t.additional, text);
+    } else if (rel == "Refs/AcctSvcrRef") {
+      t.reference = text;
+    } else if (rel == "BkTxCd/Domn/Cd" || rel == "BkTxCd/Domn/Fmly/Cd" || rel == "BkTxCd/Domn/Fmly/SubFmlyCd") {
+      addCodePart(t.domainCode, text);
+    } else if (rel == "BkTxCd/Prtry/Cd") {
+      t.proprietaryCode = text;
+    }
+  }
+
+  // The transactions of a batch entry make bookings of their own when each
+  // has its amount and together they make the entry's amount.
+  bool splits(std::int64_t entryEffect) const {
+    if (entry_.transactions.size() < 2) return false;
+    std::int64_t sum = 0;
+    for (const Transaction& t : entry_.transactions) {
+      if (!t.cents) return false;
+      const bool debit = t.debit.value_or(entry_.indicator == "DBIT");
+      sum += debit ? -*t.cents : *t.cents;
+    }
+    return sum == entryEffect;
+  }
+
+  // The entry, or with index > 0 the index-th transaction of a split batch.
+  StatementEntry entryOf(const Transaction* t, std::int64_t cents, bool debit, std::size_t index) const {
+    StatementEntry e;
+    e.bookingDate = entry_.bookingDate;
+    e.valueDate = entry_.valueDate;
+    e.amountCents = cents;
+    e.debit = debit;
+    e.currency = entry_.currency;
+    e.booked = entry_.status == "BOOK";
+    e.line = entry_.line;
+    e.bookingText = entry_.additional;
+    e.transactionCode = !entry_.domainCode.empty() ? entry_.domainCode : entry_.proprietaryCode;
+    e.reference = entry_.reference;
+    if (t == nullptr) {
+      e.purpose = entry_.additional;
+      return e;
+    }
+    if (index > 0 && !t->currency.empty()) e.currency = t->currency;
+    e.counterparty = debit ? t->creditor : t->debtor;
+    e.purpose = !t->purpose.empty() ? t->purpose : !t->additional.empty() ? t->additional : entry_.additional;
+    if (!t->domainCode.empty()) e.transactionCode = t->domainCode;
+    if (e.transactionCode.empty()) e.transactionCode = t->proprietaryCode;
+    if (!t->reference.empty()) {
+      e.reference = t->reference;
+    } else if (!e.reference.empty() && index > 0) {
+      e.reference += "/" + std::to_string(index);
+    }
+    return e;
+  }
+
+  void finishEntry() {
+    if (!entry_.cents) return fail("Buchung ohne Betrag", "Ntry");
+    if (entry_.indicator != "CRDT" && entry_.indicator != "DBIT")
+      return fail("CdtDbtInd fehlt oder ist ungültig", "Ntry");
+    const bool booked = entry_.status == "BOOK";
+    if (booked && entry_.bookingDate.empty()) return fail("gebuchte Buchung ohne Buchungsdatum (BookgDt)", "Ntry");
+    const bool debit = entry_.indicator == "DBIT";
+    std::vector<StatementEntry>& entries = statement().entries;
+    if (splits(debit ? -*entry_.cents : *entry_.cents)) {
+      for (std::size_t i = 0; i < entry_.transactions.size(); ++i) {
+        const Transaction& t = entry_.transactions[i];
+        entries.push_back(entryOf(&t, *t.cents, t.debit.value_or(debit), i + 1));
+      }
+    } else {
+      entries.push_back(
+          entryOf(entry_.transactions.size() == 1 ? &entry_.transactions.front() : nullptr, *entry_.cents, debit, 0));
+    }
+  }
+
+  XML_Parser parser_;
+  ReadResult result_;
+  std::vector<std::string> path_;
+  std::vector<std::string> elementCurrency_;
+  std::string text_, currency_;
+  std::size_t statementDepth_ = 0, entryDepth_ = 0, transactionDepth_ = 0, balanceDepth_ = 0;
+  Entry entry_;
+  Balance balance_;
+  bool rootSeen_ = false;
+};
+
+void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+  auto* reader = static_cast<CamtReader*>(data);
+  reader->setRootSeen();
+  reader->start(name, attributes);
+}
+void XMLCALL onEnd(void* data, const XML_Char*) { static_cast<CamtReader*>(data)->end(); }
+void XMLCALL onText(void* data, const XML_Char* s, int length) {
+  static_cast<CamtReader*>(data)->characters(s, length);
+}
+void XMLCALL onDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+  static_cast<CamtReader*>(data)->fail("Dokumenttyp-Deklaration (DOCTYPE) nicht erlaubt", "!DOCTYPE");
+}
+int XMLCALL onExternalEntity(XML_Parser, const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) {
+  return XML_STATUS_ERROR;
+}
+
+struct ParserFree {
+  void operator()(XML_Parser p) const { XML_ParserFree(p); }
+};
+
+}  // namespace
+
+bool looksLikeCamt(std::string_view content) {
+  const std::string_view head = content.substr(0, 4096);
+  return head.find('<') != std::string_view::npos && head.find(kNamespaceStart) != std::string_view::npos;
+}
+
+ReadResult readCamt(std::string_view content) {
+  std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreateNS(nullptr, kNamespaceSeparator));
+  if (!parser) return {{}, ReadError{0, {}, "kein Speicher für den XML-Leser"}};
+  CamtReader reader(parser.get());
+  XML_SetUserData(parser.get(), &reader);
+  XML_SetElementHandler(parser.get(), onStart, onEnd);
+  XML_SetCharacterDataHandler(parser.get(), onText);
+  XML_SetStartDoctypeDeclHandler(parser.get(), onDoctype);
+  XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+  XML_SetExternalEntityRefHandler(parser.get(), onExternalEntity);
+  constexpr std::size_t kChunk = 1 << 20;
+  bool parsed = true;
+  for (std::size_t at = 0; parsed && !reader.failed();) {
+    const std::size_t n = std::min(kChunk, content.size() - at);
+    const bool last = at + n == content.size();
+    parsed =
+        XML_Parse(parser.get(), content.data() + at, static_cast<int>(n), last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK;
+    at += n;
+    if (last) break;
+  }
+  if (!parsed && !reader.failed()) {
+    reader.fail(std::string("XML fehlerhaft: ") + XML_ErrorString(XML_GetErrorCode(parser.get())), {});
+  }
+  if (!reader.failed() && !reader.sawRoot()) reader.fail("kein XML-Dokument", {});
+  return reader.take();
+}
+
+}  // namespace bankimport

@@ -1,0 +1,19 @@
+// Bank statements as CSV files: one row per entry after a header row.
+#pragma once
+
+#include <string_view>
+
+#include "bankimport/csv_layout.h"
+#include "bankimport/statement.h"
+
+namespace bankimport {
+
+// The entries of the file (its bytes, UTF-8 or Windows-1252). Without a
+// layout the header row is the first row that names a date column
+// (Buchungstag, Buchungsdatum, ...) and an amount column (Betrag, ...);
+// rows before it are the bank's notes on the account. Rows of empty cells
+// are passed over; any other row that is not an entry is an error with its
+// line.
+ReadResult readCsv(std::string_view bytes, const CsvLayout* layout);
+
+}  // namespace bankimport

@@ -1,0 +1,58 @@
+// A bank statement as the readers deliver it, whatever its format: the
+// account it belongs to, its entries and the balances the bank states.
+// Texts are UTF-8; dates are DD.MM.YYYY.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bankimport {
+
+struct StatementEntry {
+  std::string bookingDate;
+  std::string valueDate;         // empty when the bank gives none
+  std::int64_t amountCents = 0;  // never negative
+  bool debit = false;
+  std::string counterparty;
+  std::string purpose;
+  std::string bookingText;      // the bank's words for the kind ("Lastschrift")
+  std::string transactionCode;  // "PMNT-CCRD-POSD" (ISO family codes) or a German code such as "106"
+  std::string reference;        // the bank's own reference; empty when there is none
+  std::string currency;         // "EUR"
+  bool booked = true;           // false for an entry the bank only announces
+  long line = 0;                // where the entry starts in its file
+};
+
+// A balance of the account, signed.
+struct StatedBalance {
+  std::int64_t cents = 0;
+  std::string date;
+  std::string currency;
+};
+
+struct Statement {
+  std::string iban;           // empty when the statement names the account otherwise
+  std::string bankCode;       // German bank code, when known
+  std::string accountNumber;  // the account number at the bank, when known
+  std::string currency;       // the account's currency, when stated
+  std::vector<StatementEntry> entries;
+  std::optional<StatedBalance> opening;
+  std::optional<StatedBalance> closing;
+};
+
+// Why a file could not be read: a German text with the line (0 when not
+// known) and, for XML, the element.
+struct ReadError {
+  long line = 0;
+  std::string element;
+  std::string text;
+};
+
+struct ReadResult {
+  std::vector<Statement> statements;
+  std::optional<ReadError> error;  // set: nothing of the file counts
+};
+
+}  // namespace bankimport
