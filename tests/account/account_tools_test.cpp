@@ -341,9 +341,15 @@ TEST(AccountExchange, EndedBeforeAnyRenameTheAccountIsFoundAgain) {
     later.script().key("Alt-X");
     ASSERT_TRUE(later.run());
     EXPECT_EQ(readBytes(dir + "Y0000004.711"), c.y) << c.endedAt;
-    if (!c.z.empty()) EXPECT_EQ(readBytes(dir + "Z0000004.711"), c.z) << c.endedAt;
-    if (c.endedAt == 2) EXPECT_EQ(readBytes(dir + "TEMP.KTO"), backup);  // not known to be this account's
-    if (c.endedAt == 3) EXPECT_FALSE(std::filesystem::exists(dir + "TEMP.KTO"));
+    if (!c.z.empty()) {
+      EXPECT_EQ(readBytes(dir + "Z0000004.711"), c.z) << c.endedAt;
+    }
+    if (c.endedAt == 2) {
+      EXPECT_EQ(readBytes(dir + "TEMP.KTO"), backup);  // not known to be this account's
+    }
+    if (c.endedAt == 3) {
+      EXPECT_FALSE(std::filesystem::exists(dir + "TEMP.KTO"));
+    }
     EXPECT_EQ(readBytes(dir + "KONTO.LST"), c.list) << c.endedAt;
   }
 }

@@ -8,8 +8,8 @@
 #include "tests/support/scripted_ui.h"
 #include "toolkit/colours.h"
 #include "toolkit/events.h"
-#include "toolkit/status_line.h"
 #include "toolkit/mouse_ops.h"
+#include "toolkit/status_line.h"
 
 using namespace toolkit;
 
