@@ -95,6 +95,12 @@ AccountSave takeInAppended(Account& account, const std::string& path, const file
   if (!state) return out;
   const Bytes& before = *account.origin->content;
   const Bytes disk = now.value_or(Bytes{});
+  if (now && disk == before) {
+    // Written again as it was (an exchange with the backup and back): nothing to take in.
+    account.origin->state = *state;
+    out.result = SaveResult::Saved;
+    return out;
+  }
   const bool appended = now && disk.size() > before.size() && std::equal(before.begin(), before.end(), disk.begin()) &&
                         (disk.size() - before.size()) % Booking::kSize == 0;
   const int adding = static_cast<int>((disk.size() - before.size()) / Booking::kSize);

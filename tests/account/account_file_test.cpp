@@ -13,6 +13,8 @@
 namespace {
 
 using namespace account;
+using testing_support::accountFile;
+using testing_support::append;
 using testing_support::Bytes;
 using testing_support::readBytes;
 using testing_support::writeBytes;
@@ -128,6 +130,59 @@ TEST_F(AccountFile, TheAppendCheckCountsWholeRecordsAgainstTheLoadLimit) {
       {52ull << 40, 1, AppendCheck::Full},
   };
   for (const Case& c : cases) EXPECT_EQ(checkAccountAppend(c.size, c.adding), c.check) << c.size << " " << c.adding;
+}
+
+// A save over the account's own file changed since the load: appended
+// bookings are taken in, the same bytes written again change nothing, any
+// other change is left alone with the count of bookings the save would
+// remove.
+TEST_F(AccountFile, ASaveOverAChangedFileTakesInAppendsOrLeavesItAlone) {
+  const Booking kOrder{"02.03.1995", "DAUERAUFTRAG", 5, "-", "6"};
+  Booking markedWage = kWage;
+  markedWage.type = "A";
+  struct Case {
+    const char* what;
+    Bytes onDisk;
+    SaveResult result;
+    int merged, dropped;
+    Bytes written;  // the file afterwards
+  } cases[] = {
+      {"the same bytes again", accountFile({kWage, kRent}), SaveResult::Saved, 0, 0, accountFile({kWage, kRent})},
+      {"two appended", accountFile({kWage, kRent, kOrder, kWage}), SaveResult::Saved, 2, 0,
+       accountFile({kWage, kWage, kRent, kOrder})},
+      {"rewritten", accountFile({markedWage, kOrder}), SaveResult::Changed, 0, 2, accountFile({markedWage, kOrder})},
+      {"removed", Bytes{}, SaveResult::Changed, 0, 0, Bytes{}},
+  };
+  for (const Case& c : cases) {
+    writeBytes(path(), accountFile({kWage, kRent}));
+    ASSERT_EQ(readAccountFile(account, path()), LoadResult::Loaded);
+    writeBytes(path(), c.onDisk);
+    const AccountSave save = saveAccount(account, {.current = path()});
+    EXPECT_EQ(save.result, c.result) << c.what;
+    EXPECT_EQ(save.merged, c.merged) << c.what;
+    EXPECT_EQ(save.dropped, c.dropped) << c.what;
+    EXPECT_EQ(readBytes(path()), c.written) << c.what;
+  }
+  // Appended bookings that would take the account beyond what a load holds,
+  // with one entered since the load: left alone, all of them counted.
+  writeBytes(path(), accountFile({kWage, kRent}));
+  ASSERT_EQ(readAccountFile(account, path()), LoadResult::Loaded);
+  ASSERT_TRUE(account.insertBooking(kOrder));
+  Bytes full = accountFile({kWage, kRent});
+  for (std::size_t i = 2; i < Account::kMaxLoadedBookings; ++i) append(full, accountFile({kRent}));
+  writeBytes(path(), full);
+  const AccountSave beyond = saveAccount(account, {.current = path()});
+  EXPECT_EQ(beyond.result, SaveResult::Changed);
+  EXPECT_EQ(beyond.dropped, static_cast<int>(Account::kMaxLoadedBookings) - 2);
+  EXPECT_EQ(account.count(), 3);
+  EXPECT_EQ(readBytes(path()), full);
+  // A refused file is not known: it is left alone, without a count.
+  writeBytes(path(), {1, 2, 3});
+  ASSERT_EQ(readAccountFile(account, path()), LoadResult::Malformed);
+  ASSERT_TRUE(account.appendBooking(kWage));
+  writeBytes(path(), accountFile({kRent}));
+  EXPECT_EQ(saveAccount(account, {.current = path()}).result, SaveResult::Changed);
+  EXPECT_EQ(readBytes(path()), accountFile({kRent}));
 }
 
 TEST_F(AccountFile, AFailedAppendLeavesTheFileAsItWas) {
