@@ -6,11 +6,11 @@ namespace account {
 
 void Booking::read(std::span<const std::uint8_t, kSize> bytes) {
   records::RecordReader in(bytes);
-  date = in.string(10);
-  text = in.string(30);
+  in.string(10, date);
+  in.string(30, text);
   amount = in.real48();
-  sign = in.string(1);
-  type = in.string(1);
+  in.string(1, sign);
+  in.string(1, type);
 }
 
 void Booking::write(std::span<std::uint8_t, kSize> bytes) const {

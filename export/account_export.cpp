@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "account/account.h"
 #include "account/account_files.h"
 #include "account/account_list.h"
 #include "export/export_text.h"
@@ -19,6 +18,11 @@
 namespace exporter {
 
 namespace {
+
+// The export streams booking by booking and takes any account file a
+// program may have written, also one longer than a program loads; only an
+// absurd one (52 MB and more) is refused at once.
+constexpr std::size_t kMaxExportedBookings = 1'000'000;
 
 // Opens the file for reading after making sure it is a regular file (a pipe
 // would block the open) of whole records.
@@ -39,8 +43,7 @@ FileRead openRecords(files::RecordFile& file, std::string_view path, std::size_t
   return {FileRead::Done, size};
 }
 
-// At most maxRecords records: a longer file is unreadable (code 8), as for
-// the programs that load it.
+// At most maxRecords records: a longer file is unreadable (code 8).
 FileRead readAll(files::RecordFile& file, FileRead opened, std::size_t recordSize, std::size_t maxRecords,
                  const std::function<void(std::span<const std::uint8_t>)>& each) {
   const files::ReadEnd end =
@@ -54,7 +57,45 @@ FileRead readAll(files::RecordFile& file, FileRead opened, std::size_t recordSiz
   return opened;
 }
 
-void writeLine(std::ostream& out, std::string_view cp437Line) { out << exportText(cp437Line) << '\n'; }
+// The output gathered in blocks of about 64 KB, each written to the stream
+// at once; the rest when it goes.
+class BlockOutput {
+ public:
+  explicit BlockOutput(std::ostream& out) : out_(out) { text.reserve(kBlockBytes + 1024); }
+  ~BlockOutput() { write(); }
+  BlockOutput(const BlockOutput&) = delete;
+  BlockOutput& operator=(const BlockOutput&) = delete;
+
+  // After each line or row appended to text.
+  void lineDone() {
+    if (text.size() >= kBlockBytes) write();
+  }
+  // A line of code page 437 and its line feed.
+  void line(std::string_view cp437Line) {
+    appendExportText(text, cp437Line);
+    text += '\n';
+    lineDone();
+  }
+
+  std::string text;
+
+ private:
+  static constexpr std::size_t kBlockBytes = 64 * 1024;
+
+  void write() {
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    text.clear();
+  }
+
+  std::ostream& out_;
+};
+
+// The directory has a file (or directory) called name that can be reached.
+bool hasFile(const files::DirectoryNames& names, std::string_view name) {
+  const auto host = names.find(name);
+  struct stat st;
+  return host && ::stat(host->c_str(), &st) == 0;
+}
 
 }  // namespace
 
@@ -63,7 +104,7 @@ FileRead readBookings(std::string_view path, const std::function<void(const acco
   const FileRead opened = openRecords(file, path, account::Booking::kSize);
   if (opened.status != FileRead::Done) return opened;
   account::Booking booking;
-  return readAll(file, opened, account::Booking::kSize, account::Account::kMaxLoadedBookings,
+  return readAll(file, opened, account::Booking::kSize, kMaxExportedBookings,
                  [&](std::span<const std::uint8_t> record) {
                    booking.read(record.first<account::Booking::kSize>());
                    each(booking);
@@ -71,26 +112,27 @@ FileRead readBookings(std::string_view path, const std::function<void(const acco
 }
 
 FileRead writeCsv(std::string_view path, const CsvStyle& style, std::ostream& out) {
-  bool headWritten = false;
+  BlockOutput output(out);
+  output.text = csvHead(style);
   reports::BalanceSums sums;
   int position = 0;
   const FileRead read = readBookings(path, [&](const account::Booking& booking) {
-    if (!headWritten) out << csvHead(style);
-    headWritten = true;
     sums.addRow(booking);
-    out << csvRow(style, ++position, booking, sums.balance());
+    appendCsvRow(output.text, style, ++position, booking, sums.balance());
+    output.lineDone();
   });
-  if (read.status == FileRead::Done && !headWritten) out << csvHead(style);
+  if (read.status != FileRead::Done && position == 0) output.text.clear();
   return read;
 }
 
 FileRead writeStatement(std::string_view path, std::string_view number, std::string_view today, std::ostream& out) {
+  BlockOutput output(out);
   reports::BalanceSums sums;
   int position = 0;
   std::string lastDate(reports::kOpeningDate);
   const auto head = [&] {
     for (const std::string& line : reports::statementHeadLines(number, today, reports::kOpeningDate, 0, 0)) {
-      writeLine(out, line);
+      output.line(line);
     }
   };
   const FileRead read = readBookings(path, [&](const account::Booking& booking) {
@@ -98,11 +140,11 @@ FileRead writeStatement(std::string_view path, std::string_view number, std::str
     sums.addRow(booking);
     ++position;
     lastDate = booking.date;
-    writeLine(out, reports::statementBookingLine(booking, sums.balance()));
+    output.line(reports::statementBookingLine(booking, sums.balance()));
   });
   if (read.status != FileRead::Done) return read;
   if (position == 0) head();
-  for (const std::string& line : reports::statementTailLines(lastDate, position, sums.balance())) writeLine(out, line);
+  for (const std::string& line : reports::statementTailLines(lastDate, position, sums.balance())) output.line(line);
   return read;
 }
 
@@ -111,7 +153,9 @@ FileRead writeAccountList(std::string_view dataPath, std::ostream& out) {
   const FileRead opened = openRecords(file, std::string(dataPath) + std::string(account::kAccountListName),
                                       account::AccountListEntry::kSize);
   if (opened.status != FileRead::Done) return opened;
-  out << "KONTO       BUCHUNGEN          SALDO\n";
+  BlockOutput output(out);
+  output.text = "KONTO       BUCHUNGEN          SALDO\n";
+  const files::DirectoryNames names(dataPath);  // one look at the directory for all entries
   return readAll(file, opened, account::AccountListEntry::kSize, account::kMaxListRecords,
                  [&](std::span<const std::uint8_t> record) {
                    account::AccountListEntry entry;
@@ -125,10 +169,12 @@ FileRead writeAccountList(std::string_view dataPath, std::ostream& out) {
                    const auto fileName = account::accountFileName(dataPath, entry.accountNumber, false);
                    if (!fileName) {
                      line += "  (unzulässige Kontonummer)";
-                   } else if (!files::fileExists(*fileName, files::kAllAttributes)) {
+                   } else if (!hasFile(names, fileName->substr(dataPath.size()))) {
                      line += "  (keine Kontodatei)";
                    }
-                   out << line << '\n';
+                   output.text += line;
+                   output.text += '\n';
+                   output.lineDone();
                  });
 }
 

@@ -1,6 +1,8 @@
 #include "export/csv_rows.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "export/export_text.h"
 #include "records/amount_text.h"
@@ -10,41 +12,54 @@ namespace exporter {
 
 namespace {
 
-// DD.MM.YYYY as YYYY-MM-DD; any other text as it is.
-std::string isoDate(const std::string& date) {
+// DD.MM.YYYY of digits.
+bool isStoredDate(std::string_view date) {
   static constexpr std::size_t kDigits[] = {0, 1, 3, 4, 6, 7, 8, 9};
-  const bool wellFormed = date.size() == 10 && date[2] == '.' && date[5] == '.' &&
-                          std::all_of(std::begin(kDigits), std::end(kDigits),
-                                      [&](std::size_t i) { return date[i] >= '0' && date[i] <= '9'; });
-  if (!wellFormed) return date;
-  return date.substr(6, 4) + "-" + date.substr(3, 2) + "-" + date.substr(0, 2);
+  return date.size() == 10 && date[2] == '.' && date[5] == '.' &&
+         std::all_of(std::begin(kDigits), std::end(kDigits),
+                     [&](std::size_t i) { return date[i] >= '0' && date[i] <= '9'; });
 }
 
-std::string number(const CsvStyle& style, double value) {
-  std::string text = records::amountText(value, 0);
-  if (style.decimalComma) std::replace(text.begin(), text.end(), '.', ',');
-  return text;
-}
-
-std::string guarded(const CsvStyle& style, std::string text) {
-  if (style.guardFormulas && !text.empty() && std::string_view("=+-@").find(text[0]) != std::string_view::npos) {
-    text.insert(0, 1, '\'');
+// The field that starts at from in out, quoted when it must be.
+void quoteFrom(std::string& out, std::size_t from, char separator) {
+  const std::string_view field = std::string_view(out).substr(from);
+  const auto special = [separator](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; };
+  if (std::none_of(field.begin(), field.end(), special)) return;
+  std::string quoted = "\"";
+  for (const char c : field) {
+    if (c == '"') quoted += '"';
+    quoted += c;
   }
-  return text;
+  quoted += '"';
+  out.resize(from);
+  out += quoted;
+}
+
+// A text of the file as a field: with "'" before it in the spreadsheet form
+// when it would start a formula.
+void appendFileText(std::string& out, const CsvStyle& style, std::string_view text) {
+  const std::size_t from = out.size();
+  if (style.guardFormulas && !text.empty() && std::string_view("=+-@").find(text[0]) != std::string_view::npos)
+    out += '\'';
+  appendExportText(out, text);
+  quoteFrom(out, from, style.separator);
+}
+
+void appendDate(std::string& out, const CsvStyle& style, std::string_view date) {
+  if (!style.isoDates || !isStoredDate(date)) {
+    appendFileText(out, style, date);
+    return;
+  }
+  out.append(date.substr(6, 4)).append(1, '-').append(date.substr(3, 2)).append(1, '-').append(date.substr(0, 2));
+}
+
+void appendNumber(std::string& out, const CsvStyle& style, double value) {
+  const std::size_t from = out.size();
+  out += records::amountText(value, 0);
+  if (style.decimalComma) std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', ',');
 }
 
 }  // namespace
-
-std::string csvField(std::string_view utf8, char separator) {
-  if (utf8.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) return std::string(utf8);
-  std::string out = "\"";
-  for (const char c : utf8) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-  return out;
-}
 
 std::string csvHead(const CsvStyle& style) {
   std::string head = style.byteOrderMark ? "\xEF\xBB\xBF" : "";
@@ -56,26 +71,29 @@ std::string csvHead(const CsvStyle& style) {
   return head + "\r\n";
 }
 
-std::string csvRow(const CsvStyle& style, int position, const account::Booking& booking, double balance) {
+void appendCsvRow(std::string& out, const CsvStyle& style, int position, const account::Booking& booking,
+                  double balance) {
   // A booking counts as a credit when its sign is "+", as the statement
   // counts it, so that the amounts add up to the balances.
   const double amount = booking.sign == "+" ? booking.amount : -booking.amount;
   const char code = booking.typeCode();
-  const std::string fields[] = {
-      std::to_string(position),
-      guarded(style, style.isoDates ? isoDate(exportText(booking.date)) : exportText(booking.date)),
-      guarded(style, exportText(booking.text)),
-      exportText(fields::typeNameOfCode(code)),
-      account::isMarkedCode(code) ? "ja" : "nein",
-      number(style, amount),
-      number(style, balance),
-  };
-  std::string row;
-  for (std::size_t i = 0; i < std::size(fields); ++i) {
-    if (i > 0) row += style.separator;
-    row += csvField(fields[i], style.separator);
-  }
-  return row + "\r\n";
+  std::array<char, 16> digits;
+  out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), position).ptr);
+  out += style.separator;
+  appendDate(out, style, booking.date);
+  out += style.separator;
+  appendFileText(out, style, booking.text);
+  out += style.separator;
+  const std::size_t typeFrom = out.size();
+  appendExportText(out, fields::typeNameOfCode(code));
+  quoteFrom(out, typeFrom, style.separator);
+  out += style.separator;
+  out += account::isMarkedCode(code) ? "ja" : "nein";
+  out += style.separator;
+  appendNumber(out, style, amount);
+  out += style.separator;
+  appendNumber(out, style, balance);
+  out += "\r\n";
 }
 
 }  // namespace exporter

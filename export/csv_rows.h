@@ -25,14 +25,12 @@ struct CsvStyle {
 inline constexpr CsvStyle kPlainCsv{};
 inline constexpr CsvStyle kSpreadsheetCsv{';', true, false, true, true};
 
-// One field, quoted when it must be.
-std::string csvField(std::string_view utf8, char separator);
-
 // What the output starts with: the byte order mark if any and the header row.
 std::string csvHead(const CsvStyle& style);
 
-// The row of the booking at position (1-based) with the running balance
-// after it.
-std::string csvRow(const CsvStyle& style, int position, const account::Booking& booking, double balance);
+// Appends to out the row of the booking at position (1-based) with the
+// running balance after it.
+void appendCsvRow(std::string& out, const CsvStyle& style, int position, const account::Booking& booking,
+                  double balance);
 
 }  // namespace exporter

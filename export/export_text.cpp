@@ -17,17 +17,49 @@ constexpr std::array<char32_t, 32> kLowPictures = {
 };
 constexpr char32_t kDeletePicture = 0x2302;
 
+// The UTF-8 bytes of each character, at most three.
+struct Utf8 {
+  std::array<char, 3> bytes;
+  std::uint8_t size;
+};
+
+const std::array<Utf8, 256>& utf8Table() {
+  static const std::array<Utf8, 256> table = [] {
+    std::array<Utf8, 256> t{};
+    for (std::size_t b = 0; b < t.size(); ++b) {
+      std::string s;
+      cp437::appendUtf8(s, b < kLowPictures.size() ? kLowPictures[b]
+                           : b == 0x7F             ? kDeletePicture
+                                                   : cp437::toUnicode(static_cast<std::uint8_t>(b)));
+      for (std::size_t i = 0; i < s.size(); ++i) t[b].bytes[i] = s[i];
+      t[b].size = static_cast<std::uint8_t>(s.size());
+    }
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
+
+void appendExportText(std::string& out, std::string_view text) {
+  const std::array<Utf8, 256>& table = utf8Table();
+  // Runs of printable ASCII, which stays as it is, go over at once.
+  const auto plain = [](char ch) { return ch >= 0x20 && ch < 0x7F; };
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = at;
+    while (end < text.size() && plain(text[end])) ++end;
+    out.append(text.data() + at, end - at);
+    if (end == text.size()) break;
+    const Utf8& u = table[static_cast<std::uint8_t>(text[end])];
+    out.append(u.bytes.data(), u.size);
+    at = end + 1;
+  }
+}
 
 std::string exportText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (const char ch : text) {
-    const auto b = static_cast<std::uint8_t>(ch);
-    cp437::appendUtf8(out, b < kLowPictures.size() ? kLowPictures[b]
-                           : b == 0x7F             ? kDeletePicture
-                                                   : cp437::toUnicode(b));
-  }
+  appendExportText(out, text);
   return out;
 }
 

@@ -8,6 +8,9 @@
 
 namespace exporter {
 
+// Appends text in UTF-8 to out.
+void appendExportText(std::string& out, std::string_view text);
+
 std::string exportText(std::string_view text);
 
 }  // namespace exporter

@@ -21,11 +21,32 @@ unsigned char foldName(unsigned char c) {
   return static_cast<unsigned char>(cp437::upperCase(static_cast<char>(c), cp437::kAccentedPairs));
 }
 
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (foldName(static_cast<unsigned char>(a[i])) != foldName(static_cast<unsigned char>(b[i]))) return false;
+std::string foldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = static_cast<char>(foldName(static_cast<unsigned char>(c)));
+  return folded;
+}
+
+// The name of a directory entry in code page 437; nothing for a name with
+// characters outside it, which cannot be meant.
+std::optional<std::string> entryText(const std::string& entryName) {
+  std::string text = cp437::fromUtf8(entryName);
+  if (cp437::toUtf8(text) != entryName) return std::nullopt;
+  return text;
+}
+
+// Calls each with the host name and the folded code page 437 name of every
+// entry of directory dir that a program can name; false when dir cannot be
+// read.
+template <class Each>
+bool forEachEntry(const std::string& dir, Each each) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return false;
+  while (const dirent* entry = readdir(d)) {
+    const std::string name = entry->d_name;
+    if (const auto text = entryText(name)) each(name, foldedName(*text));
   }
+  closedir(d);
   return true;
 }
 
@@ -37,18 +58,11 @@ bool nameExists(const std::string& hostPath) {
 // The entry of directory dir whose name equals name ignoring case; the
 // first in byte order when there are several.
 std::optional<std::string> findIgnoringCase(const std::string& dir, const std::string& name) {
-  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
-  if (d == nullptr) return std::nullopt;
-  const std::string wanted = cp437::fromUtf8(name);
+  const std::string wanted = foldedName(cp437::fromUtf8(name));
   std::optional<std::string> found;
-  while (const dirent* entry = readdir(d)) {
-    const std::string entryName = entry->d_name;
-    const std::string entryText = cp437::fromUtf8(entryName);
-    // Names with characters outside code page 437 cannot be meant.
-    if (cp437::toUtf8(entryText) != entryName) continue;
-    if (sameNameIgnoringCase(entryText, wanted) && (!found || entryName < *found)) found = entryName;
-  }
-  closedir(d);
+  forEachEntry(dir, [&](const std::string& entryName, const std::string& folded) {
+    if (folded == wanted && (!found || entryName < *found)) found = entryName;
+  });
   return found;
 }
 
@@ -85,6 +99,26 @@ bool hasDriveLetter(std::string_view path) {
 }
 
 }  // namespace
+
+DirectoryNames::DirectoryNames(std::string_view dirPath) {
+  const auto host = resolveHostPath(dirPath);
+  if (!host) return;
+  hostDirectory_ = *host;
+  if (!hostDirectory_.ends_with('/')) hostDirectory_ += '/';
+  forEachEntry(hostDirectory_, [&](const std::string& entryName, const std::string& folded) {
+    names_.insert(entryName);
+    const auto [it, added] = byFoldedName_.emplace(folded, entryName);
+    if (!added && entryName < it->second) it->second = entryName;
+  });
+}
+
+std::optional<std::string> DirectoryNames::find(std::string_view name) const {
+  const std::string host = cp437::toUtf8(name);
+  if (names_.contains(host)) return hostDirectory_ + host;
+  const auto it = byFoldedName_.find(foldedName(name));
+  if (it == byFoldedName_.end()) return std::nullopt;
+  return hostDirectory_ + it->second;
+}
 
 bool isReadOnly(const struct stat& st) { return (st.st_mode & 0222) == 0; }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "files/dos_error.h"
 
@@ -23,6 +25,22 @@ inline constexpr std::size_t kMaxPathLength = 255;
 // Paths longer than 255 characters or holding a 0 byte fail with code 3.
 // On failure the code is set and nothing is returned.
 std::optional<std::string> resolveHostPath(std::string_view path);
+
+// The names in one directory, read once, to look up many names in it as
+// resolveHostPath finds them: as written, or else ignoring case.
+class DirectoryNames {
+ public:
+  // dirPath: a program path ending in a separator. A directory that cannot
+  // be read holds no names.
+  explicit DirectoryNames(std::string_view dirPath);
+  // The host path of the entry called name (code page 437), if there is one.
+  std::optional<std::string> find(std::string_view name) const;
+
+ private:
+  std::string hostDirectory_;  // ending in "/"
+  std::unordered_set<std::string> names_;
+  std::unordered_map<std::string, std::string> byFoldedName_;  // the first name in byte order
+};
 
 // The directory path with a separator at its end: "\" for a path in the
 // DOS form and "/" for a host path. The DOS form begins with a drive letter

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <vector>
@@ -12,6 +13,13 @@
 #include "files/host_path.h"
 
 namespace files {
+
+namespace {
+
+// The size of the blocks readRecords reads.
+constexpr std::size_t kReadBlockBytes = 64 * 1024;
+
+}  // namespace
 
 RecordFile::~RecordFile() { close(); }
 
@@ -161,16 +169,13 @@ ReadEnd readRecords(RecordFile& file, std::size_t recordSize, std::size_t maxRec
   const long size = file.sizeInBytes();
   if (size < 0) return ReadEnd::Failed;
   if (!fitsIn(size, maxFileBytes(recordSize, maxRecords))) return ReadEnd::TooLarge;
-  std::vector<std::uint8_t> record(recordSize);
+  // Whole records in blocks of about 64 KB: one read for many records.
+  std::vector<std::uint8_t> block(std::max<std::size_t>(1, kReadBlockBytes / recordSize) * recordSize);
   for (;;) {
     std::size_t n = 0;
-    if (!file.readSome(record, n)) return ReadEnd::Failed;
-    if (n == 0) return ReadEnd::Complete;
-    if (n < recordSize) {
-      setLastDosError(dos::kReadFault);
-      return ReadEnd::ShortRecord;
-    }
-    if (!each(record)) return ReadEnd::Stopped;
+    if (!file.readSome(block, n)) return ReadEnd::Failed;
+    const ReadEnd end = forEachRecord(std::span<const std::uint8_t>(block.data(), n), recordSize, each);
+    if (end != ReadEnd::Complete || n < block.size()) return end;  // readSome stops short only at the end
   }
 }
 

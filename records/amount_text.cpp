@@ -1,15 +1,16 @@
 #include "records/amount_text.h"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 
 namespace records {
 
 std::string amountText(double amount, int width) {
-  // Room for any double: 309 digits before the point.
+  // Room for any double: 309 digits before the point. The digits are those
+  // of printf's "%.2f", without its cost.
   std::array<char, 320> buffer;
-  const int length = std::snprintf(buffer.data(), buffer.size(), "%.2f", amount);
-  std::string text(buffer.data(), static_cast<std::size_t>(length));
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), amount, std::chars_format::fixed, 2).ptr;
+  std::string text(buffer.data(), end);
   if (text == "-0.00") text = "0.00";
   if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;

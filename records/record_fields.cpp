@@ -8,11 +8,16 @@
 namespace records {
 
 std::string RecordReader::string(std::size_t capacity) {
+  std::string text;
+  string(capacity, text);
+  return text;
+}
+
+void RecordReader::string(std::size_t capacity, std::string& into) {
   assert(pos_ + 1 + capacity <= bytes_.size());
   const std::size_t length = std::min<std::size_t>(bytes_[pos_], capacity);
-  std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_ + 1), length);
+  into.assign(reinterpret_cast<const char*>(bytes_.data() + pos_ + 1), length);
   pos_ += 1 + capacity;
-  return text;
 }
 
 std::int16_t RecordReader::int16() {

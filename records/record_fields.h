@@ -18,6 +18,9 @@ class RecordReader {
 
   // A string of the capacity; a length byte above it counts as the capacity.
   std::string string(std::size_t capacity);
+  // The same into a string whose storage is kept (no allocation when it is
+  // large enough already).
+  void string(std::size_t capacity, std::string& into);
   std::int16_t int16();
   double real48();
   std::uint8_t byte();

@@ -26,9 +26,13 @@ std::string balanceLine(std::string_view date, int position, double balance) {
 
 }  // namespace
 
+void appendRightAligned(std::string& out, std::string_view text, std::size_t width) {
+  out.append(text.size() < width ? width - text.size() : 0, ' ').append(text);
+}
+
 std::string rightAligned(std::string_view text, std::size_t width) {
-  std::string out(text);
-  if (out.size() < width) out.insert(0, width - out.size(), ' ');
+  std::string out;
+  appendRightAligned(out, text, width);
   return out;
 }
 
@@ -78,9 +82,14 @@ std::vector<std::string> statementHeadLines(std::string_view number, std::string
 
 std::string statementBookingLine(const account::Booking& booking, double balance) {
   const std::string amount = records::amountTextWithin(booking.amount, 10);
-  const std::string blank(10, ' ');
-  return std::string(kMargin) + booking.date + " " + rightAligned(booking.text, 30) +
-         (BalanceSums::isRowCredit(booking) ? blank + amount : amount + blank) + balanceColumns(balance);
+  const std::string_view blank = "          ";
+  const bool credit = BalanceSums::isRowCredit(booking);
+  std::string line;
+  line.reserve(96);
+  line.append(kMargin).append(booking.date).append(1, ' ');
+  appendRightAligned(line, booking.text, 30);
+  line.append(credit ? blank : amount).append(credit ? amount : blank).append(balanceColumns(balance));
+  return line;
 }
 
 std::vector<std::string> statementTailLines(std::string_view lastDate, int lastPosition, double balance) {

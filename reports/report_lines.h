@@ -20,6 +20,7 @@ inline constexpr std::string_view kOpeningDate = "Eröffnung"_cp;
 
 // The text right-aligned in width characters (a longer text stays whole).
 std::string rightAligned(std::string_view text, std::size_t width);
+void appendRightAligned(std::string& out, std::string_view text, std::size_t width);
 // A booking number right-aligned in 4 characters.
 std::string positionText(int position);
 

@@ -173,8 +173,9 @@ TEST(CsvRows, NoFieldOfTheFileStartsAFormulaInTheSpreadsheetForm) {
   };
   for (const Case& c : cases) {
     const Booking b = booking(c.date, c.text, 1.0, "+", "1");
-    const std::string plain = exporter::csvRow(exporter::kPlainCsv, 1, b, 1.0);
-    const std::string spreadsheet = exporter::csvRow(exporter::kSpreadsheetCsv, 1, b, 1.0);
+    std::string plain, spreadsheet;
+    exporter::appendCsvRow(plain, exporter::kPlainCsv, 1, b, 1.0);
+    exporter::appendCsvRow(spreadsheet, exporter::kSpreadsheetCsv, 1, b, 1.0);
     EXPECT_EQ(plain.substr(0, c.plain.size()), c.plain) << c.date << " " << c.text;
     EXPECT_EQ(spreadsheet.substr(0, c.spreadsheet.size()), c.spreadsheet) << c.date << " " << c.text;
   }
