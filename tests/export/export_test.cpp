@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "export/csv_rows.h"
 #include "export/export_tool.h"
 #include "platform/cp437.h"
+#include "records/amount_text.h"
 #include "records/real48.h"
 #include "reports/report_lines.h"
 #include "tests/support/program_with_data.h"
@@ -271,6 +273,26 @@ TEST_F(ExportTool, ControlCharactersOfTheDataPathAreShownEscaped) {
   const Outcome r = run({"list"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.messages, "FEHLER: Datenverzeichnis " + (root / "A\\x1B[2J\\x1B]0;X\\x07B/") + " nicht gefunden..\n");
+}
+
+// TALO streams: an account file longer than a program loads (TALOZYK may
+// have appended to it) comes out whole, in CSV and as a statement, across
+// the blocks it is read and written in.
+TEST_F(ExportTool, AnAccountLongerThanAProgramLoadsComesOutWhole) {
+  const int count = static_cast<int>(account::Account::kMaxLoadedBookings) + 1500;
+  std::vector<Booking> bookings;
+  for (int i = 0; i < count; ++i) bookings.push_back(booking("01.01.1995", "MIETE, NEBENKOSTEN", 1.25, "-", "6"));
+  ::chmod((data + "Y0000012.345").c_str(), 0644);
+  writeBytes(data + "Y0000012.345", fileBytes(bookings));
+  const Outcome csv = run({"csv", "12345"});
+  EXPECT_EQ(csv.exitCode, 0);
+  EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), count + 1);
+  const std::string last = std::to_string(count) + ",1995-01-01,\"MIETE, NEBENKOSTEN\",DAUERAUFTRAG,nein,-1.25," +
+                           records::amountText(-1.25 * count, 0) + "\r\n";
+  EXPECT_TRUE(csv.out.ends_with(last));
+  const Outcome statement = run({"statement", "12345"});
+  EXPECT_EQ(statement.exitCode, 0);
+  EXPECT_NE(statement.out.find("BUCHUNG NR " + std::to_string(count)), std::string::npos);
 }
 
 // An account file or KONTO.LST of 60 GB (sparse, whole records) is not

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "files/dos_error.h"
+#include "files/host_path.h"
 #include "files/safe_write.h"
 #include "platform/cp437.h"
 #include "tests/support/temp_dir.h"
@@ -84,6 +85,47 @@ TEST_F(RecordFiles, ReadRecordsHandsOverEveryWholeRecordAndSaysHowItEnded) {
   EXPECT_EQ(readRecords(dir / "FEHLT.DAT", 3, 100, [](std::span<const std::uint8_t>) { return true; }),
             ReadEnd::Failed);
   EXPECT_EQ(lastDosError(), 2);
+}
+
+// Long files are read in blocks: records on both sides of a block's end, a
+// short record after whole blocks and a stop in a later block come out as
+// in a small file.
+TEST_F(RecordFiles, ReadRecordsOfALongFileHandsOverTheSameRecords) {
+  constexpr std::size_t kSize = 52;
+  const std::size_t perBlock = 64 * 1024 / kSize;
+  struct Case {
+    std::size_t records, tail;
+    int stopAfter;  // -1: never
+    ReadEnd end;
+  };
+  const Case cases[] = {
+      {perBlock, 0, -1, ReadEnd::Complete},
+      {perBlock - 1, 0, -1, ReadEnd::Complete},
+      {perBlock + 1, 0, -1, ReadEnd::Complete},
+      {3 * perBlock, 0, -1, ReadEnd::Complete},
+      {2 * perBlock, 7, -1, ReadEnd::ShortRecord},
+      {perBlock + 3, 51, -1, ReadEnd::ShortRecord},
+      {3 * perBlock, 0, static_cast<int>(perBlock) + 2, ReadEnd::Stopped},
+  };
+  for (const Case& c : cases) {
+    setLastDosError(0);
+    Bytes file(c.records * kSize + c.tail);
+    for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i * 7 + i / kSize);
+    writeBytes(dir / "LANG.DAT", file);
+    Bytes handed;
+    int taken = 0;
+    EXPECT_EQ(readRecords(dir / "LANG.DAT", kSize, 100000,
+                          [&](std::span<const std::uint8_t> r) {
+                            EXPECT_EQ(r.size(), kSize);
+                            handed.insert(handed.end(), r.begin(), r.end());
+                            return ++taken != c.stopAfter;
+                          }),
+              c.end)
+        << c.records;
+    const std::size_t whole = c.stopAfter > 0 ? static_cast<std::size_t>(c.stopAfter) : c.records;
+    EXPECT_EQ(handed, Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(whole * kSize))) << c.records;
+    EXPECT_EQ(lastDosError(), c.end == ReadEnd::ShortRecord ? 30 : 0) << c.records;
+  }
 }
 
 // A file longer than its records may be is refused before it is read, with
@@ -184,6 +226,40 @@ TEST_F(RecordFiles, OpenFindsAnExistingNameIgnoringCase) {
   EXPECT_TRUE(f.close());
   EXPECT_EQ(listDirectory(dir.path()), std::vector<std::string>{"konto.lst"});
   EXPECT_EQ(readBytes(dir / "konto.lst"), Bytes{2});
+}
+
+// A directory read once finds each name as opening it by path would: as
+// written first, else ignoring case (the first in byte order).
+TEST_F(RecordFiles, DirectoryNamesFindWhatAPathWouldFind) {
+  for (const char* name : {"konto.lst", "Y0000012.345", "y0000012.345", "stamm.dat", "STAMM.DAT", "Äpfel"})
+    writeBytes(dir / name, {1});
+  const DirectoryNames names(dir.path());
+  struct Case {
+    const char* name;
+    const char* found;  // nullptr: none
+  } cases[] = {
+      {"KONTO.LST", "konto.lst"},
+      {"konto.lst", "konto.lst"},
+      {"y0000012.345", "y0000012.345"},
+      {"Y0000012.345", "Y0000012.345"},
+      {"STAMM.dat", "STAMM.DAT"},
+      {"TALOZYK.DAT", nullptr},
+      {"KONTO.LS", nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto found = names.find(c.name);
+    const auto byPath = resolveHostPath(dir.path() + c.name);
+    if (c.found == nullptr) {
+      EXPECT_FALSE(found) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(found) << c.name;
+    EXPECT_EQ(*found, dir / c.found) << c.name;
+    ASSERT_TRUE(byPath) << c.name;
+    EXPECT_EQ(*found, *byPath) << c.name;
+  }
+  EXPECT_EQ(names.find("ÄPFEL"_cp), std::optional<std::string>(dir / "Äpfel"));
+  EXPECT_FALSE(DirectoryNames(dir / "FEHLT/").find("KONTO.LST"));
 }
 
 TEST_F(RecordFiles, SafeWriteReplacesTheWholeFile) {
