@@ -40,7 +40,7 @@ void Machine::wakeAt(std::uint32_t at) {
 }
 
 int Machine::idleWaitMs() {
-  const Scene scene{screen.version(), text.version(), mouse.version(), mouse.buttons()};
+  const Scene scene{screen.version(), text.version(), mouse.version(), mouse.buttonsDown()};
   const std::uint32_t now = millis();
   // What the program drew on waking at its moment is what it was woken for.
   const bool woken = wokenAt_ && !before(now, *wokenAt_);

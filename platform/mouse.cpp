@@ -122,9 +122,8 @@ void Mouse::hide() {
 }
 
 int Mouse::buttons() {
-  if (!present_) return 0;
-  pressSeen_[0] = pressSeen_[1] = true;
-  return buttons_;
+  if (present_) pressSeen_[0] = pressSeen_[1] = true;
+  return buttonsDown();
 }
 
 int Mouse::releases(int button) {

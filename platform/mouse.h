@@ -56,6 +56,8 @@ class Mouse {
   bool present() const { return present_; }
   bool pointerVisible() const { return present_ && counter_ == 0; }
   int buttons();  // function 3: bit 0 left, bit 1 right
+  // The same for the host side, which does not count as the program's look.
+  int buttonsDown() const { return present_ ? buttons_ : 0; }
   int x() const { return present_ ? x_ : 0; }
   int y() const { return present_ ? y_ : 0; }
   int releases(int button);                   // function 6: releases since the last call, then reset
