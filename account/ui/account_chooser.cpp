@@ -9,6 +9,7 @@
 #include "text/text.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
+#include "toolkit/held_repeat.h"
 #include "toolkit/icons.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
@@ -67,6 +68,7 @@ class Chooser {
   // The result of an event, or the empty text to go on.
   std::string handle(EventCode code) {
     Ui& ui = s_.ui;
+    const bool step = arrows_.due(code);
     switch (code) {
       case evEnter: return selectedNumber();
       case evEscape: return std::string(fields::kAbortMarker);
@@ -86,8 +88,8 @@ class Chooser {
         }
         return {};
       case evButtonHeld:
-        if (mouseInside(ui, 385, 190, 410, 220)) moveUp();
-        if (mouseInside(ui, 385, 320, 410, 340)) moveDown();
+        if (step && mouseInside(ui, 385, 190, 410, 220)) moveUp();
+        if (step && mouseInside(ui, 385, 320, 410, 340)) moveDown();
         if (mouseInside(ui, 110, 218, 370, 337)) {
           const int line = std::max((mouseY(ui) - 210) / 16, 1);
           if (offset_ + line <= count() && line != selected_) {
@@ -145,6 +147,7 @@ class Chooser {
   std::vector<AccountListEntry> entries_;
   int offset_ = 0;
   int selected_ = 1;
+  HeldRepeat arrows_{s_.ui};
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "reports/report_lines.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
+#include "toolkit/held_repeat.h"
 #include "toolkit/icons.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
@@ -203,8 +204,11 @@ void balanceGraph(account::Session& s) {
   graph.open();
   popup.confine();
 
+  HeldRepeat arrows(ui);
   for (bool leave = false; !leave;) {
-    switch (readEvent(ui)) {
+    const EventCode code = readEvent(ui);
+    const bool step = arrows.due(code);
+    switch (code) {
       case evEscape: leave = true; break;
       case evLeft: graph.left(); break;
       case evRight: graph.right(); break;
@@ -223,8 +227,8 @@ void balanceGraph(account::Session& s) {
         if (mouseInside(ui, 118, 140, 490, 345)) graph.pick(mouseX(ui));
         break;
       case evButtonHeld:
-        if (mouseInside(ui, 115, 350, 135, 380)) graph.left();
-        if (mouseInside(ui, 470, 350, 490, 380)) graph.right();
+        if (step && mouseInside(ui, 115, 350, 135, 380)) graph.left();
+        if (step && mouseInside(ui, 470, 350, 490, 380)) graph.right();
         break;
       default: break;
     }

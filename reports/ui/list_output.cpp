@@ -9,6 +9,7 @@
 #include "text/date.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
+#include "toolkit/held_repeat.h"
 #include "toolkit/icons.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
@@ -139,6 +140,7 @@ class ListWindow {
   }
 
   void handle(EventCode code) {
+    const bool step = arrows_.due(code);
     switch (code) {
       case evEnter: toggleMarkOf(cursor_.row); break;
       case evEscape: leave_ = true; break;
@@ -150,7 +152,7 @@ class ListWindow {
       case evEnd: move(cursor_.toEnd()); break;
       case evPrint: printList(); break;
       case evClick: click(mouseX(ui_), mouseY(ui_)); break;
-      case evButtonHeld: held(mouseX(ui_), mouseY(ui_)); break;
+      case evButtonHeld: held(mouseX(ui_), mouseY(ui_), step); break;
       default: break;
     }
   }
@@ -174,7 +176,8 @@ class ListWindow {
     }
   }
 
-  void held(int x, int y) {
+  // The pointer picks a line on every pass; the arrows step at the held pace.
+  void held(int x, int y, bool step) {
     if (kTextArea.contains(x, y)) {
       const int r = listLineAt(y, cursor_.size);
       if (r != 0 && r != cursor_.row) {
@@ -182,8 +185,8 @@ class ListWindow {
         drawLines();
       }
     }
-    if (kUpArrow.contains(x, y)) move(cursor_.lineUp());
-    if (kDownArrow.contains(x, y)) move(cursor_.lineDown());
+    if (step && kUpArrow.contains(x, y)) move(cursor_.lineUp());
+    if (step && kDownArrow.contains(x, y)) move(cursor_.lineDown());
   }
 
   account::Session& s_;
@@ -193,6 +196,7 @@ class ListWindow {
   const Selection selection_;
   ListCursor cursor_;
   bool leave_ = false;
+  HeldRepeat arrows_{ui_};
 };
 
 }  // namespace

@@ -113,6 +113,21 @@ TEST_F(Graph, ShiftingTheWindowAndPicking) {
   run();
 }
 
+// The scroll bar's arrow held steps once on the press, then after half a
+// second 12.5 times a second (virtual time), not on every pass.
+TEST_F(Graph, AHeldArrowStepsAtTheRepeatRate) {
+  fillCredits(40);  // the cursor on booking 40, 12.02.1995
+  const struct {
+    std::uint32_t heldMs;
+    const char* date;  // of the booking reached: 40 less the steps
+  } cases[] = {{60, "11.02.1995"}, {480, "11.02.1995"}, {560, "10.02.1995"}, {1000, "04.02.1995"}};
+  for (const auto& c : cases) {
+    script().key("End").move(120, 360).press().wait(c.heldMs).release();
+    expectFields(c.date, "+     1.00");
+  }
+  run();
+}
+
 TEST_F(Graph, ThumbFollowsTheWindow) {
   fillCredits(130);  // first 100: the thumb at 100 / 1
   const auto thumbAt = [this](int position) {

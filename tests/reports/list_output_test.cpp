@@ -147,6 +147,24 @@ TEST_F(ListOutputTest, TwentyBookingsWithTheFilterOff) {
   finish();
 }
 
+// The scroll bar's arrow held steps once on the press, then after half a
+// second 12.5 times a second (virtual time), not on every pass.
+TEST_F(ListOutputTest, AHeldArrowStepsAtTheRepeatRate) {
+  preload(bookings(20));
+  open();
+  const struct {
+    std::uint32_t heldMs;
+    int cursor;
+    const char* when;
+  } cases[] = {{60, 2, "60 ms"}, {480, 2, "480 ms"}, {560, 3, "560 ms"}, {740, 5, "740 ms"}};
+  for (const auto& c : cases) {
+    for (int i = 0; i < 8; ++i) script().key("Up");  // back on line 1
+    script().move(505, 357).press().wait(c.heldMs).release();
+    expectView(datesFrom(1), c.cursor, c.when);
+  }
+  finish();
+}
+
 TEST_F(ListOutputTest, FiveAndTwelveEntriesWithTheFilterOn) {
   preload(bookings(20));
   filterOn("MIETE");
