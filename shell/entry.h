@@ -9,8 +9,8 @@ namespace shell {
 
 extern const platform::ScreenProgram kTalobuchEntry;
 
-// Runs TALOBUCH on the machine from start-up to shutdown.
-void runProgram(platform::Machine& machine);
+// Runs TALOBUCH on the machine from start-up to shutdown; the exit code, 0.
+int runProgram(platform::Machine& machine);
 // The same with the state given, so that a test can look at it.
 void runProgram(Talobuch& t);
 

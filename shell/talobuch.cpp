@@ -17,16 +17,13 @@ using namespace toolkit;
 
 Talobuch::Talobuch(platform::Machine& machine) : program::Context(machine) { useTalobuchTables(ui); }
 
-const platform::ScreenProgram kTalobuchEntry{.name = "TALOBUCH",
-                                             .summary = "TALOBUCH - Privates Kontobuch für Bank- und Barkonten",
-                                             .run = [](platform::Machine& machine) {
-                                               runProgram(machine);
-                                               return 0;
-                                             }};
+const platform::ScreenProgram kTalobuchEntry{
+    .name = "TALOBUCH", .summary = "TALOBUCH - Privates Kontobuch für Bank- und Barkonten", .run = runProgram};
 
-void runProgram(platform::Machine& machine) {
+int runProgram(platform::Machine& machine) {
   Talobuch t(machine);
   runProgram(t);
+  return 0;
 }
 
 void runProgram(Talobuch& t) {

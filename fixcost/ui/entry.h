@@ -9,8 +9,8 @@ namespace fixcost {
 
 extern const platform::ScreenProgram kTalozykEntry;
 
-// Runs TALOZYK on the machine from start-up to shutdown.
-void runProgram(platform::Machine& machine);
+// Runs TALOZYK on the machine from start-up to shutdown; the exit code, 0.
+int runProgram(platform::Machine& machine);
 // The same with the state given, so that a test can look at it.
 void runProgram(Talozyk& t);
 

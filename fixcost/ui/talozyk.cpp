@@ -63,14 +63,12 @@ bool saveCardFile(Talozyk& t) {
 const platform::ScreenProgram kTalozykEntry{
     .name = "TALOZYK",
     .summary = "TALOZYK - Daueraufträge und Lastschriften in die Konten von TALOBUCH buchen",
-    .run = [](platform::Machine& machine) {
-      runProgram(machine);
-      return 0;
-    }};
+    .run = runProgram};
 
-void runProgram(platform::Machine& machine) {
+int runProgram(platform::Machine& machine) {
   Talozyk t(machine);
   runProgram(t);
+  return 0;
 }
 
 void runProgram(Talozyk& t) {
