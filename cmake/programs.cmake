@@ -21,11 +21,12 @@
 #                 programs with one get a desktop entry
 #   BRINGS        product files INSTALL copies right after the program
 #   NOT_INSTALLED neither installed by `cmake --install` nor copied by INSTALL
-# Defines TALO_PROGRAMS (the names) and TALO_PROGRAM_<NAME>_<FIELD>, the
-# library's folder as LIBRARY_FOLDER.
+# Defines TALO_PROGRAMS (the names), TALO_PROGRAM_FOLDERS (their folders) and
+# TALO_PROGRAM_<NAME>_<FIELD>, the library's folder as LIBRARY_FOLDER.
 include_guard(GLOBAL)
 
 set(TALO_PROGRAMS "")
+set(TALO_PROGRAM_FOLDERS "")
 function(talo_program name)
   cmake_parse_arguments(ARG "COMMAND_LINE;NOT_INSTALLED" "FOLDER;LIBRARY;IN;TARGET;DESKTOP_ICON" "USES;ENTRY;BRINGS"
                         ${ARGN})
@@ -37,6 +38,7 @@ function(talo_program name)
     set(ARG_LIBRARY_FOLDER ${ARG_IN})
   endif()
   set(TALO_PROGRAMS ${TALO_PROGRAMS} ${name} PARENT_SCOPE)
+  set(TALO_PROGRAM_FOLDERS ${TALO_PROGRAM_FOLDERS} ${ARG_FOLDER} PARENT_SCOPE)
   foreach(field FOLDER LIBRARY LIBRARY_FOLDER USES TARGET ENTRY COMMAND_LINE DESKTOP_ICON BRINGS NOT_INSTALLED)
     set(TALO_PROGRAM_${name}_${field} "${ARG_${field}}" PARENT_SCOPE)
   endforeach()
@@ -57,9 +59,3 @@ talo_program(TALO FOLDER export
 talo_program(INSTALL FOLDER install
              LIBRARY installer USES files text platform
              ENTRY install/entry.h install::kInstallEntry TARGET install_program NOT_INSTALLED)
-
-# The program folders, in the order of the list.
-set(TALO_PROGRAM_FOLDERS "")
-foreach(program IN LISTS TALO_PROGRAMS)
-  list(APPEND TALO_PROGRAM_FOLDERS ${TALO_PROGRAM_${program}_FOLDER})
-endforeach()
