@@ -13,8 +13,6 @@
 namespace launcher {
 
 inline constexpr int kExitWrongCall = 2;
-// The display or the terminal could not be opened.
-inline constexpr int kExitNoDisplay = 1;
 
 struct CommandLine {
   enum class Request { Run, Help, Version, Wrong };

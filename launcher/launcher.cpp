@@ -8,6 +8,20 @@
 
 namespace launcher {
 
+namespace {
+
+// The places of the program in the executable's folder, with the user's
+// directories made where it keeps its files there.
+platform::ProgramPlaces placesOf(const platform::ScreenProgram& program) {
+  const std::string folder = platform::executableDirectory();
+  if (program.ownFolderOnly) return platform::ProgramPlaces::inOneFolder(folder);
+  const platform::ProgramPlaces places = files::findProgramPlaces(folder);
+  files::makeUserDirectories(places);
+  return places;
+}
+
+}  // namespace
+
 Host defaultHost(const platform::ScreenProgram& program) {
   return program.screen == platform::ScreenProgram::Screen::Text ? Host::Terminal : Host::Window;
 }
@@ -32,14 +46,6 @@ std::string displayFailureLine(Host host, const std::string& reason) {
 int run(const platform::ScreenProgram& program, platform::Machine& machine) {
   machine.printer.setJobName(std::string(program.name));
   return program.run(machine);
-}
-
-platform::ProgramPlaces placesOf(const platform::ScreenProgram& program) {
-  const std::string folder = platform::executableDirectory();
-  if (program.ownFolderOnly) return platform::ProgramPlaces::inOneFolder(folder);
-  const platform::ProgramPlaces places = files::findProgramPlaces(folder);
-  files::makeUserDirectories(places);
-  return places;
 }
 
 int start(const platform::ScreenProgram& program, int argc, char** argv) {

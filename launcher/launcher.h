@@ -19,6 +19,10 @@ enum class Host {
   Terminal,  // the user's terminal, for the text screen
 };
 
+// The exit code when the host has no display for the program.
+inline constexpr int kExitNoDisplay = 1;
+
+// The host a program runs on unless a tool picks another.
 Host defaultHost(const platform::ScreenProgram& program);
 std::unique_ptr<platform::Backend> makeBackend(Host host, const platform::ScreenProgram& program);
 
@@ -29,10 +33,6 @@ std::string displayFailureLine(Host host, const std::string& reason);
 // Runs the program on the machine (tests and tools give a scripted one):
 // the print jobs carry its name; the program's exit code.
 int run(const platform::ScreenProgram& program, platform::Machine& machine);
-
-// The places of the program in the executable's folder, with the user's
-// directories made where it keeps its files there.
-platform::ProgramPlaces placesOf(const platform::ScreenProgram& program);
 
 // The whole main path on the default host.
 int start(const platform::ScreenProgram& program, int argc, char** argv);
