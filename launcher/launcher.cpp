@@ -20,20 +20,12 @@ platform::ProgramPlaces placesOf(const platform::ScreenProgram& program) {
   return places;
 }
 
-}  // namespace
-
 Host defaultHost(const platform::ScreenProgram& program) {
   return program.screen == platform::ScreenProgram::Screen::Text ? Host::Terminal : Host::Window;
 }
 
-std::unique_ptr<platform::Backend> makeBackend(Host host, const platform::ScreenProgram& program) {
-  switch (host) {
-    case Host::Terminal: return std::make_unique<platform::curses::CursesBackend>();
-    case Host::Window: break;
-  }
-  return std::make_unique<platform::sdl::SdlBackend>(std::string(program.name));
-}
-
+// The line (code page 437) for the error stream when the display of the
+// host could not be opened for the reason given.
 std::string displayFailureLine(Host host, const std::string& reason) {
   switch (host) {
     // The terminal backend words its reasons as the program's messages.
@@ -41,6 +33,16 @@ std::string displayFailureLine(Host host, const std::string& reason) {
     case Host::Window: break;
   }
   return cp437::fromUtf8("FEHLER: DAS FENSTER KANN NICHT GEÖFFNET WERDEN (" + reason + ")..");
+}
+
+}  // namespace
+
+std::unique_ptr<platform::Backend> makeBackend(Host host, const platform::ScreenProgram& program) {
+  switch (host) {
+    case Host::Terminal: return std::make_unique<platform::curses::CursesBackend>();
+    case Host::Window: break;
+  }
+  return std::make_unique<platform::sdl::SdlBackend>(std::string(program.name));
 }
 
 int run(const platform::ScreenProgram& program, platform::Machine& machine) {

@@ -22,19 +22,15 @@ enum class Host {
 // The exit code when the host has no display for the program.
 inline constexpr int kExitNoDisplay = 1;
 
-// The host a program runs on unless a tool picks another.
-Host defaultHost(const platform::ScreenProgram& program);
+// The backend of the host, for the program (a window takes its name).
 std::unique_ptr<platform::Backend> makeBackend(Host host, const platform::ScreenProgram& program);
-
-// The line (code page 437) for the error stream when the display of the
-// host could not be opened for the reason given.
-std::string displayFailureLine(Host host, const std::string& reason);
 
 // Runs the program on the machine (tests and tools give a scripted one):
 // the print jobs carry its name; the program's exit code.
 int run(const platform::ScreenProgram& program, platform::Machine& machine);
 
-// The whole main path on the default host.
+// The whole main path on the program's host: the window for the graphics
+// screen, the terminal for the text screen.
 int start(const platform::ScreenProgram& program, int argc, char** argv);
 
 }  // namespace launcher
