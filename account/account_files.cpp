@@ -14,9 +14,9 @@ bool isSafeAccountNumber(std::string_view number) {
 }
 
 std::optional<std::string> accountNumberOfArgument(std::string_view argument) {
-  const std::string text = cp437::fromUtf8(argument);
-  if (cp437::toUtf8(text) != argument || !isSafeAccountNumber(text)) return std::nullopt;
-  return fields::toUpperText(text);
+  const std::optional<std::string> text = cp437::fromUtf8Exactly(argument);
+  if (!text || !isSafeAccountNumber(*text)) return std::nullopt;
+  return fields::toUpperText(*text);
 }
 
 std::optional<std::string> accountFileName(std::string_view dataPath, std::string_view number, bool backup) {
@@ -25,7 +25,7 @@ std::optional<std::string> accountFileName(std::string_view dataPath, std::strin
   // third of them and the letter at the end.
   const std::string padded = (fields::reverseText(number) + "0000000000").substr(0, 10);
   const std::string name = padded.substr(0, 3) + "." + padded.substr(3) + (backup ? "Z" : "Y");
-  return std::string(dataPath) + fields::reverseText(name);
+  return std::string(dataPath) + cp437::toUtf8(fields::reverseText(name));
 }
 
 }  // namespace account

@@ -25,8 +25,8 @@ std::optional<std::string> accountNumberOfArgument(std::string_view argument);
 
 // "Y" (or "Z" for the backup), the number padded on the left with "0" to ten
 // characters, "." between the 7th and 8th: 12345 gives Y0000012.345. The
-// data directory is put in front unchanged. Nothing for a number that is not
-// safe.
+// name goes behind the data directory (a program path) in the host's form.
+// Nothing for a number that is not safe.
 std::optional<std::string> accountFileName(std::string_view dataPath, std::string_view number, bool backup);
 
 }  // namespace account

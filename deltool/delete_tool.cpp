@@ -71,8 +71,7 @@ const platform::CommandProgram kTalowegEntry{
     .usage = "Aufruf: TALOWEG [--help | --version] [Kontonummer]",
     .run = [](const std::vector<std::string>& arguments, const platform::ProgramPlaces& places) {
       platform::Terminal terminal;
-      return runDeleteTool(arguments, cp437::fromUtf8(places.settingsDirectory), cp437::fromUtf8(places.dataDirectory),
-                           terminal);
+      return runDeleteTool(arguments, places.settingsDirectory, places.dataDirectory, terminal);
     }};
 
 }  // namespace deltool

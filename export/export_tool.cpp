@@ -101,14 +101,11 @@ std::optional<Request> parse(const std::vector<std::string>& arguments) {
 
 void writeMessage(platform::Terminal& messages, std::string_view utf8) { messages.writeLine(cp437::fromUtf8(utf8)); }
 
-// The data directory as a program path; nothing when the one given has a
-// character without a code page 437 form (dropping it would name another
-// directory).
-std::optional<std::string> dataDirectoryOf(const Request& request, const ToolPlaces& places) {
+// The data directory as a program path: the one given as it is, or the one
+// of TALOBUCH.CFG.
+std::string dataDirectoryOf(const Request& request, const ToolPlaces& places) {
   if (!request.dataDirectory) return settings::dataDirectoryOf(places.settingsDirectory, places.defaultDataDirectory);
-  const std::string path = cp437::fromUtf8(*request.dataDirectory);
-  if (cp437::toUtf8(path) != *request.dataDirectory) return std::nullopt;
-  return files::withDirectorySeparator(path);
+  return files::withDirectorySeparator(*request.dataDirectory);
 }
 
 // The message for a file that could not be read; name is the file's name in
@@ -141,14 +138,10 @@ int runExportTool(const std::vector<std::string>& arguments, const ToolPlaces& p
     return kExitUsage;
   }
 
-  const std::optional<std::string> givenPath = dataDirectoryOf(*request, places);
-  if (!givenPath) {
-    writeMessage(messages, "FEHLER: Datenverzeichnis mit Zeichen außerhalb von Codepage 437..");
-    return kExitDataError;
-  }
-  const std::string& dataPath = *givenPath;
+  const std::string dataPath = dataDirectoryOf(*request, places);
   if (!files::directoryExists(dataPath)) {
-    messages.writeLine(cp437::fromUtf8("FEHLER: Datenverzeichnis ") + dataPath + " nicht gefunden..");
+    messages.writeLine(cp437::fromUtf8("FEHLER: Datenverzeichnis ") + cp437::fromUtf8Shown(dataPath) +
+                       " nicht gefunden..");
     return kExitDataError;
   }
 
@@ -174,7 +167,7 @@ int runExportTool(const std::vector<std::string>& arguments, const ToolPlaces& p
       return code;
     }
     const std::string path = *account::accountFileName(dataPath, number, false);
-    fileName = cp437::toUtf8(path.substr(dataPath.size()));
+    fileName = path.substr(dataPath.size());
     int badBooking = 0;
     switch (request->command) {
       case Request::Csv: read = writeCsv(path, request->excel ? kSpreadsheetCsv : kPlainCsv, out); break;
@@ -210,8 +203,7 @@ const platform::CommandProgram kTaloEntry{
       platform::Terminal messages([](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); },
                                   isatty(STDERR_FILENO) != 0);
       platform::SystemClock clock;
-      return runExportTool(arguments,
-                           {cp437::fromUtf8(places.settingsDirectory), cp437::fromUtf8(places.dataDirectory)},
+      return runExportTool(arguments, {places.settingsDirectory, places.dataDirectory},
                            fields::todayText(clock.today()), std::cout, messages);
     }};
 

@@ -19,7 +19,7 @@ inline constexpr int kExitUsage = 2;      // the command line is wrong
 
 // Where the tool finds its settings: TALOBUCH.CFG in settingsDirectory
 // gives the data directory, defaultDataDirectory when it cannot be read.
-// Both are program paths in code page 437 ending in "/".
+// Both are program paths (files/host_path.h) ending in "/".
 struct ToolPlaces {
   std::string settingsDirectory;
   std::string defaultDataDirectory;

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -27,14 +28,6 @@ std::string foldedName(std::string_view name) {
   return folded;
 }
 
-// The name of a directory entry in code page 437; nothing for a name with
-// characters outside it, which cannot be meant.
-std::optional<std::string> entryText(const std::string& entryName) {
-  std::string text = cp437::fromUtf8(entryName);
-  if (cp437::toUtf8(text) != entryName) return std::nullopt;
-  return text;
-}
-
 // Calls each with the host name and the folded code page 437 name of every
 // entry of directory dir that a program can name; false when dir cannot be
 // read.
@@ -44,7 +37,7 @@ bool forEachEntry(const std::string& dir, Each each) {
   if (d == nullptr) return false;
   while (const dirent* entry = readdir(d)) {
     const std::string name = entry->d_name;
-    if (const auto text = entryText(name)) each(name, foldedName(*text));
+    if (const auto text = cp437::fromUtf8Exactly(name)) each(name, foldedName(*text));
   }
   closedir(d);
   return true;
@@ -58,7 +51,10 @@ bool nameExists(const std::string& hostPath) {
 // The entry of directory dir whose name equals name ignoring case; the
 // first in byte order when there are several.
 std::optional<std::string> findIgnoringCase(const std::string& dir, const std::string& name) {
-  const std::string wanted = foldedName(cp437::fromUtf8(name));
+  // Names with characters outside code page 437 match only as written.
+  const std::optional<std::string> text = cp437::fromUtf8Exactly(name);
+  if (!text) return std::nullopt;
+  const std::string wanted = foldedName(*text);
   std::optional<std::string> found;
   forEachEntry(dir, [&](const std::string& entryName, const std::string& folded) {
     if (folded == wanted && (!found || entryName < *found)) found = entryName;
@@ -93,6 +89,12 @@ std::string matchCase(const std::string& hostPath) {
   return built;
 }
 
+// The characters of a UTF-8 path: every byte but the continuation bytes.
+std::size_t characterCount(std::string_view path) {
+  return static_cast<std::size_t>(
+      std::count_if(path.begin(), path.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // The path begins with a drive letter and a colon.
 bool hasDriveLetter(std::string_view path) {
   return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
@@ -113,9 +115,11 @@ DirectoryNames::DirectoryNames(std::string_view dirPath) {
 }
 
 std::optional<std::string> DirectoryNames::find(std::string_view name) const {
-  const std::string host = cp437::toUtf8(name);
+  const std::string host(name);
   if (names_.contains(host)) return hostDirectory_ + host;
-  const auto it = byFoldedName_.find(foldedName(name));
+  const std::optional<std::string> text = cp437::fromUtf8Exactly(name);
+  if (!text) return std::nullopt;
+  const auto it = byFoldedName_.find(foldedName(*text));
   if (it == byFoldedName_.end()) return std::nullopt;
   return hostDirectory_ + it->second;
 }
@@ -128,7 +132,7 @@ bool failWith(int code) {
 }
 
 std::optional<std::string> resolveHostPath(std::string_view path) {
-  if (path.size() > kMaxPathLength || path.find('\0') != std::string_view::npos) {
+  if (characterCount(path) > kMaxPathLength || path.find('\0') != std::string_view::npos) {
     failWith(dos::kPathNotFound);
     return std::nullopt;
   }
@@ -145,7 +149,7 @@ std::optional<std::string> resolveHostPath(std::string_view path) {
   }
   std::string rest;
   for (const char c : path) rest += c == '\\' ? '/' : c;
-  return matchCase(home + cp437::toUtf8(rest));
+  return matchCase(home + rest);
 }
 
 std::string withDirectorySeparator(std::string path) {

@@ -1,5 +1,11 @@
-// Paths as the programs hold them (code page 437, "/" or "\" between
-// directories, optionally a DOS drive) turned into paths of the host.
+// Paths as the programs hold them turned into paths of the host. A program
+// path holds the host's bytes (UTF-8 here) as they are, so a folder whose
+// name has characters outside code page 437 stays that folder; it may be in
+// the DOS form, with a drive and "\" between directories. Texts of code
+// page 437 (a data directory of TALOBUCH.CFG, a typed path, the name of an
+// account file) become part of a program path through cp437::toUtf8, and a
+// program path is shown or stored in a DOS record through the conversions
+// of platform/cp437.h.
 #pragma once
 
 #include <sys/stat.h>
@@ -17,7 +23,7 @@ namespace files {
 // The longest path DOS takes.
 inline constexpr std::size_t kMaxPathLength = 255;
 
-// The UTF-8 host path of a program path:
+// The host path of a program path:
 // - "C:" is the user's home directory ($HOME), other drives are unknown
 //   (code 15), "\" is "/";
 // - when a name does not exist as written, every component is looked up
@@ -33,7 +39,8 @@ class DirectoryNames {
   // dirPath: a program path ending in a separator. A directory that cannot
   // be read holds no names.
   explicit DirectoryNames(std::string_view dirPath);
-  // The host path of the entry called name (code page 437), if there is one.
+  // The host path of the entry called name (in a program path's form), if
+  // there is one.
   std::optional<std::string> find(std::string_view name) const;
 
  private:

@@ -187,8 +187,9 @@ namespace {
 // The source directory in its field; a path too long for it shows its end.
 std::string shownSource(const std::string& directory) {
   constexpr std::size_t kRoom = kFieldWidth - 1;
-  if (directory.size() <= kRoom) return directory;
-  return "..." + directory.substr(directory.size() - (kRoom - 3));
+  const std::string text = cp437::fromUtf8Shown(directory);
+  if (text.size() <= kRoom) return text;
+  return "..." + text.substr(text.size() - (kRoom - 3));
 }
 
 void drawInstallForm(Installer& in) {
@@ -218,9 +219,10 @@ std::optional<std::string> askTarget(Installer& in) {
     t.gotoXY(17, 5);
     t.textBackground(4);
     t.textColor(3);
-    std::string path = editTextLine(in.pc, 30, fields::FieldKind::Path, kDefaultTarget);
-    if (path.empty()) path = kDefaultTarget;
-    if (path == fields::kAbortMarker) return std::nullopt;
+    std::string typed = editTextLine(in.pc, 30, fields::FieldKind::Path, kDefaultTarget);
+    if (typed.empty()) typed = kDefaultTarget;
+    if (typed == fields::kAbortMarker) return std::nullopt;
+    std::string path = cp437::toUtf8(typed);
     if (!rootExists(path)) continue;
     path = files::withDirectorySeparator(path);
     if (files::directoryExists(path)) return path;

@@ -66,7 +66,7 @@ int runInstaller(platform::Machine& pc) {
   drawInstallScreen(in);
   showMessage(pc, "");
   drawInstallMenu(in);
-  in.sourceDirectory = files::withDirectorySeparator(cp437::fromUtf8(pc.productDirectory()));
+  in.sourceDirectory = files::withDirectorySeparator(pc.productDirectory());
   for (int entry; (entry = chooseMenuEntry(in)) != kEntries;) {
     switch (entry) {
       case 1: installFiles(in); break;

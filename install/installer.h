@@ -31,8 +31,8 @@ struct Installer {
 
   platform::Machine& pc;
   std::minstd_rand random;      // where the background's names stand
-  std::string sourceDirectory;  // a program path (code page 437) ending in the separator
-  std::string targetDirectory;  // ends in the separator
+  std::string sourceDirectory;  // a program path (files/host_path.h) ending in the separator
+  std::string targetDirectory;  // the same
   std::uint32_t bytesWritten = 0;
   std::uint32_t bytesExpected = 1;  // all source files together
   std::vector<std::string> manual;  // lines of at most 80 characters

@@ -2,14 +2,31 @@
 
 namespace cp437 {
 
-std::string fromUtf8(std::string_view utf8) {
+namespace {
+
+// The text with each character that has no form replaced by missing, or
+// dropped when missing is negative.
+std::string convertFromUtf8(std::string_view utf8, int missing) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    const int b = fromUnicode(decodeUtf8(utf8, i));
-    if (b >= 0) out.push_back(static_cast<char>(b));
+    const char32_t c = decodeUtf8(utf8, i);
+    const int b = c == 0xFFFD ? -1 : fromUnicode(c);
+    if (b >= 0 || missing >= 0) out.push_back(static_cast<char>(b >= 0 ? b : missing));
   }
   return out;
 }
+
+}  // namespace
+
+std::string fromUtf8(std::string_view utf8) { return convertFromUtf8(utf8, -1); }
+
+std::optional<std::string> fromUtf8Exactly(std::string_view utf8) {
+  std::string text = fromUtf8(utf8);
+  if (toUtf8(text) != utf8) return std::nullopt;
+  return text;
+}
+
+std::string fromUtf8Shown(std::string_view utf8) { return convertFromUtf8(utf8, '?'); }
 
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {

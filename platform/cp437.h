@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,11 @@ void appendUtf8(std::string& out, char32_t c);
 // Runtime conversions. Characters without a code page 437 form are dropped.
 std::string fromUtf8(std::string_view utf8);
 std::string toUtf8(std::string_view text);
+// The code page 437 text when every character has a form; nothing otherwise.
+std::optional<std::string> fromUtf8Exactly(std::string_view utf8);
+// The text as shown: a character without a form (or a byte that is no
+// UTF-8) is shown as "?".
+std::string fromUtf8Shown(std::string_view utf8);
 
 // Compile-time conversion behind the _cp suffix.
 template <std::size_t N>

@@ -20,13 +20,12 @@ struct Context {
   toolkit::Ui ui;
   settings::Settings settings;
   settings::Palette startPalette{};
-  // The settings directory, of TALOBUCH.CFG and TALOBUCH.FLR, in code page
-  // 437, as file names of this system are written, ending in "/": the
-  // program folder, or the user's settings directory of an installed program
-  // (the machine's places() in the host's form, UTF-8).
+  // The machine's places() as program paths (files/host_path.h) ending in
+  // "/": the settings directory, of TALOBUCH.CFG and TALOBUCH.FLR (the
+  // program folder, or the user's settings directory of an installed
+  // program), the product directory, of TALOBUCH.ICN, and the data directory
+  // when TALOBUCH.CFG names none.
   std::string settingsDirectory;
-  // In the same form: the product directory, of TALOBUCH.ICN, and the data
-  // directory when TALOBUCH.CFG names none.
   std::string productDirectory;
   std::string defaultDataDirectory;
   bool quitRequested = false;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "files/host_path.h"
-#include "platform/cp437.h"
 #include "program/version.h"
 #include "toolkit/colours.h"
 #include "toolkit/events.h"
@@ -24,10 +23,9 @@ void run(const std::function<void()>& step) {
 
 void readSettings(Context& c, const ProgramSteps& steps) {
   const platform::ProgramPlaces& places = c.ui.pc.places();
-  const auto programPath = [](const std::string& host) { return files::withDirectorySeparator(cp437::fromUtf8(host)); };
-  c.settingsDirectory = programPath(places.settingsDirectory);
-  c.productDirectory = programPath(places.productDirectory);
-  c.defaultDataDirectory = programPath(places.dataDirectory);
+  c.settingsDirectory = files::withDirectorySeparator(places.settingsDirectory);
+  c.productDirectory = files::withDirectorySeparator(places.productDirectory);
+  c.defaultDataDirectory = files::withDirectorySeparator(places.dataDirectory);
   // What a short file does not cover keeps these defaults.
   c.settings.options = steps.defaultOptions;
   c.settings.palette = settings::defaultPalette(c.startPalette);

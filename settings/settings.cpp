@@ -7,6 +7,7 @@
 #include "files/host_path.h"
 #include "files/record_file.h"
 #include "files/safe_write.h"
+#include "platform/cp437.h"
 
 namespace settings {
 
@@ -38,8 +39,8 @@ bool loadSettings(Settings& settings, std::string_view settingsDirectory) {
     std::array<std::uint8_t, Settings::kDataPathCapacity + 1> dataPath{};
     const std::span<std::uint8_t> field = std::span(dataPath).first(length[0] + 1u);
     if (file.readSome(field) == field.size() && dataPath[0] > 0) {
-      settings.dataPath =
-          files::withDirectorySeparator(std::string(reinterpret_cast<const char*>(dataPath.data() + 1), dataPath[0]));
+      settings.dataPath = files::withDirectorySeparator(
+          cp437::toUtf8(std::string_view(reinterpret_cast<const char*>(dataPath.data() + 1), dataPath[0])));
     }
   }
   file.close();
@@ -54,7 +55,8 @@ std::string dataDirectoryOf(std::string_view settingsDirectory, std::string_view
 }
 
 bool writeSettingsFile(const Settings& settings, std::string_view settingsDirectory) {
-  const std::string_view dataPath = std::string_view(settings.dataPath).substr(0, Settings::kDataPathCapacity);
+  const std::string text = cp437::fromUtf8Exactly(settings.dataPath).value_or(std::string());
+  const std::string_view dataPath = std::string_view(text).substr(0, Settings::kDataPathCapacity);
   std::vector<std::uint8_t> bytes(settings.options.begin(), settings.options.end());
   bytes.insert(bytes.end(), settings.palette.begin(), settings.palette.end());
   bytes.push_back(static_cast<std::uint8_t>(dataPath.size()));

@@ -31,7 +31,9 @@ struct Settings {
 
   std::array<std::uint8_t, kOptionCount> options{};
   std::array<std::uint8_t, kPaletteSize> palette{};
-  std::string dataPath;  // code page 437 as in the file, ends in the directory separator
+  // A program path (files/host_path.h) ending in the directory separator;
+  // the file holds it in code page 437.
+  std::string dataPath;
 };
 
 // Reads TALOBUCH.CFG of the settings directory into settings. False when the
@@ -47,7 +49,11 @@ bool loadSettings(Settings& settings, std::string_view settingsDirectory);
 std::string dataDirectoryOf(std::string_view settingsDirectory, std::string_view defaultDataDirectory);
 
 // Writes TALOBUCH.CFG (the data directory cut to 255 characters), replacing
-// the old file only once the new one is complete. False with the DOS code
+// the old file only once the new one is complete. A data directory that
+// cannot be written in code page 437 is the default one, of the program
+// folder or the user's folders (every other comes from the file or was
+// typed): it is stored as the empty path, which a reader takes as the
+// default data directory. False with the DOS code
 // kept when it cannot be written; the old file is then unchanged.
 bool writeSettingsFile(const Settings& settings, std::string_view settingsDirectory);
 

@@ -7,6 +7,7 @@
 #include "files/dos_error.h"
 #include "files/file_services.h"
 #include "files/host_path.h"
+#include "platform/cp437.h"
 #include "toolkit/colours.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
@@ -40,8 +41,9 @@ constexpr Rect kCloseBox{160, 110, 180, 130};
 constexpr Rect kOptionArea{190, 140, 420, 255};
 
 std::string shownPath(const std::string& path) {
-  if (path.size() <= kShownPathLength) return path;
-  return ".." + path.substr(path.size() - (kShownPathLength - 2));
+  const std::string text = cp437::fromUtf8Shown(path);
+  if (text.size() <= kShownPathLength) return text;
+  return ".." + text.substr(text.size() - (kShownPathLength - 2));
 }
 
 void drawPathField(Ui& ui, const Settings& s) {
@@ -104,11 +106,14 @@ void saveSettings(Ui& ui, const Settings& settings, std::string_view settingsDir
 void editDataPath(Ui& ui, Settings& settings, std::string_view defaultDataDirectory) {
   PointerHidden hidden(ui);
   const Rect& f = kPathField;
-  const std::string initial = settings.dataPath.size() <= kPathWidth ? settings.dataPath : std::string();
+  // A path the field cannot hold as it is starts the field empty, so that
+  // Enter keeps it rather than naming another directory.
+  const std::string text = cp437::fromUtf8Exactly(settings.dataPath).value_or(std::string());
+  const std::string initial = text.size() <= kPathWidth ? text : std::string();
   const std::string typed =
       fields::editTextField(ui, f.x1, f.y1, f.x2, f.y2, kPathWidth, initial, fields::FieldKind::Path);
   if (typed != fields::kAbortMarker && !typed.empty()) {
-    settings.dataPath = files::withDirectorySeparator(typed);
+    settings.dataPath = files::withDirectorySeparator(cp437::toUtf8(typed));
     if (!files::directoryExists(settings.dataPath)) {
       showStatus(ui, "WARNUNG: PFAD EXISTIERT NICHT");
       if (!askYesNo(ui, "PFAD NEU ERSTELLEN")) {

@@ -17,8 +17,10 @@ void saveSettings(toolkit::Ui& ui, const Settings& settings, std::string_view se
 
 // Edits the data directory in its field of the dialog. A directory that does
 // not exist is created when the user agrees; otherwise the data directory
-// becomes defaultDataDirectory (the program folder itself for a program folder). A data directory too long for the
-// field is not shown in it for editing: the field starts empty, and Enter on the empty field keeps it.
+// becomes defaultDataDirectory (the program folder itself for a program
+// folder). A data directory too long for the field, or one with characters
+// outside code page 437, is not shown in it for editing: the field starts
+// empty, and Enter on the empty field keeps it.
 void editDataPath(toolkit::Ui& ui, Settings& settings, std::string_view defaultDataDirectory);
 
 // The dialog; it saves TALOBUCH.CFG in settingsDirectory. On leaving it runs

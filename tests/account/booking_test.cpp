@@ -73,7 +73,8 @@ TEST(AccountFileName, PadsTheNumberAndMarksTheBackup) {
       {"7", "DATEN/Y0000000.007", "DATEN/Z0000000.007"},
       {"1234567890", "DATEN/Y1234567.890", "DATEN/Z1234567.890"},
       {"ABC", "DATEN/Y0000000.ABC", "DATEN/Z0000000.ABC"},
-      {"\x8E\x99\x9A\xE1", "DATEN/Y000000\x8E.\x99\x9A\xE1", "DATEN/Z000000\x8E.\x99\x9A\xE1"},
+      // The name in the host's form behind the data directory.
+      {"\x8E\x99\x9A\xE1", "DATEN/Y000000Ä.ÖÜß", "DATEN/Z000000Ä.ÖÜß"},
       {"..", "DATEN/Y0000000.0..", "DATEN/Z0000000.0.."},
       {"", "DATEN/Y0000000.000", "DATEN/Z0000000.000"},
   };

@@ -247,10 +247,10 @@ TEST_F(ExportTool, BadInputGetsAMessageAndAnExitCode) {
       {{"csv", "dir"}, 1, "FEHLER: Y0000000.DIR ist keine Datei.."},
       {{"--data", root / "FEHLT", "list"}, 1, "FEHLER: Datenverzeichnis " + (root / "FEHLT/") + " nicht gefunden.."},
       {{"--data", program, "list"}, 1, "FEHLER: KONTO.LST nicht gefunden.."},
-      // without the euro sign the name would be another directory
+      // the euro sign stays part of the name: the data directory without it is not read
       {{"--data", data.substr(0, data.size() - 1) + "€", "list"},
        1,
-       "FEHLER: Datenverzeichnis mit Zeichen außerhalb von Codepage 437.."},
+       "FEHLER: Datenverzeichnis " + data.substr(0, data.size() - 1) + "?/ nicht gefunden.."},
   };
   for (const Case& c : cases) {
     const Outcome r = run(c.arguments);

@@ -182,7 +182,7 @@ TEST_F(FileServices, NamesAreMatchedIgnoringCase) {
   file("daten/\xC3\xA4rger.txt");  // "ärger.txt" in UTF-8
   EXPECT_TRUE(fileExists(dir / "DATEN/KONTO.LST", kAllAttributes));
   EXPECT_TRUE(fileExists(dir / "Daten\\Konto.Lst", kAllAttributes));
-  EXPECT_TRUE(fileExists(dir / std::string("DATEN/ÄRGER.TXT"_cp), kAllAttributes));
+  EXPECT_TRUE(fileExists(dir / "DATEN/ÄRGER.TXT", kAllAttributes));
   EXPECT_TRUE(directoryExists(dir / "DATEN/"));
   EXPECT_TRUE(deleteFile(dir / "DATEN/KONTO.LST"));
   EXPECT_FALSE(std::filesystem::exists(dir / "daten/konto.lst"));
@@ -213,7 +213,7 @@ TEST_F(FileServices, AHomeDirectoryWithUmlautsIsDriveC) {
   file("B\xC3\xBCro/KONTO/A.DAT");
   ASSERT_EQ(setenv("HOME", home.c_str(), 1), 0);
   EXPECT_TRUE(fileExists("C:\\KONTO\\A.DAT", kAllAttributes));
-  EXPECT_TRUE(makePath("C:\\KONTO\\\x8E\\"));
+  EXPECT_TRUE(makePath("C:\\KONTO\\Ä\\"));
   EXPECT_TRUE(std::filesystem::is_directory(home + "/KONTO/\xC3\x84"));
 }
 
@@ -232,7 +232,9 @@ TEST_F(FileServices, PathsLongerThan255CharactersArePathErrors) {
   EXPECT_EQ(lastDosError(), 3);
   // Umlauts take two bytes on the host: a name of 200 of them is too long there.
   setLastDosError(0);
-  EXPECT_FALSE(fileExists(dir.path() + std::string(200, '\x8E'), kAllAttributes));
+  std::string umlauts;
+  for (int i = 0; i < 200; ++i) umlauts += "Ä";
+  EXPECT_FALSE(fileExists(dir.path() + umlauts, kAllAttributes));
   EXPECT_EQ(lastDosError(), 3);
 }
 

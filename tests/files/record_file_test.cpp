@@ -258,7 +258,7 @@ TEST_F(RecordFiles, DirectoryNamesFindWhatAPathWouldFind) {
     ASSERT_TRUE(byPath) << c.name;
     EXPECT_EQ(*found, *byPath) << c.name;
   }
-  EXPECT_EQ(names.find("ÄPFEL"_cp), std::optional<std::string>(dir / "Äpfel"));
+  EXPECT_EQ(names.find("ÄPFEL"), std::optional<std::string>(dir / "Äpfel"));
   EXPECT_FALSE(DirectoryNames(dir / "FEHLT/").find("KONTO.LST"));
 }
 

@@ -49,12 +49,12 @@ int main(int argc, char** argv) {
   const long count = std::stol(argv[2]);
   const std::string number = argc >= 4 ? argv[3] : "12345";
   const long entries = argc == 5 ? std::stol(argv[4]) : 1;
-  const auto fileName = account::accountFileName(cp437::fromUtf8(dir), number, false);
+  const auto fileName = account::accountFileName(dir, cp437::fromUtf8(number), false);
   if (!fileName) {
     std::cerr << "make_bookings: not an account number: " << number << "\n";
     return 2;
   }
-  std::ofstream file(cp437::toUtf8(*fileName), std::ios::binary);
+  std::ofstream file(*fileName, std::ios::binary);
   std::ofstream journal(dir + "journal.ledger");
   double balance = 0;
   for (long i = 0; i < count; ++i) {
