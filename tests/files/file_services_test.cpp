@@ -191,6 +191,27 @@ TEST_F(FileServices, NamesAreMatchedIgnoringCase) {
   EXPECT_TRUE(std::filesystem::is_directory(dir / "daten/NEU"));
 }
 
+// A folder whose name has characters outside code page 437 is that folder
+// and no other: not its neighbour without those characters, not the parent
+// a name of nothing but them would leave, not a name that differs in case.
+TEST_F(FileServices, NamesOutsideCodePage437AreTakenAsWritten) {
+  for (const char* folder : {"Konten-łódź", "łęść", "Konten-ód", "KONTEN-ŁÓDŹ"}) {
+    std::filesystem::create_directory(dir / folder);
+  }
+  file("Konten-łódź/KONTO.LST");
+  file("łęść/KONTO.LST");
+  file("Konten-ód/KONTO.LST");
+  file("KONTO.LST");
+  EXPECT_TRUE(deleteFile(dir / "Konten-łódź/KONTO.LST"));
+  EXPECT_TRUE(deleteFile(dir / "łęść/KONTO.LST"));
+  EXPECT_EQ(testing_support::listDirectory(dir / "Konten-ód/"), std::vector<std::string>{"KONTO.LST"});
+  EXPECT_TRUE(std::filesystem::exists(dir / "KONTO.LST"));
+  EXPECT_FALSE(fileExists(dir / "konten-łódź/KONTO.LST", kAllAttributes));
+  EXPECT_TRUE(makeDirectory(dir / "KONTEN-ŁÓDŹ/NEU"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "KONTEN-ŁÓDŹ/NEU"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "Konten-łódź/NEU"));
+}
+
 TEST_F(FileServices, DriveLetters) {
   ASSERT_EQ(setenv("HOME", dir.path().c_str(), 1), 0);
   std::filesystem::create_directory(dir / "KONTO");

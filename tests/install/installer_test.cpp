@@ -247,6 +247,47 @@ TEST(InstallerFolder, AProgramFolderWithUmlautsIsTheSource) {
             (std::vector<std::string>{"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG", "TALOZYK"}));
 }
 
+// A source folder whose name has characters outside code page 437 is shown
+// with "?" for them and copied from, not the folder named without them (a
+// sibling, or the parent for a name of nothing else), whose files stay as
+// they were. A typed target with an umlaut is made as typed.
+TEST(InstallerFolder, ASourceFolderOutsideCodePage437IsCopiedFromAndNoOther) {
+  const TempDir base, home;
+  setenv("HOME", home.path().c_str(), 1);
+  const struct {
+    std::string name, dropped, shown;
+  } cases[] = {{"Konten-łódź", "Konten-ód",
+                "Konten-?\xA2"
+                "d?/"},
+               {"łęść", "",
+                "????"
+                "/"}};
+  const std::vector<std::string> names = {"TALO", "TALOBUCH", "TALOBUCH.DOC", "TALOBUCH.ICN", "TALOWEG", "TALOZYK"};
+  for (const auto& c : cases) {
+    const std::string own = base / c.name + "/", other = base / c.dropped;
+    std::filesystem::create_directories(own);
+    std::filesystem::create_directories(other);
+    for (const std::string& name : names) {
+      testing_support::writeBytes(own + name, {1, 2, 3});
+      testing_support::writeBytes(other + "/" + name, {9, 9});
+    }
+    platform::scripted::ScriptedBackend backend;
+    Machine machine(backend, own);
+    backend.script().key("Enter").check(
+        [&](Machine& m) { EXPECT_NE(textScreenAt(m.text, 30, 10, 34).find(c.shown), std::string::npos) << c.name; });
+    backend.script().key("Ctrl-L").type(home.path() + "ZIEL-Ä").key("Enter").key("J");
+    backend.script().key("Down").key("Down").key("Down").key("Down").key("Enter");
+    EXPECT_EQ(install::runInstaller(machine), 0);
+    const std::string target = home.path() + "ZIEL-Ä/";
+    EXPECT_EQ(testing_support::listDirectory(target), names) << c.name;
+    for (const std::string& name : names) {
+      EXPECT_EQ(testing_support::readBytes(target + name), (std::vector<std::uint8_t>{1, 2, 3})) << name;
+      EXPECT_EQ(testing_support::readBytes(other + "/" + name), (std::vector<std::uint8_t>{9, 9})) << name;
+    }
+    std::filesystem::remove_all(target);
+  }
+}
+
 TEST_F(InstallerTest, TheBarGrowsWithTheBytesAndIsFullAfterTheLastFile) {
   const TempDir target;
   addSource("TALOBUCH", std::vector<std::uint8_t>(100000, 1));  // copied in many pieces

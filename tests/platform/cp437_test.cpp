@@ -22,3 +22,29 @@ TEST(Cp437, DropsWhatHasNoCodePage437Form) {
                             "b"),
             "ab");  // malformed UTF-8
 }
+
+// A host name converted for a record or for the screen: exactly or not at
+// all, and shown with "?" for what has no form (a name must never lose a
+// character silently and so name another file).
+TEST(Cp437, ExactAndShownFormsOfHostTexts) {
+  struct Case {
+    std::string_view utf8;
+    std::optional<std::string> exact;
+    std::string shown;
+  } cases[] = {
+      {"/home/anna/KONTO/", "/home/anna/KONTO/", "/home/anna/KONTO/"},
+      {"Büro", "B\x81ro", "B\x81ro"},
+      {"Konten-łódź", std::nullopt,
+       "Konten-?\xA2"
+       "d?"},
+      {"łęść", std::nullopt, "????"},
+      {"a\xFF"
+       "b",
+       std::nullopt, "a?b"},  // a byte that is no UTF-8
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cp437::fromUtf8Exactly(c.utf8), c.exact) << c.utf8;
+    EXPECT_EQ(cp437::fromUtf8Shown(c.utf8), c.shown) << c.utf8;
+  }
+}

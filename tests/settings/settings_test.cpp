@@ -92,6 +92,37 @@ TEST_F(SettingsFile, ADataPathGetsASeparatorAtItsEnd) {
   }
 }
 
+// The data path in the file is code page 437, in memory the host's form:
+// an umlaut goes back byte for byte; a path with a character outside code
+// page 437 (only the default data directory can have one) is stored as the
+// empty path, which reads back as the default again.
+TEST_F(SettingsFile, TheDataPathIsStoredInCodePage437) {
+  const std::string folder = dir.path() + "Konten-łódź/";
+  const struct {
+    std::string inMemory;
+    std::string stored;
+    std::string readBack;
+  } cases[] = {
+      {"C:\\KÄSE\\", "C:\\K\x8ESE\\", "C:\\KÄSE\\"},
+      {"/home/anna/Büro/", "/home/anna/B\x81ro/", "/home/anna/Büro/"},
+      {folder, "", "DEFAULT/"},
+  };
+  for (const auto& c : cases) {
+    Settings s = sample();
+    s.dataPath = c.inMemory;
+    ASSERT_TRUE(writeSettingsFile(s, dir.path()));
+    const Bytes bytes = readBytes(cfg());
+    ASSERT_EQ(bytes.size(), 53 + c.stored.size()) << c.inMemory;
+    EXPECT_EQ(bytes[51], c.stored.size());
+    EXPECT_EQ(bytes[52], c.stored.size());
+    EXPECT_EQ(std::string(bytes.begin() + 53, bytes.end()), c.stored);
+    Settings back;
+    back.dataPath = "DEFAULT/";
+    ASSERT_TRUE(loadSettings(back, dir.path()));
+    EXPECT_EQ(back.dataPath, c.readBack);
+  }
+}
+
 TEST_F(SettingsFile, AWriteFailureKeepsTheOldFile) {
   EXPECT_FALSE(writeSettingsFile(sample(), dir / "FEHLT/"));
   EXPECT_EQ(files::lastDosError(), 3);
