@@ -187,7 +187,7 @@ namespace {
 // The source directory in its field; a path too long for it shows its end.
 std::string shownSource(const std::string& directory) {
   constexpr std::size_t kRoom = kFieldWidth - 1;
-  const std::string text = cp437::fromUtf8Shown(directory);
+  std::string text = cp437::fromUtf8Shown(directory);
   if (text.size() <= kRoom) return text;
   return "..." + text.substr(text.size() - (kRoom - 3));
 }

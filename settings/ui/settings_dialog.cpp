@@ -41,7 +41,7 @@ constexpr Rect kCloseBox{160, 110, 180, 130};
 constexpr Rect kOptionArea{190, 140, 420, 255};
 
 std::string shownPath(const std::string& path) {
-  const std::string text = cp437::fromUtf8Shown(path);
+  std::string text = cp437::fromUtf8Shown(path);
   if (text.size() <= kShownPathLength) return text;
   return ".." + text.substr(text.size() - (kShownPathLength - 2));
 }
