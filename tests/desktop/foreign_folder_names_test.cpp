@@ -11,7 +11,7 @@
 #include "platform/scripted/screen_text.h"
 #include "platform/scripted/scripted_backend.h"
 #include "settings/settings.h"
-#include "shell/talobuch.h"
+#include "shell/entry.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
