@@ -8,9 +8,13 @@ MODE "save" (default with "twice"): TALOBUCH loads account 100, marks a
 booking and saves it while TALOZYK books the due card MIETE (100 to 200).
 MODE "twice": two TALOZYK book the same due card at once.
 
-TALOBUCH is stopped at a random moment of its run and let go again while
-TALOZYK runs, so that TALOZYK's booking falls before, inside or after
-TALOBUCH's load and save (counted by which booking TALOBUCH marked). After every round: each account file holds its
+TALOBUCH walks through the bookings for a while between its load and its
+save (a few thousand cursor keys), and TALOZYK starts at a random moment of
+that, so that its booking falls before TALOBUCH's load, between load and
+save (the save takes it in), or after the save. TALOBUCH marks the current
+booking before and after the save and saves again, which tells the rounds
+apart: a booking taken in by the first save becomes the current one and is
+marked too. After every round: each account file holds its
 bookings and exactly one MIETE booking (none lost, none doubled), KONTO.LST
 holds each account's count and balance, the card carries today's date, and
 no temporary file is left. Exit code 0 when every round passed.
@@ -20,7 +24,6 @@ import math
 import os
 import random
 import shutil
-import signal
 import struct
 import subprocess
 import sys
@@ -185,15 +188,17 @@ def main():
         "talozyk.txt",
         ["key Ctrl-B", "move 320 230", "key J", "move 320 230", "key J", "move 320 230", "key Alt-X", "key J", "key J"],
     )
+    walk = ["key Up", "key Down"] * 3000
+    saving = ["click 595 70", "key Enter"]
     save = script(
         work,
         "talobuch.txt",
-        ["click 560 70", "key Enter", "key Enter", "click 595 70", "key Enter", "key Alt-X"],
+        ["click 560 70", "key Enter", "key Enter"] + walk + saving + ["key Enter"] + saving + ["key Alt-X"],
     )
     all_passed = True
     try:
         for mode in args.modes:
-            failures, before_load, started = 0, 0, time.monotonic()
+            failures, taken_in, started = 0, 0, time.monotonic()
             for r in range(args.rounds):
                 prepare(data)
 
@@ -207,11 +212,8 @@ def main():
 
                 if mode == "save":
                     first = run(save, "TALOBUCH")
-                    time.sleep(random.uniform(0, 0.03))
-                    first.send_signal(signal.SIGSTOP)
+                    time.sleep(random.uniform(0, 0.12))
                     second = run(booking_run, "TALOZYK")
-                    time.sleep(random.uniform(0, 0.05))
-                    first.send_signal(signal.SIGCONT)
                 else:
                     first = run(booking_run, "TALOZYK")
                     time.sleep(random.uniform(0, 0.01))
@@ -219,10 +221,8 @@ def main():
                 outputs = [p.communicate(timeout=60)[0] for p in (first, second)]
                 faults = check(data)
                 if mode == "save":
-                    # TALOBUCH marks the last booking it loaded: the card's
-                    # booking when TALOZYK booked before the load.
                     marked = [b[1] for b in bookings_of(os.path.join(data, account_name("100"))) or [] if b[4] > "9"]
-                    before_load += marked == ["MIETE"]
+                    taken_in += sorted(marked) == ["MIETE", "ZINS"]
                 faults += ["a program did not end by itself: " + o.strip() for o in outputs if "program ended" not in o]
                 if faults:
                     failures += 1
@@ -230,7 +230,7 @@ def main():
             seconds = time.monotonic() - started
             print("%s: %d rounds, %d failed, %.1f s" % (mode, args.rounds, failures, seconds))
             if mode == "save":
-                print("  TALOZYK booked before TALOBUCH's load in %d rounds, after it in %d" % (before_load, args.rounds - before_load))
+                print("  the first save took TALOZYK's booking in: %d rounds" % taken_in)
             all_passed = all_passed and failures == 0
     finally:
         shutil.rmtree(work)
