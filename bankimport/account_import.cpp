@@ -260,7 +260,8 @@ std::optional<std::string> statementMismatch(const StatementSource& source, std:
     const bool bankDiffers = !ownBank.empty() && !theirBank.empty() && ownBank != theirBank;
     const bool accountDiffers = !ownAccount.empty() && !theirAccount.empty() && ownAccount != theirAccount;
     if (bankDiffers || accountDiffers) {
-      const std::string named = !s.iban.empty() ? s.iban : bank + "/" + accountNumber;
+      std::string named = s.iban;
+      if (named.empty()) named.append(bank).append("/").append(accountNumber);
       return "FEHLER: " + source.name + ": der Kontoauszug ist für das Konto " + named + ", nicht für " +
              cp437::toUtf8(number) + (ownBank.empty() ? "" : " (BLZ " + cp437::toUtf8(master.bankCode) + ")") + "..";
     }

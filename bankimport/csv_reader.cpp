@@ -231,7 +231,7 @@ ReadResult readCsv(std::string_view bytes, const CsvLayout* given) {
     const std::size_t end = rest.find('\n');
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
-  char separator = given && given->separator ? given->separator : 0;
+  char separator = given && given->separator ? given->separator : '\0';
   std::vector<Row> rows;
   CsvLayout layout;
   std::size_t first = 0;  // the first data row
