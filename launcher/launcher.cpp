@@ -15,7 +15,7 @@ namespace {
 platform::ProgramPlaces placesOf(const platform::ScreenProgram& program) {
   const std::string folder = platform::executableDirectory();
   if (program.ownFolderOnly) return platform::ProgramPlaces::inOneFolder(folder);
-  const platform::ProgramPlaces places = files::findProgramPlaces(folder);
+  platform::ProgramPlaces places = files::findProgramPlaces(folder);
   files::makeUserDirectories(places);
   return places;
 }
