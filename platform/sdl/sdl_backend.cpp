@@ -28,6 +28,19 @@ const char* displayDrivers() {
   return waylandPossible ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
+// Starts SDL's video. Without a session bus (no address in the
+// environment) the bus library would try to start one through dbus-launch
+// for the window's screen saver and input method queries: a process and
+// several milliseconds at every start, and where dbus-launch exists a bus
+// left running. The address "disabled:" says there is none, for SDL alone.
+bool initVideo() {
+  const bool noBus = std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr;
+  if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+  if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  return started;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(std::string windowTitle) : title_(std::move(windowTitle)) {}
@@ -49,7 +62,7 @@ bool SdlBackend::open(Machine& machine) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail();
+  if (!initVideo()) return fail();
 
   const int scale = startScale();
   window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
