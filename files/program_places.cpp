@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -32,6 +33,16 @@ std::string baseDirectory(const EnvironmentLookup& environment, const char* vari
   const char* home = environment("HOME");
   if (home == nullptr || home[0] != '/') return {};
   return asDirectory(std::filesystem::path(home) / fallback);
+}
+
+// The user's directories of the places, each once; none for a program folder.
+std::vector<std::string> userDirectories(const ProgramPlaces& places) {
+  if (!places.inUserDirectories) return {};
+  std::vector<std::string> dirs;
+  for (const std::string* dir : {&places.settingsDirectory, &places.spoolDirectory, &places.dataDirectory}) {
+    if (std::find(dirs.begin(), dirs.end(), *dir) == dirs.end()) dirs.push_back(*dir);
+  }
+  return dirs;
 }
 
 }  // namespace
@@ -64,14 +75,20 @@ ProgramPlaces findProgramPlaces(const std::string& executableDirectory) {
 }
 
 bool makeUserDirectories(const ProgramPlaces& places) {
-  if (!places.inUserDirectories) return true;
-  bool made = true;
-  for (const std::string* dir : {&places.settingsDirectory, &places.spoolDirectory, &places.dataDirectory}) {
+  for (const std::string& dir : userDirectories(places)) {
     std::error_code error;
-    if (std::filesystem::create_directories(*dir, error)) ::chmod(dir->c_str(), 0700);
-    if (error) made = false;
+    if (std::filesystem::create_directories(dir, error)) ::chmod(dir.c_str(), 0700);
   }
-  return made;
+  return missingUserDirectories(places).empty();
+}
+
+std::vector<std::string> missingUserDirectories(const ProgramPlaces& places) {
+  std::vector<std::string> missing;
+  for (const std::string& dir : userDirectories(places)) {
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) missing.push_back(dir);
+  }
+  return missing;
 }
 
 }  // namespace files

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/places.h"
 
@@ -40,5 +41,9 @@ ProgramPlaces findProgramPlaces(const std::string& executableDirectory);
 // Creates the user's directories of the places that are missing (only the
 // user may enter them). False when one cannot be made.
 bool makeUserDirectories(const ProgramPlaces& places);
+
+// The user's directories of the places that are not there, as when the home
+// directory does not exist; none for a program folder.
+std::vector<std::string> missingUserDirectories(const ProgramPlaces& places);
 
 }  // namespace files

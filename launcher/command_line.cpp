@@ -76,7 +76,14 @@ int start(const platform::CommandProgram& program, int argc, char** argv) {
     platform::Terminal out, err = errorStream();
     return answer(line.request, program.name, program.summary, program.usage, out, err);
   }
-  return program.run(line.arguments, files::findProgramPlaces(platform::executableDirectory()));
+  const platform::ProgramPlaces places = files::findProgramPlaces(platform::executableDirectory());
+  if (!files::makeUserDirectories(places)) {
+    platform::Terminal err = errorStream();
+    for (const std::string& dir : files::missingUserDirectories(places)) {
+      err.writeLine("FEHLER: Benutzerverzeichnis " + cp437::fromUtf8Shown(dir) + " nicht angelegt..");
+    }
+  }
+  return program.run(line.arguments, places);
 }
 
 }  // namespace launcher

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/host_path.h"
+#include "files/program_places.h"
 #include "program/version.h"
 #include "toolkit/colours.h"
 #include "toolkit/events.h"
@@ -65,6 +66,8 @@ bool startUp(Context& c, const ProgramSteps& steps) {
   mouseShow(c.ui);
   showKeyLegend(c.ui, c.ui.tables.mainLegend);
   run(steps.afterLegend);
+  // Nothing could be saved there: the user hears it now, not at the first save.
+  if (!files::missingUserDirectories(pc.places()).empty()) showStatus(c.ui, kUserDirectoriesMissing);
   return true;
 }
 

@@ -34,6 +34,10 @@ struct ProgramSteps {
   std::function<void()> beforeClose;
 };
 
+// On the status line after the first screen when the user's directories
+// could not be made (a home directory that does not exist).
+inline constexpr std::string_view kUserDirectoriesMissing = "FEHLER: BENUTZERVERZEICHNIS NICHT ANGELEGT..";
+
 // Runs the program from start-up to shutdown; a fatal error before the
 // graphics screen is up ends it early.
 void runFrame(Context& c, const ProgramSteps& steps);

@@ -7,13 +7,7 @@
 #   foreign_folder_names.sh DIST_DIR
 set -uo pipefail
 dist=$1
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-status=0
-fail() {
-  echo "FAIL: $*" >&2
-  status=1
-}
+source "$(dirname "$0")/script_frame.sh"
 
 # Account 123 in a folder: its KONTO.LST entry with COUNT bookings, its
 # account file and its backup.

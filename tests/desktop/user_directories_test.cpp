@@ -8,8 +8,11 @@
 #include <fstream>
 
 #include "files/program_places.h"
+#include "fixcost/ui/entry.h"
 #include "platform/cp437.h"
+#include "platform/scripted/screen_text.h"
 #include "platform/scripted/scripted_backend.h"
+#include "program/frame.h"
 #include "settings/settings.h"
 #include "shell/entry.h"
 #include "tests/support/temp_dir.h"
@@ -69,3 +72,38 @@ TEST(UserDirectories, AnInstalledTalobuchKeepsTheUsersFilesInTheUsersDirectories
 }
 
 }  // namespace
+
+// A home that cannot hold the user's directories (here a file) is reported
+// as soon as the first screen is up, by TALOBUCH and TALOZYK alike; a home
+// that can gets no such message.
+TEST(UserDirectories, TheProgramsSayAtOnceWhenTheUsersDirectoriesCannotBeMade) {
+  TempDir root;
+  std::filesystem::create_directories(root / "usr/bin");
+  std::filesystem::create_directories(root / "usr/share/talobuch");
+  std::filesystem::copy_file(TALO_ICON_FILE, root / "usr/share/talobuch/TALOBUCH.ICN");
+  testing_support::writeBytes(root / "blocked", {1});
+  std::filesystem::create_directory(root / "home");
+  using Run = int (*)(platform::Machine&);
+  const std::pair<const char*, Run> programs[] = {{"TALOBUCH", shell::kTalobuchEntry.run},
+                                                  {"TALOZYK", fixcost::kTalozykEntry.run}};
+  for (const auto& [name, runProgram] : programs) {
+    for (const bool blocked : {true, false}) {
+      const std::string home = blocked ? root / "blocked" : root / "home";
+      const platform::ProgramPlaces places = files::findProgramPlaces(
+          root / "usr/bin",
+          [&](const char* variable) { return std::string(variable) == "HOME" ? home.c_str() : nullptr; },
+          [](const std::string&) { return false; });
+      EXPECT_EQ(files::makeUserDirectories(places), !blocked);
+      EXPECT_EQ(files::missingUserDirectories(places).size(), blocked ? 2u : 0u);
+
+      platform::scripted::ScriptedBackend backend;
+      platform::Machine machine(backend, places, platform::Terminal([](std::string_view) {}));
+      std::string status;
+      backend.script()
+          .check([&](platform::Machine& m) { status = platform::scripted::rowText(m.screen, 466, 0, 499, 0); })
+          .key("Alt-X");
+      runProgram(machine);
+      EXPECT_EQ(status == program::kUserDirectoriesMissing, blocked) << name << " " << status;
+    }
+  }
+}
