@@ -449,6 +449,30 @@ TEST_F(BookingRunTest, ADamagedOrFullAccountFileIsLeftAsItIs) {
   EXPECT_EQ(readBytes(data("KONTO.LST")), listBefore);
 }
 
+// Account files of 60 GB (sparse, whole records): each side is refused with
+// the capacity text before anything is read, the card stays due and the
+// files as they were.
+TEST_F(BookingRunTest, AccountFilesOfAbsurdSizeAreNotBookedInto) {
+  saveAccount("100", {salary});
+  saveAccount("200", {rent});
+  const std::uintmax_t huge = (60ull << 30) / Booking::kSize * Booking::kSize;
+  testing_support::writeSparseFile(fileOf("100"), huge, bytesOf(salary));
+  testing_support::writeSparseFile(fileOf("200"), huge, bytesOf(rent));
+  const Bytes payer = testing_support::sparseFileBytes(fileOf("100"));
+  const Bytes payee = testing_support::sparseFileBytes(fileOf("200"));
+  const Bytes listBefore = readBytes(data("KONTO.LST"));
+  writeCards({card("MIETE", "100", "200", 100)});
+  t.script().key("Ctrl-B");
+  answer(soll, "J");
+  answer(haben, "J", "FEHLER: KAPAZITÄTSGRENZE ERREICHT"_cp);
+  t.look([this] { EXPECT_EQ(cardAt(0).autoBooking, "00.00.0000"); });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+  EXPECT_EQ(testing_support::sparseFileBytes(fileOf("100")), payer);
+  EXPECT_EQ(testing_support::sparseFileBytes(fileOf("200")), payee);
+  EXPECT_EQ(readBytes(data("KONTO.LST")), listBefore);
+}
+
 TEST_F(BookingRunTest, NoCards) {
   t.script().key("Ctrl-B");
   t.look([this] { EXPECT_EQ(t.statusText(), "FEHLER: KEINE KARTEN IM SPEICHER"); });

@@ -101,4 +101,21 @@ TEST_F(MasterDataFileTest, MissingFileShortTailAndFailedWrite) {
   EXPECT_EQ(testing_support::listDirectory(dir.path()), std::vector<std::string>{"STAMM.DAT"});
 }
 
+// A STAMM.DAT of 60 GB (sparse) is neither searched nor rewritten: the
+// capacity text at once, the file as it was.
+TEST_F(MasterDataFileTest, AFileOfAbsurdSizeIsLeftUnread) {
+  testing_support::writeSparseFile(file(), (60ull << 30) / MasterData::kSize * MasterData::kSize,
+                                   bytesOf(record("123", "ALT")));
+  const Bytes before = testing_support::sparseFileBytes(file());
+  MasterData m = record("123", "", 0);
+  EXPECT_EQ(settings::loadMasterData(dir.path(), m), MasterDataLoad::NotOpened);
+  EXPECT_EQ(files::lastDosError(), files::dos::kInsufficientMemory);
+  EXPECT_EQ(m.owner, "");
+  files::setLastDosError(0);
+  EXPECT_FALSE(settings::saveMasterData(dir.path(), record("123", "NEU")));
+  EXPECT_EQ(files::lastDosError(), files::dos::kInsufficientMemory);
+  EXPECT_EQ(testing_support::sparseFileBytes(file()), before);
+  EXPECT_EQ(testing_support::listDirectory(dir.path()), std::vector<std::string>{"STAMM.DAT"});
+}
+
 }  // namespace
