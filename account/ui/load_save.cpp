@@ -95,42 +95,51 @@ std::string bookingsText(int n, std::string_view rest) {
 // on disk is replaced only after a question that says how many bookings of
 // others would go.
 SaveOutcome saveAccountFile(Session& s, const std::string& current, const std::string& backup, bool rotate) {
-  showStatus(s.ui, "BITTE WARTEN: DAS KONTO WIRD GESPEICHERT..");
-  SaveRequest request{.current = current,
-                      .backup = backup,
-                      .makeBackup = rotate && s.settings.backupFiles != 0,
-                      .backupMade =
-                          [&s](bool made) {
-                            if (made) {
-                              pause(s.ui, 10);
-                            } else {
-                              showStatus(s.ui, files::dosErrorText());
-                              pause(s.ui, 100);
-                            }
-                          },
-                      .dataPath = s.settings.dataPath};
-  AccountSave save = saveAccount(s.account, request);
-  if (save.result == SaveResult::Changed) {
-    showStatus(s.ui, save.dropped == 0 ? std::string(kChangedOnDisk)
-                                       : "WARNUNG: " + bookingsText(save.dropped, " ANDERER PROGRAMME GEHEN VERLOREN"));
+  // The rotation is reported once the save gives the lock back: its pause
+  // would hold up the other programs.
+  std::optional<std::string> backupError;
+  bool rotated = false;
+  const auto save = [&](bool askFirst) {
+    showStatus(s.ui, "BITTE WARTEN: DAS KONTO WIRD GESPEICHERT..");
+    const AccountSave done = saveAccount(s.account, {.current = current,
+                                                     .backup = backup,
+                                                     .makeBackup = rotate && s.settings.backupFiles != 0,
+                                                     .backupMade =
+                                                         [&](bool made) {
+                                                           rotated = made;
+                                                           if (!made) backupError = files::dosErrorText();
+                                                         },
+                                                     .askFirst = askFirst,
+                                                     .dataPath = s.settings.dataPath});
+    if (backupError) {
+      showStatus(s.ui, *backupError);
+      pause(s.ui, 100);
+    } else if (rotated) {
+      pause(s.ui, 10);
+    }
+    return done;
+  };
+  AccountSave saved = save(true);
+  if (saved.result == SaveResult::Changed) {
+    showStatus(s.ui, saved.dropped == 0
+                         ? std::string(kChangedOnDisk)
+                         : "WARNUNG: " + bookingsText(saved.dropped, " ANDERER PROGRAMME GEHEN VERLOREN"));
     if (!askYesNo(s.ui, kSaveAnyway)) {
       showStatus(s.ui, "FUNKTION SPEICHERN ABGEBROCHEN..");
       return SaveOutcome::NotSaved;
     }
-    showStatus(s.ui, "BITTE WARTEN: DAS KONTO WIRD GESPEICHERT..");
-    request.askFirst = false;
-    save = saveAccount(s.account, request);
+    saved = save(false);
   }
-  if (save.merged > 0) showBookingsOrClear(s);
-  if (save.result != SaveResult::Saved) {
+  if (saved.merged > 0) showBookingsOrClear(s);
+  if (saved.result != SaveResult::Saved) {
     showStatus(s.ui, files::dosErrorText());
     return SaveOutcome::NotSaved;
   }
   showAccountNumber(s.ui, s.account.number);
-  if (!save.listWritten) {
+  if (!saved.listWritten) {
     showStatus(s.ui, kListNotWritten);
-  } else if (save.merged > 0) {
-    showStatus(s.ui, "OK: " + bookingsText(save.merged, " ANDERER PROGRAMME ÜBERNOMMEN.."_cp));
+  } else if (saved.merged > 0) {
+    showStatus(s.ui, "OK: " + bookingsText(saved.merged, " ANDERER PROGRAMME ÜBERNOMMEN.."_cp));
   } else {
     showStatus(s.ui, "SCHREIBE DATEI: KONTO.LST");
   }

@@ -40,15 +40,12 @@ constexpr Side kPayee{&FixedCostCard::payeeAccount, "+", "FEHLER:  KONTO ZAHLUNG
                       "[HABEN] BUCHUNG DURCHFÜHREN"_cp};
 
 // The message stays on the status line for a while.
-void failSide(CardSession& s, std::string_view text) {
+void showAndPause(CardSession& s, std::string_view text) {
   showStatus(s.ui, text);
   pause(s.ui, 500);
 }
 
-void showAlreadyBooked(CardSession& s, const FixedCostCard& card) {
-  showStatus(s.ui, card.bookingText + " SCHON GEBUCHT..");
-  pause(s.ui, 500);
-}
+std::string alreadyBookedText(const FixedCostCard& card) { return card.bookingText + " SCHON GEBUCHT.."; }
 
 // The card being booked: whether a side of it is booked in this run,
 // whether its other side is passed over, and whether the run must end after
@@ -60,24 +57,25 @@ struct CardBooking {
   bool stop = false;
 };
 
-// A failure stands for a pause: after the payee's booking the run clears
-// the status line at once.
-void showListResult(CardSession& s, account::ListBookingResult result) {
+std::string listResultText(account::ListBookingResult result) {
   switch (result) {
     case account::ListBookingResult::Updated: break;
-    case account::ListBookingResult::ListMissing: failSide(s, "FEHLER: KONTO.LST NICHT VORHANDEN.."); break;
-    case account::ListBookingResult::NoEntry: failSide(s, "FEHLER: KEIN UPDATE IN KONTO.LST MÖGLICH..."_cp); break;
-    case account::ListBookingResult::Failed: failSide(s, files::dosErrorText()); break;
+    case account::ListBookingResult::ListMissing: return "FEHLER: KONTO.LST NICHT VORHANDEN..";
+    case account::ListBookingResult::NoEntry: return std::string("FEHLER: KEIN UPDATE IN KONTO.LST MÖGLICH..."_cp);
+    case account::ListBookingResult::Failed: return files::dosErrorText();
   }
+  return {};
 }
 
 // With the lock of the data directory held: the booking into the account
 // file and KONTO.LST, and the card's new date into the card file, so that
 // no other copy of TALOZYK books the card again and a run that ends early
-// leaves no booking behind that the card does not know of.
-void bookUnderLock(CardSession& s, CardBooking& b, const Side& side, const std::string& today) {
+// leaves no booking behind that the card does not know of. The text to
+// show once the lock is given back (the pause after it would hold up the
+// other programs), or the empty text.
+std::string bookUnderLock(CardSession& s, CardBooking& b, const Side& side, const std::string& today) {
   const auto lock = account::lockDataDirectory(s.settings.dataPath);
-  if (!lock) return failSide(s, files::dosErrorText());
+  if (!lock) return files::dosErrorText();
   const std::string cardPath = cardFilePath(s.settings.dataPath);
   if (!b.booked) {
     std::string lastBooking;
@@ -86,9 +84,9 @@ void bookUnderLock(CardSession& s, CardBooking& b, const Side& side, const std::
       case CardOnDisk::Booked:
         b.card.autoBooking = lastBooking;
         b.done = true;
-        return showAlreadyBooked(s, b.card);
-      case CardOnDisk::Changed: b.stop = true; return failSide(s, "WARNUNG: FIXKOSTENDATEI WURDE GEÄNDERT"_cp);
-      case CardOnDisk::Unreadable: b.stop = true; return failSide(s, files::dosErrorText());
+        return alreadyBookedText(b.card);
+      case CardOnDisk::Changed: b.stop = true; return std::string("WARNUNG: FIXKOSTENDATEI WURDE GEÄNDERT"_cp);
+      case CardOnDisk::Unreadable: b.stop = true; return files::dosErrorText();
     }
   }
   const account::Booking booking{today, b.card.bookingText, std::fabs(b.card.amount), std::string(side.sign),
@@ -97,10 +95,10 @@ void bookUnderLock(CardSession& s, CardBooking& b, const Side& side, const std::
       account::bookIntoAccount(*lock, s.settings.dataPath, b.card.*side.account, std::span(&booking, 1));
   switch (result.file) {
     case account::AppendResult::Appended: break;
-    case account::AppendResult::Missing: return failSide(s, side.missing);
-    case account::AppendResult::Damaged: return failSide(s, account::kMalformedText);
-    case account::AppendResult::Full: return failSide(s, account::kCapacityText);
-    case account::AppendResult::Failed: return failSide(s, files::dosErrorText());
+    case account::AppendResult::Missing: return std::string(side.missing);
+    case account::AppendResult::Damaged: return std::string(account::kMalformedText);
+    case account::AppendResult::Full: return std::string(account::kCapacityText);
+    case account::AppendResult::Failed: return files::dosErrorText();
   }
   b.card.autoBooking = today;
   b.booked = true;
@@ -109,25 +107,27 @@ void bookUnderLock(CardSession& s, CardBooking& b, const Side& side, const std::
     // The booking stands, but the card file does not know it yet: no
     // further card is booked, and the date is saved with the cards.
     b.stop = true;
-    return failSide(s, files::dosErrorText());
+    return files::dosErrorText();
   }
-  showListResult(s, result.list);
+  return listResultText(result.list);
 }
 
 // One side of a due card: the booking goes into the account file after the
-// question; only a booking that was written marks the card as booked.
+// question; only a booking that was written marks the card as booked. A
+// failure stands for a pause: after the payee's booking the run clears the
+// status line at once.
 void bookSide(CardSession& s, CardBooking& b, const Side& side, const std::string& today) {
   if (b.done || b.stop) return;
   const std::string& number = b.card.*side.account;
   const auto path = account::accountFileName(s.settings.dataPath, number, false);
-  if (!path) return failSide(s, account::kBadAccountNumberText);
-  if (!files::fileExists(*path, files::kAllAttributes)) return failSide(s, side.missing);
+  if (!path) return showAndPause(s, account::kBadAccountNumberText);
+  if (!files::fileExists(*path, files::kAllAttributes)) return showAndPause(s, side.missing);
   {
     files::RecordFile file(account::Booking::kSize);
-    if (!file.openReadWrite(*path)) return failSide(s, files::dosErrorText());
+    if (!file.openReadWrite(*path)) return showAndPause(s, files::dosErrorText());
   }
   if (!askYesNo(s.ui, side.question)) return;
-  bookUnderLock(s, b, side, today);
+  if (const std::string text = bookUnderLock(s, b, side, today); !text.empty()) showAndPause(s, text);
 }
 
 }  // namespace
@@ -159,7 +159,7 @@ void bookDueCards(CardSession& s) {
           bookSide(s, b, kPayee, today);
           stop = stop || b.stop;
         } else {
-          showAlreadyBooked(s, card);
+          showAndPause(s, alreadyBookedText(card));
         }
       }
       showStatus(s.ui, "");
