@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/host_path.h"
+
 namespace files {
 
 namespace {
@@ -89,6 +91,14 @@ std::vector<std::string> missingUserDirectories(const ProgramPlaces& places) {
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) missing.push_back(dir);
   }
   return missing;
+}
+
+std::optional<std::string> unusableDirectory(const ProgramPlaces& places) {
+  for (const std::string* dir :
+       {&places.productDirectory, &places.settingsDirectory, &places.spoolDirectory, &places.dataDirectory}) {
+    if (resolveHostPath(*dir) != *dir) return *dir;
+  }
+  return std::nullopt;
 }
 
 }  // namespace files

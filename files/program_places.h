@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,5 +46,10 @@ bool makeUserDirectories(const ProgramPlaces& places);
 // The user's directories of the places that are not there, as when the home
 // directory does not exist; none for a program folder.
 std::vector<std::string> missingUserDirectories(const ProgramPlaces& places);
+
+// The first directory of the places that a program path cannot name as it
+// is: one holding a "\" (read as a separator, it would name another
+// folder) or longer than a path may be. Nothing when every one can.
+std::optional<std::string> unusableDirectory(const ProgramPlaces& places);
 
 }  // namespace files

@@ -70,6 +70,14 @@ platform::Terminal errorStream() {
       isatty(STDERR_FILENO) != 0);
 }
 
+bool placesUsable(const platform::ProgramPlaces& places, platform::Terminal& err) {
+  const std::optional<std::string> unusable = files::unusableDirectory(places);
+  if (!unusable) return true;
+  err.writeLine(cp437::fromUtf8("FEHLER: VERZEICHNIS NICHT NUTZBAR (\\ IM NAMEN ODER ÜBER 255 ZEICHEN): ") +
+                cp437::fromUtf8Shown(*unusable));
+  return false;
+}
+
 int start(const platform::CommandProgram& program, int argc, char** argv) {
   const CommandLine line = readCommandLine(argumentsOf(argc, argv), program.checksItsOptions);
   if (line.request != CommandLine::Request::Run) {
@@ -77,12 +85,13 @@ int start(const platform::CommandProgram& program, int argc, char** argv) {
     return answer(line.request, program.name, program.summary, program.usage, out, err);
   }
   const platform::ProgramPlaces places = files::findProgramPlaces(platform::executableDirectory());
+  platform::Terminal err = errorStream();
   if (!files::makeUserDirectories(places)) {
-    platform::Terminal err = errorStream();
     for (const std::string& dir : files::missingUserDirectories(places)) {
       err.writeLine("FEHLER: Benutzerverzeichnis " + cp437::fromUtf8Shown(dir) + " nicht angelegt..");
     }
   }
+  if (!placesUsable(places, err)) return kExitUnusableFolder;
   return program.run(line.arguments, places);
 }
 

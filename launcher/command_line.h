@@ -41,6 +41,15 @@ int answer(CommandLine::Request request, std::string_view name, std::string_view
 // The error stream of the process as a terminal.
 platform::Terminal errorStream();
 
+// The exit code when the program's folder, or one of the user's
+// directories, cannot be used.
+inline constexpr int kExitUnusableFolder = 1;
+
+// False, with the line on err, when a directory of the places cannot be
+// used as it is named (see files::unusableDirectory): the program must not
+// start, for it would work in another folder.
+bool placesUsable(const platform::ProgramPlaces& places, platform::Terminal& err);
+
 // The main path of a command-line tool: its command line answered or handed
 // on with the places of the executable's folder.
 int start(const platform::CommandProgram& program, int argc, char** argv);

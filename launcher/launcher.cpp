@@ -57,9 +57,11 @@ int start(const platform::ScreenProgram& program, int argc, char** argv) {
     platform::Terminal out;
     return answer(line.request, program.name, program.summary, screenProgramUsage(program.name), out, err);
   }
+  const platform::ProgramPlaces places = placesOf(program);
+  if (!placesUsable(places, err)) return kExitUnusableFolder;
   const Host host = defaultHost(program);
   const std::unique_ptr<platform::Backend> backend = makeBackend(host, program);
-  platform::Machine machine(*backend, placesOf(program));
+  platform::Machine machine(*backend, places);
   const int code = run(program, machine);
   const std::string& reason = backend->display().error();
   if (reason.empty()) return code;

@@ -2,7 +2,8 @@
 # TALOWEG and TALO started from a program folder whose name is not code
 # page 437 (or not even UTF-8) work in that folder alone: the account of the
 # same number in the parent folder, and in a sibling named as the folder
-# would be without those characters, keeps every byte.
+# would be without those characters, keeps every byte. No program starts in
+# a folder whose name holds a "\".
 #
 #   foreign_folder_names.sh DIST_DIR
 set -uo pipefail
@@ -50,4 +51,21 @@ done
 
 after=$(snapshot "$root"; snapshot "$root/Konten-ód"; snapshot "$root/Knten")
 [[ $before == "$after" ]] || fail $'the parent or a sibling changed:\n'"$before"$'\n---\n'"$after"
+
+# A folder named with a "\" would be read as two: every program refuses to
+# start there, and the folder that reading names keeps its files.
+account "$root/Konten/neu" 5
+own="$root/Konten\neu"
+account "$own" 6
+cp "$dist/TALOBUCH" "$dist/TALOZYK" "$dist/INSTALL" "$dist/TALOWEG" "$dist/TALO" "$own/"
+before=$(snapshot "$root/Konten/neu"; snapshot "$own")
+refusal="FEHLER: VERZEICHNIS NICHT NUTZBAR (\\ IM NAMEN ODER ÜBER 255 ZEICHEN): $own/"
+for program in "TALOBUCH" "TALOZYK" "INSTALL" "TALOWEG 123" "TALO list"; do
+  read -r name argument <<<"$program"
+  errors=$("$own/$name" ${argument:+"$argument"} 2>&1 >/dev/null </dev/null)
+  code=$?
+  [[ $code -eq 1 && $errors == "$refusal" ]] || fail "$name in $own: exit code $code, $errors"
+done
+after=$(snapshot "$root/Konten/neu"; snapshot "$own")
+[[ $before == "$after" ]] || fail "a program started in $own changed files"
 exit $status

@@ -102,4 +102,18 @@ TEST_F(Places, TheUsersDirectoriesAreMadeForTheUserAlone) {
   EXPECT_FALSE(files::makeUserDirectories(find("usr/bin", {{"HOME", root / "blocked"}}, false)));
 }
 
+// A directory a program path names as it is can be used; one holding a "\"
+// (which names another folder) or too long for a path cannot, whichever
+// place it is.
+TEST_F(Places, DirectoriesThatAProgramPathCannotNameAreFound) {
+  const std::string home = root / "home";
+  const std::string odd = root / "Konten\\neu/", longDir = root.path() + std::string(300, 'L') + "/";
+  EXPECT_FALSE(files::unusableDirectory(find("dist", {{"HOME", home}}, true)));
+  EXPECT_FALSE(files::unusableDirectory(find("usr/bin", {{"HOME", root / "łukasz"}}, true)));
+  EXPECT_EQ(files::unusableDirectory(ProgramPlaces::inOneFolder(odd)), odd);
+  EXPECT_EQ(files::unusableDirectory(ProgramPlaces::inOneFolder(longDir)), longDir);
+  EXPECT_EQ(files::unusableDirectory(find("usr/bin", {{"XDG_DATA_HOME", odd}, {"HOME", home}}, true)),
+            odd + "talobuch/");
+}
+
 }  // namespace
