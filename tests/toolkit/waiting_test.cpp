@@ -8,6 +8,7 @@
 #include "tests/support/scripted_ui.h"
 #include "toolkit/colours.h"
 #include "toolkit/events.h"
+#include "toolkit/held_repeat.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/status_line.h"
 
@@ -81,6 +82,24 @@ TEST_F(WaitingTest, AHeldButtonIsReportedOnEveryLookAtTheBusyRate) {
     EXPECT_EQ(held[i] - held[i - 1], static_cast<std::uint32_t>(platform::Machine::kIdleWaitMs)) << i;
   }
   EXPECT_EQ(readEvent(ui), evEnter);
+}
+
+// The held scroll arrows step once on the press, then after the delay at
+// the repeat rate, to the millisecond, although the reader waited long
+// before the press.
+TEST_F(WaitingTest, AHeldArrowRepeatsAtItsRateAfterALongWait) {
+  script().move(300, 200).wait(5000).press(0).wait(1000).release(0).wait(100).key("Enter");
+  HeldRepeat repeat(ui);
+  std::vector<std::uint32_t> steps;
+  std::uint32_t pressedAt = 0;
+  for (EventCode code; (code = readEvent(ui)) != evEnter;) {
+    if (code == evButtonHeld && pressedAt == 0) pressedAt = machine.millis();
+    if (repeat.due(code)) steps.push_back(machine.millis() - pressedAt);
+  }
+  EXPECT_GE(pressedAt, 5000u);
+  std::vector<std::uint32_t> expected = {0};
+  for (std::uint32_t t = kHeldRepeatDelayMs; t < 1000; t += kHeldRepeatIntervalMs) expected.push_back(t);
+  EXPECT_EQ(steps, expected);
 }
 
 TEST_F(WaitingTest, PausesLastTheirTimeWhateverTheReaderWaitedBefore) {
