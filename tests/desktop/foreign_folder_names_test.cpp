@@ -4,14 +4,21 @@
 // keeps to its own folders; every other keeps its bytes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 
+#include "account/account_files.h"
+#include "account/account_list.h"
+#include "account/booking.h"
 #include "files/program_places.h"
+#include "fixcost/card_file.h"
+#include "fixcost/ui/entry.h"
 #include "platform/scripted/screen_text.h"
 #include "platform/scripted/scripted_backend.h"
 #include "settings/settings.h"
 #include "shell/entry.h"
+#include "tests/support/card_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -134,6 +141,62 @@ TEST(ForeignFolderNames, TheUsersFoldersUnderAHomeOutsideCodePage437) {
   expectDefaultDataPathStored(config);
   EXPECT_EQ(snapshot(root / "ukasz/.config/talobuch"), configBefore);
   EXPECT_EQ(snapshot(root / "ukasz/.local/share/talobuch"), dataBefore);
+}
+
+// Accounts 100 and 200 with one booking each and their KONTO.LST entries,
+// and a due standing order from 100 to 200, in dir.
+void writeAccountsAndCard(const std::string& dir) {
+  std::filesystem::create_directories(dir);
+  std::vector<std::uint8_t> list;
+  for (const char* number : {"100", "200"}) {
+    std::array<std::uint8_t, account::Booking::kSize> booking;
+    account::Booking{"01.03.1995", "LOHN", 60, "+", "1"}.write(booking);
+    writeBytes(*account::accountFileName(dir + "/", number, false), {booking.begin(), booking.end()});
+    std::array<std::uint8_t, account::AccountListEntry::kSize> entry;
+    account::AccountListEntry{number, 1, 60, "+"}.write(entry);
+    list.insert(list.end(), entry.begin(), entry.end());
+  }
+  writeBytes(dir + "/KONTO.LST", list);
+  fixcost::FixedCostCard card;
+  card.bookingText = "MIETE";
+  card.payerAccount = "100";
+  card.payeeAccount = "200";
+  card.amount = 10;
+  card.firstPaymentDate = "01.01.2000";
+  card.autoBooking = "00.00.0000";
+  card.paymentsPerYear = "12";
+  fixcost::CardList cards;
+  ASSERT_TRUE(cards.appendCard(card));
+  ASSERT_TRUE(testing_support::writeCardFile(cards, fixcost::cardFilePath(dir + "/")));
+}
+
+// TALOZYK books its due card into the accounts of its own folder and keeps
+// the card's date there; the sibling named without the characters outside
+// code page 437 has the same accounts and card, and keeps its bytes.
+TEST(ForeignFolderNames, TalozykBooksIntoItsOwnProgramFolder) {
+  TempDir root;
+  const std::string own = root / "Konten-łódź/", other = root / "Konten-ód";
+  writeAccountsAndCard(own);
+  writeAccountsAndCard(other);
+  std::filesystem::copy_file(TALO_ICON_FILE, own + "TALOBUCH.ICN");
+  const Snapshot ownBefore = snapshot(own), otherBefore = snapshot(other);
+
+  platform::scripted::ScriptedBackend backend;
+  platform::Machine machine(backend, own, platform::Terminal([](std::string_view) {}));
+  auto& script = backend.script();
+  script.key("Home").key("Ctrl-B");
+  for (int side = 0; side < 2; ++side) script.move(320, 230).key("J");  // the debit and the credit
+  script.move(320, 230).key("Alt-X").key("J");                          // the cards saved
+  EXPECT_EQ(fixcost::kTalozykEntry.run(machine), 0);
+  EXPECT_TRUE(script.steps().empty());
+
+  const Snapshot ownAfter = snapshot(own);
+  for (const char* name : {"Y0000000.100", "Y0000000.200"}) {
+    EXPECT_EQ(ownAfter.at(name).size(), 2 * account::Booking::kSize) << name;
+  }
+  EXPECT_NE(ownAfter.at("KONTO.LST"), ownBefore.at("KONTO.LST"));
+  EXPECT_NE(ownAfter.at("TALOZYK.DAT"), ownBefore.at("TALOZYK.DAT"));
+  EXPECT_EQ(snapshot(other), otherBefore);
 }
 
 }  // namespace
