@@ -175,7 +175,7 @@ TEST_F(DeleteTool, WithoutArgumentShowsTheSyntax) {
   EXPECT_EQ(listDirectory(data), Lines{});
 }
 
-TEST_F(DeleteTool, WithoutConfigurationWorksInTheProgramDirectory) {
+TEST_F(DeleteTool, WithoutConfigurationWorksInTheProgramFolder) {
   std::filesystem::remove(program + "TALOBUCH.CFG");
   writeBytes(program + "KONTO.LST", records(listEntry, {"7"}));
   writeBytes(program + "STAMM.DAT", records(masterRecord, {"7"}));

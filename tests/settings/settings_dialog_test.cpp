@@ -271,7 +271,7 @@ TEST_F(SettingsDialogTest, AnsweringTheQuestionWithAClickTogglesNoOption) {
   EXPECT_TRUE(std::filesystem::is_directory(home.dir / "NEU"));
 }
 
-TEST_F(SettingsDialogTest, NoToTheQuestionTakesTheProgramDirectory) {
+TEST_F(SettingsDialogTest, NoToTheQuestionTakesTheProgramFolder) {
   TemporaryHome home;
   std::filesystem::create_directory(t.programDir / "DATEN");
   writeCfg(t.programDir, t.programDir / "DATEN/");

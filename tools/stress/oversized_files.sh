@@ -35,7 +35,7 @@ expect() {  # the output of the last run holds the text
   grep -q "$1" "$work/out" || { echo "FAIL: output lacks '$1'"; cat "$work/out"; failures=$((failures + 1)); }
 }
 
-# TALOWEG and TALO: data directory = program directory.
+# TALOWEG and TALO: data directory = program folder.
 mkdir -p "$work/prog"
 cp "$dist/TALOWEG" "$dist/TALO" "$work/prog/"
 entry 4711 >"$work/prog/KONTO.LST"
