@@ -17,6 +17,7 @@
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
 #include "platform/video_bios.h"
+#include "platform/window_label.h"
 
 namespace platform {
 
@@ -43,6 +44,7 @@ class Machine {
       : Machine(backend, ProgramPlaces::inOneFolder(programFolder), std::move(term)) {}
 
   Screen screen;
+  WindowLabel window;
   Graphics graphics{screen};
   Keyboard keyboard;
   Mouse mouse;

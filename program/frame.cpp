@@ -60,6 +60,7 @@ bool startUp(Context& c, const ProgramSteps& steps) {
   mouseReset(c.ui);
   blankDisplay(c.ui);
   settings::applyPalette(c.ui, c.settings.palette);
+  setWindowIcon(c.ui, steps.windowIcon);
   run(steps.drawFirstScreen);
   unblankDisplay(c.ui);
   run(steps.afterUnblank);

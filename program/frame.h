@@ -17,6 +17,9 @@ struct ProgramSteps {
   // Whether the default palette then goes into the colour registers at once
   // or only with the program palette after the display is blanked.
   bool defaultPaletteAtOnce = false;
+  // The icon of the icon file that the window shows as the program's own
+  // (the one of its desktop entry).
+  std::string_view windowIcon;
   // The program's own state, after the settings and before the icon file.
   std::function<void()> resetState;
   // The first screen, drawn while the display is blank.

@@ -30,6 +30,7 @@ void runProgram(Talobuch& t) {
   program::runFrame(t, {
                            .defaultOptions = {0, 0, 0, 0, 1, 0},
                            .defaultPaletteAtOnce = true,
+                           .windowIcon = "AUSZUG",
                            .resetState =
                                [&t] {
                                  t.account.resetAccount();

@@ -19,6 +19,10 @@ inline constexpr int kIconButtonSide = IconRecord::kSide + 2;
 // that exact name, or of the last icon when no name is equal.
 void drawIcon(Ui& ui, std::string_view name, int x, int y);
 
+// The icon's button as the window's own icon, 64 pixels square, in the
+// colours of the screen; an empty name leaves the window's icon alone.
+void setWindowIcon(Ui& ui, std::string_view name);
+
 // The icon at (x, y) shown pressed for as long as the object lives (while
 // its command runs), raised again at the end.
 class IconPressed {

@@ -172,7 +172,10 @@ SaveOutcome saveUnderNumber(Session& s, const std::string& number, bool emptyAft
 
 }  // namespace
 
-void showAccountNumber(Ui& ui, std::string_view number) { drawPanel(ui, kRaised, 0, 8, 500, 0, 639, 20, number); }
+void showAccountNumber(Ui& ui, std::string_view number) {
+  drawPanel(ui, kRaised, 0, 8, 500, 0, 639, 20, number);
+  ui.pc.window.setSubject(number.empty() ? std::string() : "KONTO " + cp437::toUtf8(std::string(number)));
+}
 
 void loadAccountCommand(Session& s) {
   PointerHidden hidden(s.ui);

@@ -31,8 +31,8 @@ SaveOutcome saveKeepingBackup(Session& s);
 std::string askAccountNumber(Session& s);
 void reloadAccount(Session& s);
 
-// The account number in the box at the right end of the title bar; the
-// empty number clears the box.
+// The account number in the box at the right end of the title bar and in
+// the window's title; the empty number clears both.
 void showAccountNumber(toolkit::Ui& ui, std::string_view number);
 
 }  // namespace account

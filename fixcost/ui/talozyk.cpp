@@ -75,6 +75,7 @@ void runProgram(Talozyk& t) {
   program::runFrame(t, {
                            .defaultOptions = {1, 1, 1, 1, 1, 1},
                            .defaultPaletteAtOnce = false,
+                           .windowIcon = "KALENDER",
                            .resetState = [&t] { t.cards.clear(); },
                            .drawFirstScreen =
                                [&t] {

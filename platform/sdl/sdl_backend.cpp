@@ -86,6 +86,7 @@ bool SdlBackend::open(Machine& machine) {
   SDL_StartTextInput();
   InputTranslator::syncModifiers(machine.keyboard, static_cast<Uint16>(SDL_GetModState()));
   needsPresent_ = true;
+  presentedLabel_ = 0;
   return true;
 }
 
@@ -116,9 +117,32 @@ void SdlBackend::close() {
 
 void SdlBackend::present(Machine& machine) {
   if (!window_) return;
+  if (machine.window.version() != presentedLabel_) showLabel(machine.window);
   if (needsPresent_ || machine.screen.version() != presentedScreen_ || machine.mouse.version() != presentedMouse_) {
     draw(machine);
   }
+}
+
+void SdlBackend::toggleFullScreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  needsPresent_ = true;
+}
+
+void SdlBackend::showLabel(const WindowLabel& label) {
+  const std::string title = label.subject().empty() ? title_ : title_ + " - " + label.subject();
+  SDL_SetWindowTitle(window_, title.c_str());
+  const int size = label.iconSize();
+  if (size > 0 && label.iconRgb().size() == static_cast<std::size_t>(size * size * 3)) {
+    // SDL only reads the pixels while it takes the icon.
+    auto* pixels = const_cast<std::uint8_t*>(label.iconRgb().data());
+    if (SDL_Surface* icon =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, size, size, 24, size * 3, SDL_PIXELFORMAT_RGB24)) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
+  presentedLabel_ = label.version();
 }
 
 void SdlBackend::poll(Machine& machine, int waitMs) {
@@ -150,6 +174,11 @@ void SdlBackend::keepHostPointer(Machine& machine) {
 }
 
 void SdlBackend::take(Machine& machine, const SDL_Event& event) {
+  // Alt-Enter is the window's, as in the emulators of the DOS era: full screen and back.
+  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0) {
+    if (!event.key.repeat) toggleFullScreen();
+    return;
+  }
   if (event.type == SDL_WINDOWEVENT) {
     switch (event.window.event) {
       case SDL_WINDOWEVENT_EXPOSED:

@@ -1,6 +1,8 @@
 // The product's backend: an SDL2 window that shows the emulated screen,
-// scaled by the largest whole factor that fits (black around it), with the
-// host's keyboard and mouse as input. A poll that finds no input waits for
+// scaled by the largest whole factor that fits (black around it, so the
+// picture keeps its 4:3 shape however the window is sized), full screen and
+// back with Alt-Enter, with the program's title and icon, and the host's
+// keyboard and mouse as input. A poll that finds no input waits for
 // the next host event, and the window is drawn only when something changed,
 // so a program waiting for the user costs almost no CPU. Closing the window
 // arrives as the close pseudo-key; it never ends the process by itself.
@@ -13,6 +15,7 @@
 
 #include "platform/backend.h"
 #include "platform/sdl/input_translator.h"
+#include "platform/window_label.h"
 
 namespace platform::sdl {
 
@@ -41,6 +44,8 @@ class SdlBackend : public Backend, public Display, public Input {
   int startScale() const;
   void take(Machine& machine, const SDL_Event& event);
   void draw(Machine& machine);
+  void showLabel(const WindowLabel& label);
+  void toggleFullScreen();
   // Puts the host pointer back on the driver's pointer where a range held it.
   void keepHostPointer(Machine& machine);
 
@@ -54,6 +59,7 @@ class SdlBackend : public Backend, public Display, public Input {
   bool needsPresent_ = true;
   std::uint64_t presentedScreen_ = 0;
   std::uint64_t presentedMouse_ = 0;
+  std::uint64_t presentedLabel_ = 0;
 };
 
 }  // namespace platform::sdl

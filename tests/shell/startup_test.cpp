@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "platform/cp437.h"
+#include "platform/rgb_image.h"
 #include "tests/support/talobuch_run.h"
 
 using platform::scripted::rowText;
@@ -83,6 +84,36 @@ TEST_F(StartupTest, FirstScreen) {
   EXPECT_EQ(t.terminal, "05-95 Bitte Warten ..\n");
   EXPECT_FALSE(t.backend.graphicsOpen());
   EXPECT_TRUE(t.backend.breakDisabled());
+}
+
+// The window's own icon is the statement icon's button as the icon column
+// shows it, each pixel doubled; the title names no account until one is
+// loaded or saved.
+TEST_F(StartupTest, TheWindowShowsTheStatementIconAndTheAccountInItsTitle) {
+  t.look([this] {
+    const platform::WindowLabel& w = t.machine.window;
+    ASSERT_EQ(w.iconSize(), 64);
+    ASSERT_EQ(w.iconRgb().size(), 64u * 64 * 3);
+    int differing = 0;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const platform::Rgb c = t.machine.screen.colourOf(t.px(580 + x, 220 + y));
+        const std::uint8_t* p = &w.iconRgb()[static_cast<std::size_t>((2 * y + 1) * 64 + 2 * x) * 3];
+        if (p[0] != platform::widenDacComponent(c.r) || p[1] != platform::widenDacComponent(c.g) ||
+            p[2] != platform::widenDacComponent(c.b))
+          ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(w.subject(), "");
+  });
+  t.script().check([this](platform::Machine&) {
+    ASSERT_TRUE(t.talobuch.account.appendBooking({"01.03.1995", "T", 5, "+", "1"}));
+  });
+  t.script().click(590, 65).key("Ctrl-E").type("4711").key("Enter").key("Enter");  // saved as 4711
+  t.look([this] { EXPECT_EQ(t.machine.window.subject(), "KONTO 4711"); });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
 }
 
 TEST_F(StartupTest, DefaultsWithoutSettingsFile) {

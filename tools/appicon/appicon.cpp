@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/rgb_image.h"
 #include "platform/scripted/png.h"
+#include "toolkit/icon_button.h"
 #include "tools/iconsheet/icon_drawing.h"
 
 int main(int argc, char** argv) {
@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int size = std::atoi(argv[3]);
-  if (size < icon_drawing::kButton || size % icon_drawing::kButton != 0) {
-    std::cerr << "appicon: the size must be a multiple of " << icon_drawing::kButton << "\n";
+  if (size < toolkit::kIconButton || size % toolkit::kIconButton != 0) {
+    std::cerr << "appicon: the size must be a multiple of " << toolkit::kIconButton << "\n";
     return 2;
   }
   std::vector<toolkit::IconRecord> icons;
@@ -27,13 +27,9 @@ int main(int argc, char** argv) {
     std::cerr << "appicon: " << argv[1] << " has no icon " << argv[2] << "\n";
     return 1;
   }
-  platform::Screen screen;
-  icon_drawing::setDefaultPalette(screen);
-  platform::Graphics g(screen);
-  icon_drawing::drawIconButton(g, *icon, 0, 0);
-  std::vector<std::uint8_t> picture(static_cast<std::size_t>(size * size) * 3);
-  icon_drawing::copyBlock(platform::renderRgb(screen), 0, 0, icon_drawing::kButton, icon_drawing::kButton,
-                          size / icon_drawing::kButton, picture, size, 0, 0);
+  platform::Screen palette;
+  icon_drawing::setDefaultPalette(palette);
+  const std::vector<std::uint8_t> picture = toolkit::iconButtonPicture(*icon, palette, size);
   if (!platform::scripted::writePng(argv[4], picture, size, size)) {
     std::cerr << "appicon: " << argv[4] << ": cannot be written\n";
     return 1;

@@ -70,27 +70,6 @@ void setDefaultPalette(platform::Screen& screen) {
     screen.setDacRegister(platform::dacRegisterOf(i), kDefaultPalette[static_cast<std::size_t>(i)]);
 }
 
-void drawButtonFrame(platform::Graphics& g, int state, int x, int y) {
-  const int x2 = x + kButton - 1, y2 = y + kButton - 1;
-  g.setColor(state == 1 ? 0 : 7);
-  g.line(x, y, x2, y);
-  g.line(x2, y, x2, y2);
-  g.setColor(state == 1 ? 7 : 0);
-  g.line(x, y + 1, x, y2);
-  g.line(x, y2, x2 - 1, y2);
-}
-
-void drawIconButton(platform::Graphics& g, const IconRecord& icon, int x, int y) {
-  g.setFillStyle(8);
-  g.bar(x, y, x + kButton - 1, y + kButton - 1);
-  drawButtonFrame(g, 0, x, y);
-  for (int row = 0; row < IconRecord::kSide; ++row) {
-    for (int column = 0; column < IconRecord::kSide; ++column) {
-      g.putPixel(x + 1 + column, y + 1 + row, icon.pixel(column, row));
-    }
-  }
-}
-
 void copyBlock(const std::vector<std::uint8_t>& screen, int sx, int sy, int w, int h, int scale,
                std::vector<std::uint8_t>& sheet, int sheetWidth, int dx, int dy) {
   for (int y = 0; y < h * scale; ++y) {

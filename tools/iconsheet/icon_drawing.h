@@ -1,6 +1,6 @@
-// Icon buttons drawn as the programs draw them, for the developer tools that
-// turn the icon file into pictures: the icon file read from disk, the
-// default program palette and a raised or pressed 32 x 32 button.
+// What the developer tools that turn the icon file into pictures share: the
+// icon file read from disk, the default program palette and a block of the
+// screen's picture copied enlarged (the buttons are toolkit/icon_button.h).
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,6 @@
 
 namespace icon_drawing {
 
-inline constexpr int kButton = 32;
-
 // Every icon of the file; false with a message on standard error when it
 // cannot be read or is not whole icon records.
 bool readIconFile(const std::string& path, std::vector<toolkit::IconRecord>& icons, const char* tool);
@@ -23,12 +21,6 @@ const toolkit::IconRecord* findIcon(const std::vector<toolkit::IconRecord>& icon
 
 // The program palette as the colour settings reset it, set into the DAC.
 void setDefaultPalette(platform::Screen& screen);
-
-// The edges of a raised (state 0) or pressed (state 1) button.
-void drawButtonFrame(platform::Graphics& g, int state, int x, int y);
-
-// A raised button with the picture inside, its top-left corner at (x, y).
-void drawIconButton(platform::Graphics& g, const toolkit::IconRecord& icon, int x, int y);
 
 // Copies a w x h block of the 640-pixel-wide RGB screen picture, enlarged
 // by scale, into the RGB picture sheet of sheetWidth pixels at (dx, dy).

@@ -14,20 +14,21 @@
 #include "platform/rgb_image.h"
 #include "platform/screen.h"
 #include "platform/scripted/png.h"
+#include "toolkit/icon_button.h"
 #include "toolkit/icon_record.h"
 #include "tools/iconsheet/icon_drawing.h"
 
 namespace {
 
 using icon_drawing::copyBlock;
-using icon_drawing::drawButtonFrame;
-using icon_drawing::drawIconButton;
 using icon_drawing::findIcon;
-using icon_drawing::kButton;
 using platform::Graphics;
 using platform::Screen;
+using toolkit::drawButtonFrame;
+using toolkit::drawIconButton;
 using toolkit::IconRecord;
 
+constexpr int kButton = toolkit::kIconButton;
 constexpr int kColumns = 8;
 constexpr int kCellWidth = 76;   // room for a name of 8 characters
 constexpr int kCellHeight = 52;  // button, gap, name, gap
