@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -20,6 +21,7 @@
 #include "files/record_file.h"
 #include "files/safe_write.h"
 #include "platform/cp437.h"
+#include "records/real48.h"
 #include "settings/master_data.h"
 
 namespace bankimport {
@@ -95,140 +97,115 @@ struct Candidate {
   std::string key;
 };
 
-class ImportRun {
- public:
-  ImportRun(std::string_view number, const std::vector<StatementSource>& sources, bool dryRun)
-      : number_(number), sources_(sources), dryRun_(dryRun) {
-    outcome_.sources.resize(sources.size());
-  }
-
-  // Plans the import from the old contents of the import memory, the
-  // account file and KONTO.LST; true when there is something to write.
-  bool plan(const std::vector<Content>& old) {
-    account_.number = number_;
-    if (!load(old[1], old[2])) return false;
-    const std::vector<account::Booking> before(account_.bookings().begin(), account_.bookings().end());
-    std::vector<ImportClaim> claims = validClaims(old[0] ? textOf(*old[0]) : std::string_view(), before);
-    std::set<std::string> known;
-    for (const ImportClaim& c : claims) known.insert(c.key);
-
-    std::vector<Candidate> candidates = select(known);
-    if (outcome_.error) return false;
-    const std::uint64_t fileSize = old[1] ? old[1]->size() : 0;
-    if (account::checkAccountAppend(fileSize, candidates.size()) != account::AppendCheck::Fits) {
-      fail("FEHLER: Kapazitätsgrenze erreicht: das Konto hätte " +
-           std::to_string(account_.count() + static_cast<long>(candidates.size())) + " Buchungen, höchstens " +
-           std::to_string(account::Account::kMaxLoadedBookings) + " sind möglich..");
-      return false;
+// The account in a file's bytes; false with the reason when they are none.
+bool loadAccount(account::Account& account, const std::optional<std::vector<std::uint8_t>>& file,
+                 const std::optional<std::vector<std::uint8_t>>& list, std::optional<std::string>& error) {
+  if (!file) {
+    bool listed = false;
+    if (list) {
+      files::forEachRecord(*list, account::AccountListEntry::kSize, [&](std::span<const std::uint8_t> r) {
+        account::AccountListEntry entry;
+        entry.read(r.first<account::AccountListEntry::kSize>());
+        listed = listed || entry.accountNumber == account.number;
+        return true;
+      });
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-      return account::dateKey(a.booking.date) < account::dateKey(b.booking.date);
-    });
-    for (const Candidate& c : candidates) {
-      if (!account_.insertBooking(c.booking)) {
-        fail("FEHLER: Saldogrenze erreicht mit der Buchung vom " + c.booking.date + " (" +
-             lineText(sources_[c.source], c.entry->line) + ")..");
-        return false;
-      }
-      outcome_.added.push_back(c.booking);
-      claims.push_back({c.key, c.booking});
-    }
-    check();
-    memory_ = memoryText(claims);
-    return !dryRun_ && !candidates.empty();
+    if (!listed) error = "FEHLER: Konto " + cp437::toUtf8(account.number) + " nicht gefunden (keine Kontodatei)..";
+    return listed;
   }
-
-  const account::Account& account() const { return account_; }
-  std::span<const std::uint8_t> memory() const {
-    return {reinterpret_cast<const std::uint8_t*>(memory_.data()), memory_.size()};
+  if (file->size() % account::Booking::kSize != 0) {
+    error = "FEHLER: Die Kontodatei ist beschädigt (keine ganze Zahl von Buchungen)..";
+    return false;
   }
-  ImportOutcome& outcome() { return outcome_; }
-
- private:
-  static std::string_view textOf(const std::vector<std::uint8_t>& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+  const files::ReadEnd end = files::forEachRecord(*file, account::Booking::kSize, [&](std::span<const std::uint8_t> r) {
+    account::Booking b;
+    b.read(r.first<account::Booking::kSize>());
+    return account.appendBooking(b);
+  });
+  if (end != files::ReadEnd::Complete) {
+    error = "FEHLER: Die Kontodatei hat mehr Buchungen, als TALOBUCH laden kann..";
+    return false;
   }
+  return true;
+}
 
-  void fail(std::string text) {
-    if (!outcome_.error) outcome_.error = std::move(text);
-  }
-
-  bool load(const Content& file, const Content& list) {
-    if (!file) {
-      bool listed = false;
-      if (list) {
-        files::forEachRecord(*list, account::AccountListEntry::kSize, [&](std::span<const std::uint8_t> r) {
-          account::AccountListEntry entry;
-          entry.read(r.first<account::AccountListEntry::kSize>());
-          listed = listed || entry.accountNumber == number_;
-          return true;
-        });
-      }
-      if (!listed) fail("FEHLER: Konto " + cp437::toUtf8(number_) + " nicht gefunden (keine Kontodatei)..");
-      return listed;
-    }
-    if (file->size() % account::Booking::kSize != 0) {
-      fail("FEHLER: Die Kontodatei ist beschädigt (keine ganze Zahl von Buchungen)..");
-      return false;
-    }
-    const files::ReadEnd end =
-        files::forEachRecord(*file, account::Booking::kSize, [&](std::span<const std::uint8_t> r) {
-          account::Booking b;
-          b.read(r.first<account::Booking::kSize>());
-          return account_.appendBooking(b);
-        });
-    if (end != files::ReadEnd::Complete) {
-      fail("FEHLER: Die Kontodatei hat mehr Buchungen, als TALOBUCH laden kann..");
-      return false;
-    }
-    return true;
-  }
-
-  // The booked entries not imported before, each with its key.
-  std::vector<Candidate> select(std::set<std::string>& known) {
-    std::vector<Candidate> candidates;
-    for (std::size_t s = 0; s < sources_.size(); ++s) {
-      SourceCounts& counts = outcome_.sources[s];
-      for (const Statement& statement : sources_[s].statements) {
-        std::map<std::string, int> occurrences;
-        for (const StatementEntry& e : statement.entries) {
-          ++counts.read;
-          if (!e.booked) {
-            ++counts.refused;
-            continue;
-          }
-          const std::string key = entryKey(e, ++occurrences[identityOf(e)]);
-          if (!known.insert(key).second) {
-            ++counts.present;
-            continue;
-          }
-          ++counts.imported;
-          candidates.push_back({s, &e, bookingOf(e), key});
-        }
-      }
-    }
-    return candidates;
-  }
-
-  void check() {
-    for (std::size_t s = 0; s < sources_.size(); ++s) {
-      for (const Statement& statement : sources_[s].statements) {
-        if (!statement.closing || statement.closing->date.empty()) continue;
-        outcome_.sources[s].checks.push_back(
-            {statement.closing->date, statement.closing->cents, balanceOn(account_, statement.closing->date)});
-      }
-    }
-  }
-
-  std::string number_;
-  const std::vector<StatementSource>& sources_;
-  bool dryRun_;
-  ImportOutcome outcome_;
-  account::Account account_;
-  std::string memory_;
-};
+std::string_view textOf(const std::vector<std::uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 }  // namespace
+
+ImportPlan planImport(const account::Account& account, std::string_view memory,
+                      const std::vector<StatementSource>& sources) {
+  ImportPlan plan;
+  plan.sources.resize(sources.size());
+  const std::vector<account::Booking> bookings(account.bookings().begin(), account.bookings().end());
+  plan.claims = validClaims(memory, bookings);
+  std::set<std::string> known;
+  for (const ImportClaim& c : plan.claims) known.insert(c.key);
+
+  // The booked entries not imported before, each with its key.
+  std::vector<Candidate> candidates;
+  for (std::size_t s = 0; s < sources.size(); ++s) {
+    SourceCounts& counts = plan.sources[s];
+    for (const Statement& statement : sources[s].statements) {
+      std::map<std::string, int> occurrences;
+      for (const StatementEntry& e : statement.entries) {
+        ++counts.read;
+        if (!e.booked) {
+          ++counts.refused;
+          continue;
+        }
+        const std::string key = entryKey(e, ++occurrences[identityOf(e)]);
+        if (!known.insert(key).second) {
+          ++counts.present;
+          continue;
+        }
+        ++counts.imported;
+        candidates.push_back({s, &e, bookingOf(e), key});
+      }
+    }
+  }
+  const std::size_t count = static_cast<std::size_t>(account.count());
+  if (account::checkAccountAppend(count * account::Booking::kSize, candidates.size()) != account::AppendCheck::Fits) {
+    plan.error = "FEHLER: Kapazitätsgrenze erreicht: das Konto hätte " + std::to_string(count + candidates.size()) +
+                 " Buchungen, höchstens " + std::to_string(account::Account::kMaxLoadedBookings) + " sind möglich..";
+    return plan;
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    return account::dateKey(a.booking.date) < account::dateKey(b.booking.date);
+  });
+  // The balance after each insertion, as insertBooking takes it.
+  double balance = account.balance();
+  for (const Candidate& c : candidates) {
+    balance = records::roundToReal48(balance + c.booking.effect());
+    if (std::fabs(balance) > records::balanceLimit()) {
+      plan.error = "FEHLER: Saldogrenze erreicht mit der Buchung vom " + c.booking.date + " (" +
+                   lineText(sources[c.source], c.entry->line) + ")..";
+      plan.added.clear();
+      return plan;
+    }
+    plan.added.push_back(c.booking);
+    plan.claims.push_back({c.key, c.booking});
+  }
+  return plan;
+}
+
+bool applyPlan(account::Account& account, const ImportPlan& plan) {
+  for (const account::Booking& b : plan.added) {
+    if (!account.insertBooking(b)) return false;
+  }
+  return true;
+}
+
+std::vector<BalanceCheck> balanceChecks(const account::Account& account, const StatementSource& source) {
+  std::vector<BalanceCheck> checks;
+  for (const Statement& statement : source.statements) {
+    if (!statement.closing || statement.closing->date.empty()) continue;
+    checks.push_back({statement.closing->date, statement.closing->cents, balanceOn(account, statement.closing->date)});
+  }
+  return checks;
+}
 
 std::string entryKey(const StatementEntry& entry, int occurrence) {
   return hashText(identityOf(entry)) + "#" + std::to_string(occurrence);
@@ -269,21 +246,42 @@ std::optional<std::string> statementMismatch(const StatementSource& source, std:
   return std::nullopt;
 }
 
+std::optional<std::string> readImportMemory(std::string_view dataPath, std::string_view number) {
+  const auto path = importMemoryFileName(dataPath, number);
+  if (!path) return std::nullopt;
+  const auto lock = account::lockDataDirectory(dataPath);
+  if (!lock) return std::nullopt;
+  bool failed = false;
+  const auto bytes = files::readFile(*lock, *path, kMaxMemoryBytes, failed);
+  if (failed) return std::nullopt;
+  return bytes ? std::string(textOf(*bytes)) : std::string();
+}
+
+bool rememberImported(std::string_view dataPath, std::string_view number, const std::vector<ImportClaim>& claims) {
+  const auto path = importMemoryFileName(dataPath, number);
+  if (!path) return false;
+  const std::string lines = memoryText(claims);
+  return files::rewriteFile(*path, kMaxMemoryBytes, [&](const std::optional<std::vector<std::uint8_t>>& old) {
+           std::vector<std::uint8_t> content = old.value_or(std::vector<std::uint8_t>());
+           content.insert(content.end(), lines.begin(), lines.end());
+           return std::optional(std::move(content));
+         }) == files::RewriteResult::Written;
+}
+
 ImportOutcome importStatements(std::string_view dataPath, std::string_view number,
                                const std::vector<StatementSource>& sources, bool dryRun) {
-  ImportRun run(number, sources, dryRun);
-  ImportOutcome& outcome = run.outcome();
+  ImportOutcome outcome;
   const auto memory = importMemoryFileName(dataPath, number);
   const auto accountFile = account::accountFileName(dataPath, number, false);
   if (!memory || !accountFile) {
     outcome.error = cp437::toUtf8(account::kBadAccountNumberText);
-    return std::move(outcome);
+    return outcome;
   }
   const std::string list = std::string(dataPath) + std::string(account::kAccountListName);
   const auto failed = [&](std::string_view name) {
     outcome.error =
         "FEHLER: " + std::string(name) + ": " + cp437::toUtf8(files::dosErrorText()) + " (nichts geändert)..";
-    return std::move(outcome);
+    return outcome;
   };
   // One hold of the lock from the first look at the files to the last write.
   const auto lock = account::lockDataDirectory(dataPath);
@@ -292,13 +290,28 @@ ImportOutcome importStatements(std::string_view dataPath, std::string_view numbe
       {*memory, kMaxMemoryBytes},
       {*accountFile, files::maxFileBytes(account::Booking::kSize, account::Account::kMaxLoadedBookings)},
       {list, files::maxFileBytes(account::AccountListEntry::kSize, account::kMaxListRecords)}};
-  std::vector<Content> old;
+  std::vector<std::optional<std::vector<std::uint8_t>>> old;
   for (const auto& [path, maxBytes] : places) {
     bool unreadable = false;
     old.push_back(files::readFile(*lock, path, maxBytes, unreadable));
     if (unreadable) return failed(path.substr(dataPath.size()));
   }
-  if (!run.plan(old) || outcome.error) return std::move(outcome);
+  account::Account account;
+  account.number = std::string(number);
+  if (!loadAccount(account, old[1], old[2], outcome.error)) return outcome;
+  const ImportPlan plan = planImport(account, old[0] ? textOf(*old[0]) : std::string_view(), sources);
+  outcome.sources = plan.sources;
+  if (plan.error) {
+    outcome.error = plan.error;
+    return outcome;
+  }
+  if (!applyPlan(account, plan)) {
+    outcome.error = cp437::toUtf8(account::kCapacityText);
+    return outcome;
+  }
+  outcome.added = plan.added;
+  for (std::size_t i = 0; i < sources.size(); ++i) outcome.sources[i].checks = balanceChecks(account, sources[i]);
+  if (dryRun || plan.added.empty()) return outcome;
 
   // The memory first: a line whose booking did not reach the account file
   // claims nothing. What was written is put back when a later file fails.
@@ -313,20 +326,21 @@ ImportOutcome importStatements(std::string_view dataPath, std::string_view numbe
     }
     files::setLastDosError(code);
   };
-  if (files::replaceFile(*lock, *memory, run.memory()) != files::ReplaceResult::Replaced) {
+  const std::string text = memoryText(plan.claims);
+  if (files::replaceFile(*lock, *memory, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) !=
+      files::ReplaceResult::Replaced) {
     return failed(memory->substr(dataPath.size()));
   }
-  if (files::replaceFile(*lock, *accountFile, account::accountFileBytes(run.account())) !=
-      files::ReplaceResult::Replaced) {
+  if (files::replaceFile(*lock, *accountFile, account::accountFileBytes(account)) != files::ReplaceResult::Replaced) {
     restore(1);
     return failed(accountFile->substr(dataPath.size()));
   }
-  if (!account::updateAccountList(*lock, run.account(), dataPath)) {
+  if (!account::updateAccountList(*lock, account, dataPath)) {
     restore(2);
     return failed(account::kAccountListName);
   }
   outcome.written = true;
-  return std::move(outcome);
+  return outcome;
 }
 
 }  // namespace bankimport

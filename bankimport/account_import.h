@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "account/account.h"
 #include "account/booking.h"
+#include "bankimport/import_memory.h"
 #include "bankimport/statement.h"
 
 namespace bankimport {
@@ -52,8 +54,37 @@ struct ImportOutcome {
 std::optional<std::string> statementMismatch(const StatementSource& source, std::string_view dataPath,
                                              std::string_view number);
 
-// Plans the import of the sources into the account and, unless dryRun,
-// writes it. The account must have a file or an entry in KONTO.LST.
+// What an import would do to an account: the counts of each source, the
+// bookings it adds in date order, and the lines of the import memory
+// (those of memory still backed by the account's bookings, then the new
+// ones); or why it cannot be done (capacity or balance limit), with nothing
+// added.
+struct ImportPlan {
+  std::vector<SourceCounts> sources;
+  std::vector<account::Booking> added;
+  std::vector<ImportClaim> claims;
+  std::optional<std::string> error;  // UTF-8
+};
+
+ImportPlan planImport(const account::Account& account, std::string_view memory,
+                      const std::vector<StatementSource>& sources);
+
+// Inserts the plan's bookings into the account it was made for; false when
+// one does not go in (the account changed since the plan).
+bool applyPlan(account::Account& account, const ImportPlan& plan);
+
+// The closing balances of the source beside the account's balance on their days.
+std::vector<BalanceCheck> balanceChecks(const account::Account& account, const StatementSource& source);
+
+// For an import into the account in memory: the content of its import
+// memory (empty when there is none; nothing when it cannot be read, code
+// kept), and the new claims added to it (false, code kept, when it cannot
+// be written). Its lines count once the account is saved with their bookings.
+std::optional<std::string> readImportMemory(std::string_view dataPath, std::string_view number);
+bool rememberImported(std::string_view dataPath, std::string_view number, const std::vector<ImportClaim>& claims);
+
+// Plans the import of the sources into the account on disk and, unless
+// dryRun, writes it. The account must have a file or an entry in KONTO.LST.
 ImportOutcome importStatements(std::string_view dataPath, std::string_view number,
                                const std::vector<StatementSource>& sources, bool dryRun);
 

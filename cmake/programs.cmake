@@ -45,7 +45,7 @@ function(talo_program name)
 endfunction()
 
 talo_program(TALOBUCH FOLDER shell
-             LIBRARY shell USES program reports account_ui settings_ui fields toolkit
+             LIBRARY shell USES program reports account_ui settings_ui bankimport fields toolkit
              ENTRY shell/entry.h shell::kTalobuchEntry DESKTOP_ICON AUSZUG BRINGS TALOBUCH.ICN TALOBUCH.DOC)
 talo_program(TALOZYK FOLDER fixcost
              LIBRARY fixcost IN fixcost/ui USES fixcost_data program report_lines account_data fields toolkit

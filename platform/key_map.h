@@ -60,6 +60,9 @@ struct Modifiers {
 // Scan code the window close request arrives with as an extended key: no
 // key of the keyboard has it, so everything but the main loop ignores it.
 inline constexpr std::uint8_t kCloseRequestScan = 0xFF;
+// Scan code that tells of a file dropped on the window; its path waits in
+// the machine (Machine::takeDroppedFile).
+inline constexpr std::uint8_t kFileDropScan = 0xFE;
 
 // A named key. The keypad gives digits when Num Lock (of the flag byte)
 // differs from Shift, otherwise the cursor keys; keypad 5 then gives nothing.

@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "platform/key_map.h"
+
 namespace platform {
 
 Machine::Machine(Display& display, Input& input, Clock& clock, ProgramPlaces places, Terminal term)
@@ -95,6 +97,18 @@ std::string executableDirectory() {
   std::string dir(path, static_cast<std::size_t>(n));
   dir.erase(dir.find_last_of('/') + 1);
   return dir;
+}
+
+void Machine::dropFile(std::string hostPath) {
+  droppedFiles_.push_back(std::move(hostPath));
+  keyboard.push({0, kFileDropScan});
+}
+
+std::optional<std::string> Machine::takeDroppedFile() {
+  if (droppedFiles_.empty()) return std::nullopt;
+  std::string path = std::move(droppedFiles_.front());
+  droppedFiles_.pop_front();
+  return path;
 }
 
 }  // namespace platform

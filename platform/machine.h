@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -102,6 +103,11 @@ class Machine {
     return {ch, ch == 0 ? readKey() : std::uint8_t{0}};
   }
 
+  // A file dropped on the window (a host path, UTF-8): kept for the program
+  // and told by the pseudo-key kFileDropScan; the oldest first.
+  void dropFile(std::string hostPath);
+  std::optional<std::string> takeDroppedFile();
+
   void delay(std::uint32_t ms) { clock_.delay(*this, ms); }
   std::uint32_t millis() { return clock_.millis(); }
   Date today() { return clock_.today(); }
@@ -130,6 +136,7 @@ class Machine {
   std::optional<Scene> lastLook_;
   std::optional<std::uint32_t> wakeAt_;
   std::optional<std::uint32_t> wokenAt_;  // the moment that ends the current wait
+  std::deque<std::string> droppedFiles_;
 };
 
 // The directory of the running executable, ending in "/".

@@ -5,6 +5,7 @@
 #include "shell/commands.h"
 #include "shell/controls.h"
 #include "shell/main_menu.h"
+#include "shell/statement_drop.h"
 #include "toolkit/events.h"
 
 namespace shell {
@@ -25,6 +26,7 @@ void dispatchEvent(Talobuch& t) {
     case evEdit: changeBooking(t); break;
     case evMenu: runMenuCommand(t, 1); break;
     case evQuit: quit(t); break;
+    case evFileDrop: importDroppedStatement(t); break;
     case evClick: program::runClickedControl(t, talobuchControls()); break;
     case evButtonHeld: program::runHeldControls(t, talobuchControls()); break;
     default: break;

@@ -31,6 +31,7 @@ inline constexpr EventCode evF3 = 93;
 inline constexpr EventCode evMenu = 100;
 inline constexpr EventCode evClick = 201;       // the left button was released
 inline constexpr EventCode evButtonHeld = 202;  // the left button is down
+inline constexpr EventCode evFileDrop = 252;    // a file was dropped on the window
 inline constexpr EventCode evQuit = 253;        // Alt-X, or the window's close request
 inline constexpr EventCode evSave = 254;
 inline constexpr EventCode evLoad = 255;

@@ -21,6 +21,7 @@ EventCode codeOf(std::span<const KeyEvent> table, std::uint8_t key) {
 EventCode codeOfKey(const Ui& ui, std::uint8_t ch, std::uint8_t scan) {
   if (ch != 0) return codeOf(ui.tables.characterKeys, ch);
   if (scan == platform::kCloseRequestScan) return evQuit;
+  if (scan == platform::kFileDropScan) return evFileDrop;
   return codeOf(ui.tables.scanKeys, scan);
 }
 

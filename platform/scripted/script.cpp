@@ -148,6 +148,12 @@ Script& Script::wait(std::uint32_t ms) {
   return add(std::move(step));
 }
 
+Script& Script::drop(std::string hostPath) {
+  Step step = makeStep(Step::Kind::Drop, "drop " + hostPath);
+  step.file = std::move(hostPath);
+  return add(std::move(step));
+}
+
 Script& Script::check(std::function<void(Machine&)> fn, std::string description) {
   Step step = makeStep(Step::Kind::Check, std::move(description));
   step.check = std::move(fn);
@@ -189,6 +195,8 @@ bool Script::parse(std::string_view text, Script& script, std::string& error) {
       script.wait(static_cast<std::uint32_t>(x));
     } else if (verb == "shot" && !a.empty()) {
       script.shot(a);
+    } else if (verb == "drop" && !a.empty()) {
+      script.drop(a);
     } else {
       ok = false;
     }

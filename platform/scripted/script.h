@@ -20,13 +20,14 @@ class Machine;
 namespace platform::scripted {
 
 struct Step {
-  enum class Kind { Key, Move, Press, Release, Click, Wait, Check };
+  enum class Kind { Key, Move, Press, Release, Click, Wait, Check, Drop };
   Kind kind = Kind::Key;
   std::optional<Key> namedKey;  // resolved when delivered: the keypad follows Num Lock
   BiosKey key;
   int x = 0, y = 0, button = 0;
   std::uint32_t ms = 0;
   std::function<void(Machine&)> check;
+  std::string file;         // a dropped file's host path
   std::string description;  // for error messages
 };
 
@@ -44,13 +45,15 @@ class Script {
   Script& release(int button = 0);
   Script& click(int x, int y, int button = 0);  // move, press and release at once
   Script& wait(std::uint32_t ms);
+  // A file (its host path) dropped on the window.
+  Script& drop(std::string hostPath);
   Script& check(std::function<void(Machine&)> check, std::string description = "check");
   // The screen the display shows, graphics or text, as a PNG file.
   Script& shot(const std::string& pngPath);
 
   // A script in text form, one step a line ("key Enter", "type 1.3.95",
   // "move X Y", "press [left|right]", "release [left|right]",
-  // "click X Y [left|right]", "wait MS", "shot FILE.png"; "#" starts a
+  // "click X Y [left|right]", "wait MS", "shot FILE.png", "drop FILE"; "#" starts a
   // comment). Returns false with a message naming the line on an error.
   static bool parse(std::string_view text, Script& script, std::string& error);
 

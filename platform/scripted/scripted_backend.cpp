@@ -75,6 +75,7 @@ void ScriptedInput::deliver(Machine& machine, Step& step) {
       machine.mouse.hostButton(step.button, true);
       machine.mouse.hostButton(step.button, false);
       break;
+    case Step::Kind::Drop: machine.dropFile(step.file); break;
     case Step::Kind::Wait:
     case Step::Kind::Check: break;
   }

@@ -190,6 +190,11 @@ void SdlBackend::take(Machine& machine, const SDL_Event& event) {
       default: break;
     }
   }
+  if (event.type == SDL_DROPFILE) {
+    if (event.drop.file != nullptr) machine.dropFile(event.drop.file);
+    SDL_free(event.drop.file);
+    return;
+  }
   input_.take(event, machine.keyboard, machine.mouse);
 }
 

@@ -1,0 +1,69 @@
+#include "shell/statement_drop.h"
+
+#include <string>
+
+#include "account/ui/booking_window.h"
+#include "bankimport/account_import.h"
+#include "bankimport/bank_text.h"
+#include "bankimport/statement_file.h"
+#include "files/dos_error.h"
+#include "platform/cp437.h"
+#include "text/text.h"
+#include "toolkit/mouse_ops.h"
+#include "toolkit/question.h"
+#include "toolkit/status_line.h"
+
+namespace shell {
+
+namespace {
+
+// The characters the status line shows.
+constexpr std::size_t kStatusWidth = 60;
+
+// A message of the import (UTF-8) as the status line shows it.
+void showImportStatus(toolkit::Ui& ui, const std::string& utf8) {
+  toolkit::showStatus(ui, fields::leftText(bankimport::upperCp437OfUtf8(utf8), kStatusWidth));
+}
+
+std::string readErrorText(const bankimport::ReadError& e) {
+  std::string text = "FEHLER: ";
+  if (e.line > 0) text += "ZEILE " + std::to_string(e.line) + ": ";
+  return text + e.text + "..";
+}
+
+}  // namespace
+
+void importDroppedStatement(Talobuch& t) {
+  const auto file = t.ui.pc.takeDroppedFile();
+  if (!file) return;
+  toolkit::PointerHidden hidden(t.ui);
+  if (t.account.number.empty()) return toolkit::showStatus(t.ui, "FEHLER: KEIN KONTO GEWÄHLT"_cp);
+  bankimport::ReadResult read = bankimport::readStatementFile(*file, nullptr);
+  if (read.error) return showImportStatus(t.ui, readErrorText(*read.error));
+  const std::vector<bankimport::StatementSource> sources = {{*file, std::move(read.statements)}};
+  const std::string& dataPath = t.settings.dataPath;
+  if (const auto mismatch = bankimport::statementMismatch(sources.front(), dataPath, t.account.number)) {
+    return showImportStatus(t.ui, *mismatch);
+  }
+  const auto memory = bankimport::readImportMemory(dataPath, t.account.number);
+  if (!memory) return toolkit::showStatus(t.ui, files::dosErrorText());
+  const bankimport::ImportPlan plan = bankimport::planImport(t.account, *memory, sources);
+  if (plan.error) return showImportStatus(t.ui, *plan.error);
+  const int added = static_cast<int>(plan.added.size());
+  const int skipped = plan.sources.front().present + plan.sources.front().refused;
+  const std::string counts =
+      std::to_string(added) + " BUCHUNGEN IMPORTIERT, " + std::to_string(skipped) + " ÜBERSPRUNGEN..";
+  if (added == 0) return showImportStatus(t.ui, "OK: " + counts);
+  if (!toolkit::askYesNo(t.ui, std::to_string(added) + " BUCHUNGEN IMPORTIEREN")) {
+    return toolkit::showStatus(t.ui, "FUNKTION IMPORTIEREN ABGEBROCHEN..");
+  }
+  const std::vector<bankimport::ImportClaim> claims(plan.claims.end() - added, plan.claims.end());
+  if (!bankimport::applyPlan(t.account, plan)) return toolkit::showStatus(t.ui, "FEHLER: SALDOGRENZE ERREICHT");
+  account::showBookingsOrClear(t.session);
+  if (!bankimport::rememberImported(dataPath, t.account.number, claims)) {
+    return toolkit::showStatus(t.ui, files::dosErrorText());
+  }
+  showImportStatus(t.ui, "OK: " + counts);
+}
+
+}  // namespace shell
