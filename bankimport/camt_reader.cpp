@@ -49,10 +49,20 @@ void appendWord(std::string& to, std::string_view text) {
   to += text;
 }
 
-// The bank transaction code as "DOMAIN-FAMILY-SUBFAMILY".
-void addCodePart(std::string& code, std::string_view part) {
-  if (!code.empty()) code += '-';
-  code += part;
+// A part of the bank transaction code (of an entry or a transaction): the
+// domain one as "DOMAIN-FAMILY-SUBFAMILY", or the proprietary one. False
+// when rel is none of them.
+bool takeCode(const std::string& rel, const std::string& text, std::string& domain, std::string& proprietary) {
+  if (rel == "BkTxCd/Domn/Cd" || rel == "BkTxCd/Domn/Fmly/Cd" || rel == "BkTxCd/Domn/Fmly/SubFmlyCd") {
+    if (!domain.empty()) domain += '-';
+    domain += text;
+    return true;
+  }
+  if (rel == "BkTxCd/Prtry/Cd") {
+    proprietary = text;
+    return true;
+  }
+  return false;
 }
 
 class CamtReader {
@@ -205,6 +215,7 @@ class CamtReader {
   }
 
   void onEntry(const std::string& rel, const std::string& text, const std::string& currency) {
+    if (takeCode(rel, text, entry_.domainCode, entry_.proprietaryCode)) return;
     if (rel == "Amt") {
       entry_.cents = amount(text);
       entry_.currency = currency;
@@ -218,10 +229,6 @@ class CamtReader {
       entry_.valueDate = date(text);
     } else if (rel == "AcctSvcrRef") {
       entry_.reference = text;
-    } else if (rel == "BkTxCd/Domn/Cd" || rel == "BkTxCd/Domn/Fmly/Cd" || rel == "BkTxCd/Domn/Fmly/SubFmlyCd") {
-      addCodePart(entry_.domainCode, text);
-    } else if (rel == "BkTxCd/Prtry/Cd") {
-      entry_.proprietaryCode = text;
     } else if (rel == "AddtlNtryInf") {
       appendWord(entry_.additional, text);
     }
@@ -244,10 +251,8 @@ class CamtReader {
       appendWord(t.additional, text);
     } else if (rel == "Refs/AcctSvcrRef") {
       t.reference = text;
-    } else if (rel == "BkTxCd/Domn/Cd" || rel == "BkTxCd/Domn/Fmly/Cd" || rel == "BkTxCd/Domn/Fmly/SubFmlyCd") {
-      addCodePart(t.domainCode, text);
-    } else if (rel == "BkTxCd/Prtry/Cd") {
-      t.proprietaryCode = text;
+    } else {
+      takeCode(rel, text, t.domainCode, t.proprietaryCode);
     }
   }
 

@@ -17,6 +17,7 @@
 #include "platform/cp437.h"
 #include "records/real48.h"
 #include "settings/master_data.h"
+#include "tests/support/account_bytes.h"
 #include "tests/support/program_with_data.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -39,20 +40,10 @@ Booking booking(const char* date, std::string_view text, double amount, const ch
   return {date, std::string(text), records::roundToReal48(amount), sign, std::string(1, type)};
 }
 
-Bytes fileBytes(const std::vector<Booking>& bookings) {
-  Bytes out;
-  for (const Booking& b : bookings) {
-    std::array<std::uint8_t, Booking::kSize> record{};
-    b.write(record);
-    testing_support::append(out, Bytes(record.begin(), record.end()));
-  }
-  return out;
-}
+Bytes fileBytes(const std::vector<Booking>& bookings) { return testing_support::accountFile(bookings); }
 
 Bytes listBytes(const std::string& number, std::int16_t count, double balance) {
-  std::array<std::uint8_t, account::AccountListEntry::kSize> bytes{};
-  account::AccountListEntry{number, count, std::fabs(balance), balance < 0 ? "-" : "+"}.write(bytes);
-  return {bytes.begin(), bytes.end()};
+  return testing_support::listEntry(number, count, std::fabs(balance), balance < 0 ? "-" : "+");
 }
 
 const Booking kOpening = booking("30.11.2025", "ÜBERTRAG"_cp, 1000.00, "+", '9');
