@@ -31,16 +31,12 @@ std::string readErrorText(const bankimport::ReadError& e) {
   return text + e.text + "..";
 }
 
-}  // namespace
-
-void importDroppedStatement(Talobuch& t) {
-  const auto file = t.ui.pc.takeDroppedFile();
-  if (!file) return;
-  toolkit::PointerHidden hidden(t.ui);
+// One dropped file into the loaded account.
+void importStatement(Talobuch& t, const std::string& file) {
   if (t.account.number.empty()) return toolkit::showStatus(t.ui, "FEHLER: KEIN KONTO GEWÄHLT"_cp);
-  bankimport::ReadResult read = bankimport::readStatementFile(*file, nullptr);
+  bankimport::ReadResult read = bankimport::readStatementFile(file, nullptr);
   if (read.error) return showImportStatus(t.ui, readErrorText(*read.error));
-  const std::vector<bankimport::StatementSource> sources = {{*file, std::move(read.statements)}};
+  const std::vector<bankimport::StatementSource> sources = {{file, std::move(read.statements)}};
   const std::string& dataPath = t.settings.dataPath;
   if (const auto mismatch = bankimport::statementMismatch(sources.front(), dataPath, t.account.number)) {
     return showImportStatus(t.ui, *mismatch);
@@ -64,6 +60,15 @@ void importDroppedStatement(Talobuch& t) {
     return toolkit::showStatus(t.ui, files::dosErrorText());
   }
   showImportStatus(t.ui, "OK: " + counts);
+}
+
+}  // namespace
+
+// Every file the machine holds, so that one dropped while a window was open
+// (which passed its drop event over) is neither lost nor taken for another.
+void importDroppedStatement(Talobuch& t) {
+  toolkit::PointerHidden hidden(t.ui);
+  while (const auto file = t.ui.pc.takeDroppedFile()) importStatement(t, *file);
 }
 
 }  // namespace shell

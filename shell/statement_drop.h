@@ -7,7 +7,7 @@
 
 namespace shell {
 
-// Takes the file the machine holds for the drop event.
+// Takes the files the machine holds for the drop event, one after another.
 void importDroppedStatement(Talobuch& t);
 
 }  // namespace shell

@@ -80,6 +80,25 @@ TEST_F(WindowImport, ADroppedStatementGoesIntoTheAccountInMemoryAfterAQuestion) 
   ASSERT_TRUE(t.run());
 }
 
+// Two files dropped at once: the second arrives while the question about
+// the first is open, and gets its own question after it.
+TEST_F(WindowImport, FilesDroppedTogetherAreAskedAboutOneAfterTheOther) {
+  t.script().drop(kCamt02).drop(kGiro);
+  t.look([this] { EXPECT_EQ(t.question(), "5 BUCHUNGEN IMPORTIEREN"); });
+  t.script().key("J");
+  t.look([this] {
+    EXPECT_EQ(t.question(), "5 BUCHUNGEN IMPORTIEREN");
+    EXPECT_EQ(account().count(), 6);
+  });
+  t.script().key("J");
+  t.look([this] {
+    EXPECT_EQ(t.statusText(), "OK: 5 BUCHUNGEN IMPORTIERT, 0 ÜBERSPRUNGEN.."_cp);
+    EXPECT_EQ(account().count(), 11);
+  });
+  t.script().key("Esc").key("Alt-X").key("N");
+  ASSERT_TRUE(t.run());
+}
+
 TEST_F(WindowImport, ADroppedFileThatIsNoStatementIsRefusedWithItsLine) {
   const std::string bad = t.programDir / "kaputt.csv";
   const std::string text = "Buchungstag;Betrag\n01.12.2025;1,00\n01.13.2025;2,00\n";

@@ -26,6 +26,24 @@ TEST(Scripted, DeliversOneStepEachTimeTheProgramFindsNoInput) {
   EXPECT_THROW(m.readKey(), ScriptEnded);
 }
 
+// A dropped file is a pseudo-key with its path kept by the machine, from
+// the script's text form too; the paths come back in the order dropped.
+TEST(Scripted, DroppedFilesArePseudoKeysWithTheirPaths) {
+  ScriptedBackend backend;
+  std::string error;
+  ASSERT_TRUE(Script::parse("drop /tmp/auszug.xml\nkey Enter\n", backend.script(), error)) << error;
+  backend.script().drop("/tmp/umsätze.csv");
+  Machine m(backend, "/tmp/");
+  EXPECT_EQ(m.readKey(), 0);
+  EXPECT_EQ(m.readKey(), platform::kFileDropScan);
+  EXPECT_EQ(m.readKey(), 0x0D);
+  EXPECT_EQ(m.readKey(), 0);
+  EXPECT_EQ(m.readKey(), platform::kFileDropScan);
+  EXPECT_EQ(m.takeDroppedFile(), "/tmp/auszug.xml");
+  EXPECT_EQ(m.takeDroppedFile(), "/tmp/umsätze.csv");
+  EXPECT_EQ(m.takeDroppedFile(), std::nullopt);
+}
+
 TEST(Scripted, TimeIsVirtualAndWaitsHoldTheNextStep) {
   ScriptedBackend backend;
   backend.script().press().wait(100).release();
