@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up a Debian machine for the project, builds it and then
-#   ./build.sh run    starts TALOBUCH from the distribution folder
-#   ./build.sh test   runs the tests
-#   ./build.sh        only builds
+# Sets up a Debian machine for the project and then
+#   ./build.sh run    builds the programs alone and starts TALOBUCH from the
+#                     distribution folder
+#   ./build.sh test   builds everything and runs the tests
+#   ./build.sh        builds everything
 # Environment: BUILD_DIR (default build), TALO_WERROR=ON makes warnings fatal,
 # TALO_SANITIZE=ON builds with AddressSanitizer and UndefinedBehaviorSanitizer
 # (use its own BUILD_DIR, e.g. build-asan), TALO_EXTRA_PACKAGES names more
@@ -11,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libexpat1-dev
-          libncurses-dev libgtest-dev libgmock-dev console-data desktop-file-utils tmux
+          libncurses-dev libgtest-dev libgmock-dev console-data desktop-file-utils man-db appstream tmux
           python3)
 read -r -a extra_packages <<< "${TALO_EXTRA_PACKAGES:-}"
 packages+=("${extra_packages[@]}")
@@ -29,14 +30,20 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+case "${1:-}" in
+  run | test | "") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
+
 build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTALO_WERROR="${TALO_WERROR:-OFF}" \
       -DTALO_SANITIZE="${TALO_SANITIZE:-OFF}" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
 
 case "${1:-}" in
-  run)  exec "$build_dir/dist/TALOBUCH" ;;
-  test) ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" ;;
-  "")   ;;
-  *)    echo "usage: $0 [run|test]" >&2; exit 2 ;;
+  # Only what it starts: the programs and their files, not the tests.
+  run)  cmake --build "$build_dir" -j "$(nproc)" --target dist
+        exec "$build_dir/dist/TALOBUCH" ;;
+  test) cmake --build "$build_dir" -j "$(nproc)"
+        ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" ;;
+  "")   cmake --build "$build_dir" -j "$(nproc)" ;;
 esac

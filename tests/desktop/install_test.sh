@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # cmake --install into a fresh temporary prefix (with a blank in its name):
-# every file in its place, desktop entries that validate, and the programs
-# run from the read-only tree, keeping their settings and data in the
-# user's XDG directories. A read-only copy of the distribution folder does
-# the same for a user who cannot write it.
+# every file in its place, desktop entries, manual pages and the AppStream
+# metainfo that validate, and the programs run from the read-only tree,
+# keeping their settings and data in the user's XDG directories. A
+# read-only copy of the distribution folder does the same for a user who
+# cannot write it.
 #
-#   install_test.sh BUILD_DIR     (exit 77: desktop-file-validate missing)
+#   install_test.sh BUILD_DIR     (exit 77: a validator is missing: man,
+#                                  appstreamcli or desktop-file-validate)
 set -euo pipefail
 build=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -20,8 +22,44 @@ for f in bin/TALOBUCH bin/TALOZYK bin/TALOWEG bin/TALO \
          share/talobuch/TALOBUCH.ICN share/talobuch/TALOBUCH.DOC \
          share/applications/talobuch.desktop share/applications/talozyk.desktop \
          share/icons/hicolor/{32x32,64x64,128x128}/apps/{talobuch,talozyk}.png \
+         share/man/man1/{TALOBUCH,TALOZYK,TALOWEG,TALO}.1 share/metainfo/de.talobuch.TALOBUCH.metainfo.xml \
          share/doc/talobuch/README.md share/doc/talobuch/TALOBUCH.DOC.txt; do
   [[ -f $prefix/$f ]] || fail "$f is not installed"
+done
+[[ ! -e $prefix/share/man/man1/INSTALL.1 ]] || fail "a manual page for INSTALL is installed"
+
+# The manual pages read without a complaint and hold the sections a user
+# looks for; the metainfo and the desktop entries validate, in German and
+# English.
+missing=()
+if command -v man >/dev/null; then
+  for page in "$prefix"/share/man/man1/*.1; do
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>"$work/man.err") || fail "man -l $page"
+    [[ ! -s $work/man.err ]] || fail "man -l $page: $(cat "$work/man.err")"
+    for section in NAME ÜBERSICHT DATEIEN "DRUCKDIENST (LPT1.CFG)" RÜCKGABEWERT; do
+      grep -q "^$section" <<<"$text" || fail "$page has no section $section"
+    done
+  done
+  grep -q "befehl = " <<<"$(LC_ALL=C.UTF-8 man -l "$prefix/share/man/man1/TALOBUCH.1")" ||
+    fail "TALOBUCH.1 names no LPT1.CFG key befehl"
+else
+  missing+=(man)
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$prefix/share/metainfo/de.talobuch.TALOBUCH.metainfo.xml" >"$work/as.out" ||
+    fail "appstreamcli: $(cat "$work/as.out")"
+else
+  missing+=(appstreamcli)
+fi
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix"/share/applications/*.desktop
+else
+  missing+=(desktop-file-validate)
+fi
+for entry in "$prefix"/share/applications/*.desktop; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key=" "$entry" && grep -q "^$key\[de\]=" "$entry" || fail "$entry: $key not in English and German"
+  done
 done
 [[ ! -e $prefix/bin/INSTALL ]] || fail "INSTALL is installed"
 for program in TALOBUCH TALOZYK; do
@@ -78,7 +116,7 @@ cp -r "$build/dist" "$portable"
 chmod -R a-w "$portable"
 run_as_user=()
 if [[ $(id -u) == 0 ]]; then
-  command -v setpriv >/dev/null || { echo "setpriv missing: read-only folder not tried"; exit 0; }
+  command -v setpriv >/dev/null || { echo "setpriv missing: read-only folder not tried"; exit $(( ${#missing[@]} ? 77 : 0 )); }
   run_as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   mkdir -p "$work/nobody"
   chown 65534:65534 "$work/nobody"
@@ -88,9 +126,8 @@ HOME=$work/nobody SDL_VIDEODRIVER=dummy timeout -k 5 -s TERM 2 "${run_as_user[@]
 [[ -d $work/nobody/.config/talobuch && -d $work/nobody/.local/share/talobuch ]] ||
   fail "a read-only program folder uses no user directories"
 
-if ! command -v desktop-file-validate >/dev/null; then
-  echo "desktop-file-validate missing: the desktop entries are not validated"
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "missing, so not validated with them: ${missing[*]}"
   exit 77
 fi
-desktop-file-validate "$prefix"/share/applications/*.desktop
 echo "installed and run from $prefix"
