@@ -306,6 +306,17 @@ TEST_F(DataSafety, FilesOfAbsurdSizeAreRefusedWithTheCapacityText) {
   EXPECT_EQ(hugeList, testing_support::sparseFileBytes(data("KONTO.LST")));
 }
 
+// An icon file of 60 GB (sparse) is not read: the fatal message at once.
+TEST(IconFile, OneOfAbsurdSizeEndsTheStartAtOnce) {
+  TalobuchRun run;
+  const std::string icons = run.programDir / "TALOBUCH.ICN";
+  testing_support::writeSparseFile(icons, 60ull << 30, readBytes(icons));
+  const Bytes before = testing_support::sparseFileBytes(icons);
+  ASSERT_TRUE(run.run());
+  EXPECT_NE(run.terminal.find("FEHLER: ICONS NICHT GEFUNDEN"), std::string::npos);
+  EXPECT_EQ(testing_support::sparseFileBytes(icons), before);
+}
+
 TEST_F(DataSafety, ControlCharactersInKontoLstAreDrawnAsGlyphs) {
   writeBytes(data("KONTO.LST"), accountListFile({{"1\n2\r3\b", 1, 1, "+"}, {"0", 1, 1, "+"}}));
   t.script().click(kLoadX, kIconY);
