@@ -116,6 +116,22 @@ TEST_F(ExportTool, CsvOfAKnownAccountByteForByte) {
   EXPECT_EQ(readBytes(data + "Y0000012.345"), before);
 }
 
+// A data directory named with a character outside code page 437 is read as
+// it is named, not as the directory without that character.
+TEST_F(ExportTool, ADataDirectoryOutsideCodePage437IsReadAsNamed) {
+  const std::string euro = root / "DATEN€/";
+  std::filesystem::create_directory(euro);
+  std::filesystem::copy_file(data + "Y0000012.345", euro + "Y0000012.345");
+  writeBytes(euro + "KONTO.LST", listEntry("12345", 4, 12.0, "-"));
+  const Outcome csv = run({"--data", euro, "csv", "12345"});
+  EXPECT_EQ(csv.exitCode, 0);
+  EXPECT_EQ(csv.out, kPlainCsv);
+  const Outcome list = run({"--data", euro, "list"});
+  EXPECT_EQ(list.exitCode, 0);
+  EXPECT_EQ(list.out.find("777"), std::string::npos) << list.out;  // DATEN's second account
+  EXPECT_NE(list.out.find("12345"), std::string::npos) << list.out;
+}
+
 // The fields Python's csv module reads from the output, US between fields
 // and RS after each row.
 std::string readWithPython(const TempDir& dir, const std::string& csv, const char* delimiter) {
