@@ -83,9 +83,9 @@ TEST(UserDirectories, TheProgramsSayAtOnceWhenTheUsersDirectoriesCannotBeMade) {
   std::filesystem::copy_file(TALO_ICON_FILE, root / "usr/share/talobuch/TALOBUCH.ICN");
   testing_support::writeBytes(root / "blocked", {1});
   std::filesystem::create_directory(root / "home");
-  using Run = int (*)(platform::Machine&);
-  const std::pair<const char*, Run> programs[] = {{"TALOBUCH", shell::kTalobuchEntry.run},
-                                                  {"TALOZYK", fixcost::kTalozykEntry.run}};
+  using EntryRun = int (*)(platform::Machine&);
+  const std::pair<const char*, EntryRun> programs[] = {{"TALOBUCH", shell::kTalobuchEntry.run},
+                                                       {"TALOZYK", fixcost::kTalozykEntry.run}};
   for (const auto& [name, runProgram] : programs) {
     for (const bool blocked : {true, false}) {
       const std::string home = blocked ? root / "blocked" : root / "home";
