@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "settings/settings.h"
 #include "settings/ui/palette.h"
+#include "toolkit/held_repeat.h"
 #include "toolkit/ui.h"
 
 namespace program {
@@ -29,6 +30,8 @@ struct Context {
   std::string productDirectory;
   std::string defaultDataDirectory;
   bool quitRequested = false;
+  // The pace of the main screen's held scroll arrows.
+  toolkit::HeldRepeat heldArrows{ui};
 };
 
 }  // namespace program

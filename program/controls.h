@@ -22,6 +22,7 @@ struct Control {
   std::optional<std::string_view> help;  // the status line while the pointer rests inside
   void (*command)(Context&) = nullptr;   // run by a click inside
   bool whileHeld = false;                // run instead on every pass while the left button is down
+  bool atHeldPace = false;               // while held, at the pace of toolkit/held_repeat.h (scroll arrows)
 };
 
 template <class Context>
@@ -52,11 +53,14 @@ bool runClickedControl(Context& context, std::span<const Control<Context>> contr
   return false;
 }
 
-// The left button held: every held control under the pointer runs.
+// The left button held: every held control under the pointer runs, those
+// at the held pace only when paceStep says it is their moment.
 template <class Context>
-void runHeldControls(Context& context, std::span<const Control<Context>> controls) {
+void runHeldControls(Context& context, std::span<const Control<Context>> controls, bool paceStep = true) {
   for (const auto& c : controls) {
-    if (c.command && c.whileHeld && toolkit::mouseInside(context.ui, c.area)) c.command(context);
+    if (c.command && c.whileHeld && (paceStep || !c.atHeldPace) && toolkit::mouseInside(context.ui, c.area)) {
+      c.command(context);
+    }
   }
 }
 

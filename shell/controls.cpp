@@ -48,10 +48,12 @@ const Control kControls[] = {
     {.area = {1, 20, 639, 36}, .command = [](Talobuch& t) { runMenuCommand(t, mouseX(t.ui)); }, .whileHeld = true},
     {.area = {425, 60, 455, 80},
      .command = [](Talobuch& t) { account::goPreviousBooking(t.session); },
-     .whileHeld = true},
+     .whileHeld = true,
+     .atHeldPace = true},
     {.area = {425, 190, 455, 210},
      .command = [](Talobuch& t) { account::goNextBooking(t.session); },
-     .whileHeld = true},
+     .whileHeld = true,
+     .atHeldPace = true},
     // left of the icon column the status line clears
     {.area = {520, 0, 540, 480}, .help = ""},
 };

@@ -14,7 +14,9 @@ using namespace toolkit;
 
 void dispatchEvent(Talobuch& t) {
   account::Session& s = t.session;
-  switch (readEvent(t.ui)) {
+  const EventCode code = readEvent(t.ui);
+  const bool arrowStep = t.heldArrows.due(code);
+  switch (code) {
     case evEnter: account::toggleMark(s); break;
     case evUp: account::goPreviousBooking(s); break;
     case evDown: account::goNextBooking(s); break;
@@ -28,7 +30,7 @@ void dispatchEvent(Talobuch& t) {
     case evQuit: quit(t); break;
     case evFileDrop: importDroppedStatement(t); break;
     case evClick: program::runClickedControl(t, talobuchControls()); break;
-    case evButtonHeld: program::runHeldControls(t, talobuchControls()); break;
+    case evButtonHeld: program::runHeldControls(t, talobuchControls(), arrowStep); break;
     default: break;
   }
 }

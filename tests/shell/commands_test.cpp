@@ -146,3 +146,25 @@ TEST(QuickClicks, ATapOpensTheMenuAndATapOnExitClosesIt) {
   t.script().key("Alt-X");
   ASSERT_TRUE(t.run());
 }
+
+// The booking window's scroll arrow held steps once on the press, then after
+// half a second 12.5 times a second (virtual time), not on every pass.
+TEST(HeldArrows, TheBookingWindowsArrowStepsAtTheRepeatRate) {
+  TalobuchRun t;
+  t.script().check([&](platform::Machine&) {
+    for (int i = 1; i <= 30; ++i)
+      ASSERT_TRUE(t.talobuch.account.appendBooking({"01.03.1995", "T", records::roundToReal48(i), "+", "1"}));
+    t.talobuch.account.selectFirst();
+    account::showCurrentBooking(t.talobuch.session, true);
+  });
+  const struct {
+    std::uint32_t heldMs;
+    int position;
+  } cases[] = {{60, 2}, {480, 2}, {560, 3}, {1000, 9}};
+  for (const auto& c : cases) {
+    t.script().key("Home").move(440, 200).press().wait(c.heldMs).release();
+    t.look([&t, c] { EXPECT_EQ(t.talobuch.account.currentPosition(), c.position) << c.heldMs << " ms"; });
+  }
+  t.script().key("Alt-X").key("N");
+  ASSERT_TRUE(t.run());
+}
