@@ -140,6 +140,17 @@ TEST_F(InstallerTest, MenuSelectionRewritesTheAttributeRows) {
   EXPECT_TRUE(machine.text.cursorVisible());
 }
 
+// At its menu INSTALL waits for the next key in the terminal's input wait:
+// half a minute without a key is a look or two, not one every 20 ms.
+TEST_F(InstallerTest, TheMenuWaitsForAKeyWithoutWakingUp) {
+  std::uint64_t start = 0, wakeUps = 0;
+  look([&](Machine&) { start = backend.waits(); });
+  script().wait(30000);
+  look([&](Machine&) { wakeUps = backend.waits() - start; });
+  run();
+  EXPECT_LE(wakeUps, 3u);
+}
+
 TEST_F(InstallerTest, TargetDialog) {
   struct Case {
     const char* keys;     // after Enter on the menu's first entry; "|" separates keys
