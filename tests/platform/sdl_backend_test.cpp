@@ -43,3 +43,42 @@ TEST(SdlBackend, AFileDroppedOnTheWindowIsThePseudoKeyWithItsPath) {
   EXPECT_EQ(m.takeDroppedFile(), std::nullopt);
   m.closeGraphics();
 }
+
+// Alt-Enter is the window's: full screen and back, never a key of the
+// program; the title names what the program is working on after its name.
+TEST(SdlBackend, AltEnterTogglesFullScreenAndTheTitleNamesTheSubject) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::sdl::SdlBackend backend("TEST");
+  platform::Machine m(backend, "/tmp/");
+  if (!m.openGraphics()) GTEST_SKIP() << "no dummy video driver: " << backend.error();
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; id < 100 && window == nullptr; ++id) window = SDL_GetWindowFromID(id);
+  ASSERT_NE(window, nullptr);
+  const auto enter = [&m](Uint16 mod) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_RETURN;
+    key.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    key.key.keysym.mod = mod;
+    ASSERT_EQ(SDL_PushEvent(&key), 1);
+    m.pump(0);
+  };
+  enter(KMOD_LALT);
+  EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  EXPECT_FALSE(m.keyboard.available());
+  enter(KMOD_LALT);
+  EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  EXPECT_FALSE(m.keyboard.available());
+  enter(KMOD_NONE);
+  ASSERT_TRUE(m.keyboard.available());
+  EXPECT_EQ(m.keyboard.pop().ch, 0x0D);
+
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "TEST");
+  m.window.setSubject("KONTO 4711");
+  m.present();
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "TEST - KONTO 4711");
+  m.window.setSubject("");
+  m.present();
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "TEST");
+  m.closeGraphics();
+}
