@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -95,6 +96,12 @@ enum class AppendResult { Appended, Missing, Damaged, Full, Failed };
 // checkAccountAppend says.
 AppendResult appendBookingsToFile(const files::FileLock& held, std::string_view path,
                                   std::span<const Booking> bookings);
+
+// With the lock of the data directory held: whether the account file at
+// path holds record as its booking at index (counted from 0); false when
+// there is no such file, nothing (code kept) when it cannot be read.
+std::optional<bool> accountFileHolds(const files::FileLock& held, std::string_view path, std::size_t index,
+                                     std::span<const std::uint8_t, Booking::kSize> record);
 
 struct AccountBooking {
   AppendResult file = AppendResult::Failed;

@@ -58,7 +58,7 @@ talo_layer(fields            TARGET fields            USES text toolkit records)
 talo_layer(account           TARGET account_data      USES files text records)
 talo_layer(settings          TARGET settings_data     USES account_data files records)
 talo_layer(reports           TARGET report_lines      USES account_data text files settings_data toolkit)
-talo_layer(fixcost           TARGET fixcost_data      USES files text records)
+talo_layer(fixcost           TARGET fixcost_data      USES account_data files text records)
 talo_layer(bankimport        TARGET bankimport        USES account_data settings_data files text records platform)
 # The screen halves.
 talo_layer(account/ui        TARGET account_ui        USES account_data fields toolkit)

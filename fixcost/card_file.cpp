@@ -1,7 +1,6 @@
 #include "fixcost/card_file.h"
 
-#include <array>
-#include <optional>
+#include <algorithm>
 #include <vector>
 
 #include "files/dos_error.h"
@@ -48,13 +47,21 @@ namespace {
 
 constexpr std::size_t kMaxCardFileBytes = files::maxFileBytes(FixedCostCard::kSize, CardList::kMaxCards);
 
-// The record of the card's place in the file's bytes, or nothing when the
+// The bytes of the record at position in the file's bytes, or none when the
+// file ends before it.
+std::span<const std::uint8_t> recordBytesAt(const std::vector<std::uint8_t>& bytes, int position) {
+  const std::size_t at = static_cast<std::size_t>(position) * FixedCostCard::kSize;
+  if (position < 0 || at + FixedCostCard::kSize > bytes.size()) return {};
+  return std::span(bytes).subspan(at, FixedCostCard::kSize);
+}
+
+// The card of the card's place in the file's bytes, or nothing when the
 // file ends before it.
 std::optional<FixedCostCard> recordAt(const std::vector<std::uint8_t>& bytes, int position) {
-  const std::size_t at = static_cast<std::size_t>(position) * FixedCostCard::kSize;
-  if (position < 0 || at + FixedCostCard::kSize > bytes.size()) return std::nullopt;
+  const auto record = recordBytesAt(bytes, position);
+  if (record.empty()) return std::nullopt;
   FixedCostCard card;
-  card.read(std::span<const std::uint8_t, FixedCostCard::kSize>(bytes.data() + at, FixedCostCard::kSize));
+  card.read(record.first<FixedCostCard::kSize>());
   return card;
 }
 
@@ -103,6 +110,39 @@ bool recordCardDate(const files::FileLock& held, std::string_view path, CardFile
   }
   if (asOrigin) origin.state = files::fileState(path).value_or(files::FileState{});
   return true;
+}
+
+std::optional<CardRecord> cardRecordAt(const files::FileLock& held, std::string_view path, int position) {
+  bool failed = false;
+  const auto bytes = files::readFile(held, path, kMaxCardFileBytes, failed);
+  const auto record = bytes ? recordBytesAt(*bytes, position) : std::span<const std::uint8_t>();
+  if (record.empty()) return std::nullopt;
+  CardRecord out;
+  std::copy(record.begin(), record.end(), out.begin());
+  return out;
+}
+
+CardDateCompletion completeCardDate(const files::FileLock& held, std::string_view path, int position,
+                                    const CardRecord& before, std::string_view date) {
+  FixedCostCard card;
+  card.read(before);
+  card.autoBooking = date;
+  CardRecord dated;
+  card.write(dated);
+  CardDateCompletion outcome = CardDateCompletion::NotThere;
+  const files::RewriteResult result =
+      files::rewriteFile(held, path, kMaxCardFileBytes, [&](const std::optional<std::vector<std::uint8_t>>& old) {
+        const auto record = old ? recordBytesAt(*old, position) : std::span<const std::uint8_t>();
+        const auto is = [&](const CardRecord& r) { return !record.empty() && std::ranges::equal(record, r); };
+        if (is(dated)) outcome = CardDateCompletion::Unchanged;
+        if (outcome == CardDateCompletion::Unchanged || !is(before)) return std::optional<std::vector<std::uint8_t>>();
+        std::vector<std::uint8_t> content = *old;
+        std::ranges::copy(dated, content.begin() + static_cast<std::ptrdiff_t>(position) * FixedCostCard::kSize);
+        outcome = CardDateCompletion::Written;
+        return std::optional(std::move(content));
+      });
+  if (result == files::RewriteResult::Written || result == files::RewriteResult::Unchanged) return outcome;
+  return CardDateCompletion::Failed;
 }
 
 }  // namespace fixcost

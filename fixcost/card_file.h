@@ -3,6 +3,9 @@
 // that make no whole record are ignored.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,5 +65,24 @@ CardOnDisk checkCardOnDisk(const files::FileLock& held, std::string_view path, c
 // be written or the card is not in the file.
 bool recordCardDate(const files::FileLock& held, std::string_view path, CardFileOrigin& origin,
                     const FixedCostCard& card);
+
+using CardRecord = std::array<std::uint8_t, FixedCostCard::kSize>;
+
+// With the lock held: the record at position of the card file at path, or
+// nothing when the file does not reach it (or cannot be read).
+std::optional<CardRecord> cardRecordAt(const files::FileLock& held, std::string_view path, int position);
+
+enum class CardDateCompletion {
+  Written,    // the record was before and now carries the date
+  Unchanged,  // the record carries the date already
+  NotThere,   // the record at position is neither: nothing written
+  Failed,     // the file could not be read or written (DOS code kept)
+};
+
+// With the lock held, for a booking whose card date may not have been
+// written: when the record at position is exactly before, it takes date as
+// its date of last booking; any other record is left as it is.
+CardDateCompletion completeCardDate(const files::FileLock& held, std::string_view path, int position,
+                                    const CardRecord& before, std::string_view date);
 
 }  // namespace fixcost

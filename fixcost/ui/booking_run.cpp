@@ -10,6 +10,7 @@
 #include "files/dos_error.h"
 #include "files/file_services.h"
 #include "files/record_file.h"
+#include "fixcost/booking_record.h"
 #include "fixcost/card_file.h"
 #include "fixcost/due_date.h"
 #include "fixcost/ui/card_screen.h"
@@ -57,6 +58,18 @@ struct CardBooking {
   bool stop = false;
 };
 
+std::string runRecordText(RunRecordCheck check) {
+  switch (check) {
+    case RunRecordCheck::None:
+    case RunRecordCheck::Completed:
+    case RunRecordCheck::Undone: break;
+    case RunRecordCheck::CardChanged: return std::string("WARNUNG: FIXKOSTENDATEI WURDE GEÄNDERT"_cp);
+    case RunRecordCheck::Foreign: return std::string(account::kMalformedText);
+    case RunRecordCheck::Failed: return files::dosErrorText();
+  }
+  return {};
+}
+
 std::string listResultText(account::ListBookingResult result) {
   switch (result) {
     case account::ListBookingResult::Updated: break;
@@ -76,10 +89,13 @@ std::string listResultText(account::ListBookingResult result) {
 std::string bookUnderLock(CardSession& s, CardBooking& b, const Side& side, const std::string& today) {
   const auto lock = account::lockDataDirectory(s.settings.dataPath);
   if (!lock) return files::dosErrorText();
-  const std::string cardPath = cardFilePath(s.settings.dataPath);
+  if (std::string text = runRecordText(completeRunRecord(*lock, s.settings.dataPath)); !text.empty()) {
+    b.stop = true;
+    return text;
+  }
   if (!b.booked) {
     std::string lastBooking;
-    switch (checkCardOnDisk(*lock, cardPath, s.cardFile, b.card, today, lastBooking)) {
+    switch (checkCardOnDisk(*lock, cardFilePath(s.settings.dataPath), s.cardFile, b.card, today, lastBooking)) {
       case CardOnDisk::Due: break;
       case CardOnDisk::Booked:
         b.card.autoBooking = lastBooking;
@@ -91,8 +107,12 @@ std::string bookUnderLock(CardSession& s, CardBooking& b, const Side& side, cons
   }
   const account::Booking booking{today, b.card.bookingText, std::fabs(b.card.amount), std::string(side.sign),
                                  std::string(1, account::kStandingOrder)};
-  const account::AccountBooking result =
-      account::bookIntoAccount(*lock, s.settings.dataPath, b.card.*side.account, std::span(&booking, 1));
+  FixedCostCard dated = b.card;
+  dated.autoBooking = today;
+  const SideBooking sideBooking =
+      bookCardSide(*lock, s.settings.dataPath, s.cardFile, dated, b.card.*side.account, booking);
+  if (!sideBooking.recorded) return files::dosErrorText();
+  const account::AccountBooking& result = sideBooking.booking;
   switch (result.file) {
     case account::AppendResult::Appended: break;
     case account::AppendResult::Missing: return std::string(side.missing);
@@ -103,9 +123,10 @@ std::string bookUnderLock(CardSession& s, CardBooking& b, const Side& side, cons
   b.card.autoBooking = today;
   b.booked = true;
   s.cards.setSaved(false);
-  if (b.card.filePosition >= 0 && !recordCardDate(*lock, cardPath, s.cardFile, b.card)) {
+  if (!sideBooking.dated) {
     // The booking stands, but the card file does not know it yet: no
-    // further card is booked, and the date is saved with the cards.
+    // further card is booked; the next run or the save of the cards
+    // writes the date.
     b.stop = true;
     return files::dosErrorText();
   }
@@ -131,6 +152,14 @@ void bookSide(CardSession& s, CardBooking& b, const Side& side, const std::strin
 }
 
 }  // namespace
+
+void finishInterruptedBooking(CardSession& s) {
+  const auto lock = account::lockDataDirectory(s.settings.dataPath);
+  if (!lock) return;
+  if (const std::string text = runRecordText(completeRunRecord(*lock, s.settings.dataPath)); !text.empty()) {
+    showStatus(s.ui, text);
+  }
+}
 
 void bookDueCards(CardSession& s) {
   IconPressed icon(s.ui, 520, 40);

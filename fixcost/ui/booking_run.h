@@ -9,6 +9,11 @@
 
 namespace fixcost {
 
+// Completes a booking that a run ended in the middle of left behind
+// (TALOZYK.RUN), before the cards are read; a record that cannot be
+// completed is shown.
+void finishInterruptedBooking(CardSession& s);
+
 // The run over every card; a key pressed during it asks whether to stop
 // after the card being shown.
 void bookDueCards(CardSession& s);

@@ -3,6 +3,7 @@
 #include "fields/date_panel.h"
 #include "files/dos_error.h"
 #include "fixcost/card_file.h"
+#include "fixcost/ui/booking_run.h"
 #include "fixcost/ui/card_menu.h"
 #include "fixcost/ui/card_screen.h"
 #include "fixcost/ui/controls.h"
@@ -28,6 +29,7 @@ void drawCardScreen(Talozyk& t) {
 void loadCardFile(Talozyk& t) {
   t.cardFile.problem.clear();
   showStatus(t.ui, "BITTE WARTEN, LADE FIXKOSTENDATEI..");
+  finishInterruptedBooking(t.session);
   switch (readCardFile(t.cards, cardFilePath(t.settings.dataPath), &t.cardFile.state)) {
     case CardFileLoad::Loaded: break;
     case CardFileLoad::OpenFailed: showStatus(t.ui, files::dosErrorText()); break;
