@@ -12,10 +12,13 @@
 #include "account/account_list.h"
 #include "files/fault_injection.h"
 #include "files/record_file.h"
+#include "fixcost/booking_record.h"
 #include "fixcost/card_file.h"
+#include "fixcost/due_date.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
 #include "tests/support/card_files.h"
+#include "tests/support/child_process.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/talobuch_run.h"
 #include "tests/support/talozyk_run.h"
@@ -471,6 +474,191 @@ TEST_F(BookingRunTest, AccountFilesOfAbsurdSizeAreNotBookedInto) {
   EXPECT_EQ(testing_support::sparseFileBytes(fileOf("100")), payer);
   EXPECT_EQ(testing_support::sparseFileBytes(fileOf("200")), payee);
   EXPECT_EQ(readBytes(data("KONTO.LST")), listBefore);
+}
+
+// A run that ends right before a step that changes the disk (killed, power
+// lost), as the booking run books a card's two sides once both questions
+// are answered.
+class InterruptedRunTest : public BookingRunTest {
+ protected:
+  void SetUp() override {
+    saveAccount("100", {salary});
+    saveAccount("200", {rent});
+    writeCards({card("GAS", "100", "200", 3, "15.03.1995"), due});
+    file100 = readBytes(fileOf("100"));
+    file200 = readBytes(fileOf("200"));
+    cards = readBytes(data("TALOZYK.DAT"));
+  }
+  void TearDown() override { files::fault::disarm(); }
+
+  std::string dataPath() const { return t.programDir.path(); }
+  // Both sides of MIETE, the card as the file has it, under one lock each.
+  void bookBothSides() const {
+    fixcost::CardList list;
+    fixcost::CardFileOrigin origin;
+    ASSERT_EQ(fixcost::readCardFile(list, fixcost::cardFilePath(dataPath()), &origin.state),
+              fixcost::CardFileLoad::Loaded);
+    FixedCostCard dated = list.cards().back();
+    dated.autoBooking = "15.03.1995";
+    for (const auto& [number, sign] : {std::pair{"100", "-"}, std::pair{"200", "+"}}) {
+      const auto lock = account::lockDataDirectory(dataPath());
+      ASSERT_TRUE(lock);
+      fixcost::bookCardSide(*lock, dataPath(), origin, dated, number, booked("MIETE", 100, sign));
+    }
+  }
+  // The run ends right before the n-th step of the kind; its exit code.
+  int runEndingAt(int n, files::fault::Step kind = files::fault::Step::Any) const {
+    return testing_support::runInChild([&] {
+      files::fault::arm(n, files::fault::Effect::EndRun, kind);
+      bookBothSides();
+      return 0;
+    });
+  }
+  fixcost::RunRecordCheck completeRecord() const {
+    const auto lock = account::lockDataDirectory(dataPath());
+    return fixcost::completeRunRecord(*lock, dataPath());
+  }
+  // MIETE's record in the card file.
+  FixedCostCard cardOnDisk() const {
+    fixcost::CardList list;
+    EXPECT_EQ(fixcost::readCardFile(list, fixcost::cardFilePath(dataPath())), fixcost::CardFileLoad::Loaded);
+    return list.cards().back();
+  }
+  // KONTO.LST holds what each account file holds.
+  void expectListAsFiles(const std::string& when) const {
+    const auto entries = list();
+    ASSERT_EQ(entries.size(), 2u) << when;
+    for (const AccountListEntry& entry : entries) {
+      account::Account a;
+      ASSERT_EQ(account::readAccountFile(a, fileOf(entry.accountNumber)), account::LoadResult::Loaded) << when;
+      a.number = entry.accountNumber;
+      const AccountListEntry expected = account::accountListEntryOf(a);
+      EXPECT_EQ(entry.count, expected.count) << when << " " << entry.accountNumber;
+      EXPECT_EQ(entry.balance, expected.balance) << when << " " << entry.accountNumber;
+      EXPECT_EQ(entry.sign, expected.sign) << when << " " << entry.accountNumber;
+    }
+  }
+  // (A temporary file a replacement left goes with the next replacement of its file.)
+  bool recordLeft() const { return std::filesystem::exists(data("TALOZYK.RUN")); }
+
+  const FixedCostCard due = card("MIETE", "100", "200", 100);
+  const Bytes debit = bytesOf(booked("MIETE", 100, "-")), credit = bytesOf(booked("MIETE", 100, "+"));
+  Bytes file100, file200, cards;
+};
+
+// Ended at every step in turn, then started again: the record left behind
+// is completed, and the run books the card again only while it is due. The
+// payer's debit is in its account exactly once; the payee's credit at most
+// once, and only missing when the run ended after the debit was complete
+// and before the credit reached the payee's file (as when the payee's
+// question is declined). KONTO.LST says what the files hold, the card
+// carries the date, and no record is left behind.
+TEST_F(InterruptedRunTest, EndedAtAnyStepEachSideIsBookedAtMostOnceAndTheCardKnowsIt) {
+  int ended = 0;
+  for (int n = 1;; ++n) {
+    SetUp();
+    std::filesystem::remove(data("TALOZYK.RUN"));
+    const int code = runEndingAt(n);
+    if (code == 0) break;
+    ASSERT_EQ(code, files::fault::kEndRunExitCode) << n;
+    ++ended;
+    const std::string when = "ended before step " + std::to_string(n);
+    const bool debitDone = readBytes(fileOf("100")).size() > file100.size();
+    const bool creditDone = readBytes(fileOf("200")).size() > file200.size();
+    const fixcost::RunRecordCheck check = completeRecord();
+    EXPECT_TRUE(check == fixcost::RunRecordCheck::None || check == fixcost::RunRecordCheck::Completed ||
+                check == fixcost::RunRecordCheck::Undone)
+        << when;
+    if (fixcost::isCardDue(cardOnDisk().autoBooking, "12", "15.03.1995")) {
+      EXPECT_FALSE(debitDone) << when;
+      bookBothSides();
+    }
+    EXPECT_EQ(readBytes(fileOf("100")), file100 + debit) << when;
+    const Bytes now200 = readBytes(fileOf("200"));
+    EXPECT_TRUE(now200 == file200 + credit || (debitDone && !creditDone && now200 == file200)) << when;
+    expectListAsFiles(when);
+    EXPECT_EQ(cardOnDisk().autoBooking, "15.03.1995") << when;
+    EXPECT_EQ(readBytes(data("TALOZYK.DAT")).size(), cards.size()) << when;
+    EXPECT_FALSE(recordLeft()) << when;
+  }
+  EXPECT_GT(ended, 0);
+}
+
+// Ended before the card's date went in (the payer's fourth replacement:
+// record, account file, KONTO.LST, card file), TALOZYK starts again: the card
+// is booked and not asked again, the account files and KONTO.LST hold the
+// debit once. Ended before the debit reached the account file, the card is
+// still due and both sides are booked once.
+TEST_F(InterruptedRunTest, TalozykStartingAgainCompletesWhatTheRunLeftBehind) {
+  ASSERT_EQ(runEndingAt(4, files::fault::Step::Rename), files::fault::kEndRunExitCode);
+  EXPECT_TRUE(std::filesystem::exists(data("TALOZYK.RUN")));
+  EXPECT_EQ(readBytes(data("TALOZYK.DAT")), cards);
+  t.script().key("Ctrl-B");
+  nextCard();  // GAS was booked this month
+  nextCard();
+  t.look([this] {
+    EXPECT_TRUE(t.statusWasShown("MIETE SCHON GEBUCHT.."));
+    EXPECT_EQ(readBytes(fileOf("100")), file100 + debit);
+    EXPECT_EQ(readBytes(fileOf("200")), file200);
+    expectListAsFiles("after the start");
+    EXPECT_EQ(cardOnDisk().autoBooking, "15.03.1995");
+    EXPECT_FALSE(recordLeft());
+  });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+
+  SetUp();
+  ASSERT_EQ(runEndingAt(2, files::fault::Step::Rename), files::fault::kEndRunExitCode);
+  EXPECT_EQ(readBytes(fileOf("100")), file100);
+  TalozykRun again;
+  for (const char* name : {"KONTO.LST", "Y0000000.100", "Y0000000.200", "TALOZYK.DAT", "TALOZYK.RUN"}) {
+    std::filesystem::copy_file(data(name), again.programDir / name);
+  }
+  again.script().key("Ctrl-B");
+  again.script().move(320, 230);  // GAS
+  again.script().move(320, 230);
+  again.script().key("J").move(320, 230).key("J");
+  again.script().key("Alt-X");
+  again.script().move(320, 230).key("N");  // the cards are not saved: the date is on disk
+  ASSERT_TRUE(again.run());
+  EXPECT_EQ(readBytes(again.programDir / "Y0000000.100"), file100 + debit);
+  EXPECT_EQ(readBytes(again.programDir / "Y0000000.200"), file200 + credit);
+  EXPECT_FALSE(std::filesystem::exists(again.programDir / "TALOZYK.RUN"));
+}
+
+// A record whose card is no longer at its place (the cards were saved over
+// after the run ended): the booking's KONTO.LST entry is completed, the card
+// file is left as it is, with the warning. A record that is not one is left
+// alone, and nothing is booked while it is there.
+TEST_F(InterruptedRunTest, ARecordOfAChangedCardFileOrAForeignRecordWritesNoCard) {
+  ASSERT_EQ(runEndingAt(3, files::fault::Step::Rename), files::fault::kEndRunExitCode);  // before KONTO.LST
+  writeCards({card("STROM", "100", "200", 7)});
+  const Bytes otherCards = readBytes(data("TALOZYK.DAT"));
+  EXPECT_EQ(completeRecord(), fixcost::RunRecordCheck::CardChanged);
+  EXPECT_EQ(readBytes(data("TALOZYK.DAT")), otherCards);
+  EXPECT_EQ(readBytes(fileOf("100")), file100 + debit);
+  expectListAsFiles("card file changed");
+  EXPECT_FALSE(recordLeft());
+
+  SetUp();
+  const Bytes foreign(40, 'X');
+  testing_support::writeBytes(data("TALOZYK.RUN"), foreign);
+  const Bytes list0 = readBytes(data("KONTO.LST"));
+  t.look([this] { EXPECT_EQ(t.statusText(), account::kMalformedText); });  // said at start
+  t.script().key("Ctrl-B");
+  nextCard();
+  answer(soll, "J");
+  t.look([&, this] {
+    EXPECT_TRUE(t.statusWasShown(account::kMalformedText));
+    EXPECT_EQ(t.statusText(), "OK: BUCHUNGEN ABGESCHLOSSEN..");
+    EXPECT_EQ(readBytes(data("TALOZYK.RUN")), foreign);
+    EXPECT_EQ(readBytes(fileOf("100")), file100);
+    EXPECT_EQ(readBytes(fileOf("200")), file200);
+    EXPECT_EQ(readBytes(data("KONTO.LST")), list0);
+    EXPECT_EQ(readBytes(data("TALOZYK.DAT")), cards);
+  });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
 }
 
 TEST_F(BookingRunTest, NoCards) {
