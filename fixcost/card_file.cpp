@@ -137,7 +137,7 @@ CardDateCompletion completeCardDate(const files::FileLock& held, std::string_vie
         if (is(dated)) outcome = CardDateCompletion::Unchanged;
         if (outcome == CardDateCompletion::Unchanged || !is(before)) return std::optional<std::vector<std::uint8_t>>();
         std::vector<std::uint8_t> content = *old;
-        std::ranges::copy(dated, content.begin() + static_cast<std::ptrdiff_t>(position) * FixedCostCard::kSize);
+        std::ranges::copy(dated, content.begin() + (record.data() - old->data()));
         outcome = CardDateCompletion::Written;
         return std::optional(std::move(content));
       });

@@ -7,6 +7,13 @@ same account files, many rounds, and checks every booking afterwards.
 MODE "save" (default with "twice"): TALOBUCH loads account 100, marks a
 booking and saves it while TALOZYK books the due card MIETE (100 to 200).
 MODE "twice": two TALOZYK book the same due card at once.
+MODE "kill": TALOZYK's booking run is killed (SIGKILL) at a random moment,
+then TALOZYK runs it again. The debit is in account 100 once; the credit in
+account 200 once, or not at all when the kill came after the debit was
+complete and before the credit reached the file (as when its question is
+declined; such rounds are counted). No TALOZYK.RUN is left; a temporary
+file a killed replacement left is counted, not a fault (the next
+replacement of that file removes it).
 
 TALOBUCH walks through the bookings for a while between its load and its
 save (a few thousand cursor keys), and TALOZYK starts at a random moment of
@@ -122,9 +129,10 @@ def prepare(data):
         f.write(card("MIETE", "100", "200", 100, "00.00.0000"))
 
 
-def check(data):
-    """The faults of the round's files, as texts."""
-    faults = []
+def check(data, killed=False):
+    """The faults of the round's files, as texts, and whether the payee's
+    side of the card was cut off by a kill."""
+    faults, cut_off = [], False
     listing = open(os.path.join(data, "KONTO.LST"), "rb").read()
     entries = {}
     for at in range(0, len(listing) - ENTRY_SIZE + 1, ENTRY_SIZE):
@@ -139,7 +147,9 @@ def check(data):
             faults.append(number + ": not a whole number of bookings")
             continue
         orders = [b for b in bookings if b[1] == "MIETE" and b[4] in ("6", "F")]
-        if len(orders) != 1:
+        if killed and number == "200" and not orders:
+            cut_off = True
+        elif len(orders) != 1:
             faults.append("%s: %d bookings of the card" % (number, len(orders)))
         others = sorted((b[0], b[1], b[2], b[3]) for b in bookings if b not in orders)
         initial = [bookings_of_bytes(r) for r in records]
@@ -152,9 +162,11 @@ def check(data):
     if len(cards) != CARD_SIZE or field(cards, 273, 10) != TODAY:
         faults.append("TALOZYK.DAT: the card's date is not " + TODAY)
     left = [n for n in os.listdir(data) if n.endswith(".TMP")]
-    if left:
+    if left and not killed:
         faults.append("temporary files left: " + " ".join(left))
-    return faults
+    if os.path.exists(os.path.join(data, "TALOZYK.RUN")):
+        faults.append("TALOZYK.RUN left")
+    return faults, cut_off
 
 
 def bookings_of_bytes(r):
@@ -199,6 +211,7 @@ def main():
     try:
         for mode in args.modes:
             failures, taken_in, started = 0, 0, time.monotonic()
+            cut_off, temporary, recorded = 0, 0, 0
             for r in range(args.rounds):
                 prepare(data)
 
@@ -214,12 +227,22 @@ def main():
                     first = run(save, "TALOBUCH")
                     time.sleep(random.uniform(0, 0.12))
                     second = run(booking_run, "TALOZYK")
+                elif mode == "kill":
+                    # A whole run takes some 30 ms here.
+                    victim = run(booking_run, "TALOZYK")
+                    time.sleep(random.uniform(0, 0.04))
+                    victim.kill()
+                    victim.communicate(timeout=60)
+                    temporary += any(n.endswith(".TMP") for n in os.listdir(data))
+                    recorded += os.path.exists(os.path.join(data, "TALOZYK.RUN"))
+                    first = second = run(booking_run, "TALOZYK")
                 else:
                     first = run(booking_run, "TALOZYK")
                     time.sleep(random.uniform(0, 0.01))
                     second = run(booking_run, "TALOZYK")
-                outputs = [p.communicate(timeout=60)[0] for p in (first, second)]
-                faults = check(data)
+                outputs = [p.communicate(timeout=60)[0] for p in dict.fromkeys((first, second))]
+                faults, cut = check(data, mode == "kill")
+                cut_off += cut
                 if mode == "save":
                     marked = [b[1] for b in bookings_of(os.path.join(data, account_name("100"))) or [] if b[4] > "9"]
                     taken_in += sorted(marked) == ["MIETE", "ZINS"]
@@ -231,6 +254,10 @@ def main():
             print("%s: %d rounds, %d failed, %.1f s" % (mode, args.rounds, failures, seconds))
             if mode == "save":
                 print("  the first save took TALOZYK's booking in: %d rounds" % taken_in)
+            if mode == "kill":
+                print("  killed after the debit, before the credit: %d rounds" % cut_off)
+                print("  a booking record left by the kill: %d rounds" % recorded)
+                print("  a temporary file left by the kill: %d rounds" % temporary)
             all_passed = all_passed and failures == 0
     finally:
         shutil.rmtree(work)
