@@ -30,24 +30,34 @@ bool Account::appendBooking(const Booking& booking) {
 bool Account::mergeBooking(const Booking& booking) {
   if (atLoadLimit()) return false;
   changeBalance(booking.effect());
-  insertByDate(booking);
+  insertByDate(std::span(&booking, 1));
   return true;
 }
 
-bool Account::insertBooking(const Booking& booking) {
-  const double amount = std::fabs(booking.amount);
-  const double newBalance = records::roundToReal48(booking.isDebit() ? balance_ - amount : balance_ + amount);
-  if (std::fabs(newBalance) > records::balanceLimit()) return false;
-  balance_ = newBalance;
-  insertByDate(booking);
-  return true;
+bool Account::insertBooking(const Booking& booking) { return !insertBookings(std::span(&booking, 1)); }
+
+std::optional<std::size_t> Account::insertBookings(std::span<const Booking> byDate) {
+  double balance = balance_;
+  for (std::size_t i = 0; i < byDate.size(); ++i) {
+    const double amount = std::fabs(byDate[i].amount);
+    balance = records::roundToReal48(byDate[i].isDebit() ? balance - amount : balance + amount);
+    if (std::fabs(balance) > records::balanceLimit()) return i;
+  }
+  balance_ = balance;
+  insertByDate(byDate);
+  return std::nullopt;
 }
 
-void Account::insertByDate(const Booking& booking) {
-  const double key = dateKey(booking.date);
+// Each booking goes before the first booking later than it. As the
+// bookings come in date order, that booking is never before the one the
+// previous booking went before, so one walk serves them all.
+void Account::insertByDate(std::span<const Booking> byDate) {
   auto later = bookings_.begin();
-  while (later != bookings_.end() && dateKey(later->date) <= key) ++later;
-  bookings_.insert(later, booking);
+  for (const Booking& booking : byDate) {
+    const double key = dateKey(booking.date);
+    while (later != bookings_.end() && dateKey(later->date) <= key) ++later;
+    bookings_.insert(later, booking);
+  }
   saved_ = false;
   current_ = std::prev(bookings_.end());
   position_ = count();
@@ -95,7 +105,7 @@ void Account::redateCurrentBooking(const std::string& date) {
   moved.date = date;
   removeCurrentBooking();
   changeBalance(moved.effect());
-  insertByDate(moved);
+  insertByDate(std::span(&moved, 1));
   findBooking(moved);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,11 @@ class Account {
   // the new balance would be beyond +-999999.99; then false and nothing
   // changes. The last booking becomes current.
   [[nodiscard]] bool insertBooking(const Booking& booking);
+  // The same for bookings in ascending date order, in one walk: they go
+  // where insertBooking one after another would put them. When one would
+  // take the balance beyond the limit, nothing changes and its index is
+  // returned.
+  [[nodiscard]] std::optional<std::size_t> insertBookings(std::span<const Booking> byDate);
 
   // Takes out the current booking (there must be one); the first booking
   // becomes current.
@@ -121,9 +127,9 @@ class Account {
  private:
   void changeBalance(double by);
   bool atLoadLimit() const { return bookings_.size() >= kMaxLoadedBookings; }
-  // Links the booking in after every booking whose date is not later and
-  // makes the last booking current.
-  void insertByDate(const Booking& booking);
+  // Links the bookings (in ascending date order) in, each after every
+  // booking whose date is not later, and makes the last booking current.
+  void insertByDate(std::span<const Booking> byDate);
 
   std::list<Booking> bookings_;
   std::list<Booking>::iterator current_ = bookings_.end();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -21,7 +20,6 @@
 #include "files/record_file.h"
 #include "files/safe_write.h"
 #include "platform/cp437.h"
-#include "records/real48.h"
 #include "settings/master_data.h"
 
 namespace bankimport {
@@ -175,27 +173,19 @@ ImportPlan planImport(const account::Account& account, std::string_view memory,
   std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
     return account::dateKey(a.booking.date) < account::dateKey(b.booking.date);
   });
-  // The balance after each insertion, as insertBooking takes it.
-  double balance = account.balance();
   for (const Candidate& c : candidates) {
-    balance = records::roundToReal48(balance + c.booking.effect());
-    if (std::fabs(balance) > records::balanceLimit()) {
-      plan.error = "FEHLER: Saldogrenze erreicht mit der Buchung vom " + c.booking.date + " (" +
-                   lineText(sources[c.source], c.entry->line) + ")..";
-      plan.added.clear();
-      return plan;
-    }
     plan.added.push_back(c.booking);
+    plan.origins.push_back(lineText(sources[c.source], c.entry->line));
     plan.claims.push_back({c.key, c.booking});
   }
   return plan;
 }
 
-bool applyPlan(account::Account& account, const ImportPlan& plan) {
-  for (const account::Booking& b : plan.added) {
-    if (!account.insertBooking(b)) return false;
-  }
-  return true;
+std::optional<std::string> applyPlan(account::Account& account, const ImportPlan& plan) {
+  const auto refused = account.insertBookings(plan.added);
+  if (!refused) return std::nullopt;
+  return "FEHLER: Saldogrenze erreicht mit der Buchung vom " + plan.added[*refused].date + " (" +
+         plan.origins[*refused] + ")..";
 }
 
 std::vector<BalanceCheck> balanceChecks(const account::Account& account, const StatementSource& source) {
@@ -301,14 +291,8 @@ ImportOutcome importStatements(std::string_view dataPath, std::string_view numbe
   if (!loadAccount(account, old[1], old[2], outcome.error)) return outcome;
   const ImportPlan plan = planImport(account, old[0] ? textOf(*old[0]) : std::string_view(), sources);
   outcome.sources = plan.sources;
-  if (plan.error) {
-    outcome.error = plan.error;
-    return outcome;
-  }
-  if (!applyPlan(account, plan)) {
-    outcome.error = cp437::toUtf8(account::kCapacityText);
-    return outcome;
-  }
+  outcome.error = plan.error ? plan.error : applyPlan(account, plan);
+  if (outcome.error) return outcome;
   outcome.added = plan.added;
   for (std::size_t i = 0; i < sources.size(); ++i) outcome.sources[i].checks = balanceChecks(account, sources[i]);
   if (dryRun || plan.added.empty()) return outcome;

@@ -55,13 +55,14 @@ std::optional<std::string> statementMismatch(const StatementSource& source, std:
                                              std::string_view number);
 
 // What an import would do to an account: the counts of each source, the
-// bookings it adds in date order, and the lines of the import memory
-// (those of memory still backed by the account's bookings, then the new
-// ones); or why it cannot be done (capacity or balance limit), with nothing
-// added.
+// bookings it adds in date order with the file and line each comes from,
+// and the lines of the import memory (those of memory still backed by the
+// account's bookings, then the new ones); or why it cannot be done
+// (capacity), with nothing added.
 struct ImportPlan {
   std::vector<SourceCounts> sources;
   std::vector<account::Booking> added;
+  std::vector<std::string> origins;  // UTF-8, beside added
   std::vector<ImportClaim> claims;
   std::optional<std::string> error;  // UTF-8
 };
@@ -69,9 +70,9 @@ struct ImportPlan {
 ImportPlan planImport(const account::Account& account, std::string_view memory,
                       const std::vector<StatementSource>& sources);
 
-// Inserts the plan's bookings into the account it was made for; false when
-// one does not go in (the account changed since the plan).
-bool applyPlan(account::Account& account, const ImportPlan& plan);
+// Inserts the plan's bookings into the account it was made for, all or
+// none: why not (UTF-8) when one would take the balance beyond the limit.
+std::optional<std::string> applyPlan(account::Account& account, const ImportPlan& plan);
 
 // The closing balances of the source beside the account's balance on their days.
 std::vector<BalanceCheck> balanceChecks(const account::Account& account, const StatementSource& source);

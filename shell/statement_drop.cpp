@@ -54,7 +54,7 @@ void importStatement(Talobuch& t, const std::string& file) {
     return toolkit::showStatus(t.ui, "FUNKTION IMPORTIEREN ABGEBROCHEN..");
   }
   const std::vector<bankimport::ImportClaim> claims(plan.claims.end() - added, plan.claims.end());
-  if (!bankimport::applyPlan(t.account, plan)) return toolkit::showStatus(t.ui, "FEHLER: SALDOGRENZE ERREICHT");
+  if (const auto refused = bankimport::applyPlan(t.account, plan)) return showImportStatus(t.ui, *refused);
   account::showBookingsOrClear(t.session);
   if (!bankimport::rememberImported(dataPath, t.account.number, claims)) {
     return toolkit::showStatus(t.ui, files::dosErrorText());

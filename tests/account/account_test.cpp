@@ -73,6 +73,40 @@ TEST(Account, BalanceLimit) {
   EXPECT_EQ(c.balance(), -records::roundToReal48(0.01));
 }
 
+// Bookings in date order entered at once land where entering them one
+// after another puts them, also in a list that holds a booking out of date
+// order (appended by another program); one beyond the limit refuses them all.
+TEST(Account, SeveralBookingsAtOnceGoWhereOneAfterAnotherWould) {
+  const std::vector<Booking> loaded = {credit("01.03.1995", 1, "A"), credit("20.03.1995", 1, "B"),
+                                       credit("05.03.1995", 1, "C"), credit("10.03.1995", 1, "D")};
+  const std::vector<std::vector<Booking>> adding = {
+      {credit("01.02.1995", 1, "x"), credit("05.03.1995", 1, "y"), credit("25.03.1995", 1, "z")},
+      {credit("20.03.1995", 1, "x"), credit("20.03.1995", 1, "y")},
+      {credit("02.03.1995", 1, "x"), credit("06.03.1995", 1, "y"), credit("11.03.1995", 1, "z")},
+      {},
+  };
+  for (const std::vector<Booking>& add : adding) {
+    Account single, batch;
+    for (const Booking& b : loaded) {
+      ASSERT_TRUE(single.appendBooking(b));
+      ASSERT_TRUE(batch.appendBooking(b));
+    }
+    for (const Booking& b : add) ASSERT_TRUE(single.insertBooking(b));
+    EXPECT_EQ(batch.insertBookings(add), std::nullopt);
+    EXPECT_EQ(texts(batch), texts(single));
+    EXPECT_EQ(batch.balance(), single.balance());
+    EXPECT_EQ(batch.currentPosition(), batch.count());
+  }
+  Account a;
+  ASSERT_TRUE(a.appendBooking(credit("01.03.1995", 999000.0, "A")));
+  const std::vector<Booking> over = {credit("02.03.1995", 500, "x"), credit("03.03.1995", 600, "y"),
+                                     debit("04.03.1995", 5000, "z")};
+  EXPECT_EQ(a.insertBookings(over), 1u);
+  EXPECT_EQ(texts(a), std::vector<std::string>{"A"});
+  EXPECT_EQ(a.balance(), 999000.0);
+  EXPECT_TRUE(a.saved());
+}
+
 TEST(Account, BalanceIsRoundedAfterEveryChange) {
   Account a;
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(a.insertBooking(credit("01.01.1995", 0.1)));
