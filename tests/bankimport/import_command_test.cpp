@@ -8,18 +8,17 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 
 #include "account/account_list.h"
 #include "account/booking.h"
 #include "bankimport/import_memory.h"
-#include "export/export_tool.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
 #include "settings/master_data.h"
 #include "tests/support/account_bytes.h"
 #include "tests/support/program_with_data.h"
 #include "tests/support/record_bytes.h"
+#include "tests/support/talo_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -89,11 +88,7 @@ double balanceOf(const std::vector<Booking>& bookings) {
   return sum;
 }
 
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string messages;
-};
+using Outcome = testing_support::TaloOutcome;
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -114,14 +109,7 @@ class StatementImport : public ::testing::Test {
     writeBytes(data + "KONTO.LST", listBytes("12345", static_cast<std::int16_t>(bookings.size()), balanceOf(bookings)));
   }
 
-  Outcome run(const std::vector<std::string>& arguments) {
-    Outcome r{};
-    std::ostringstream out;
-    platform::Terminal messages([&](std::string_view bytes) { r.messages += bytes; }, false, "UTF-8");
-    r.exitCode = exporter::runExportTool(arguments, {program, program}, "24.12.2026", out, messages);
-    r.out = out.str();
-    return r;
-  }
+  Outcome run(const std::vector<std::string>& arguments) { return testing_support::runTalo(arguments, program); }
 
   Outcome import(const std::vector<std::string>& files) {
     std::vector<std::string> arguments = {"--data", data, "import", "12345"};

@@ -3,13 +3,11 @@
 // while the account is open in TALOBUCH survive TALOBUCH's next save.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "account/account.h"
-#include "export/export_tool.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
 #include "tests/support/account_bytes.h"
+#include "tests/support/talo_run.h"
 #include "tests/support/talobuch_run.h"
 
 namespace {
@@ -116,12 +114,9 @@ TEST_F(WindowImport, ADroppedFileThatIsNoStatementIsRefusedWithItsLine) {
 // TALO imports while the account is open; the user then books and saves.
 TEST_F(WindowImport, BookingsImportedWhileTheAccountIsOpenSurviveTheNextSave) {
   t.look([this] {
-    std::ostringstream out;
-    std::string messages;
-    platform::Terminal terminal([&](std::string_view b) { messages += b; }, false, "UTF-8");
-    const int code = exporter::runExportTool({"--data", t.programDir.path(), "import", "12345", kCamt02},
-                                             {t.programDir.path(), t.programDir.path()}, "24.12.2026", out, terminal);
-    EXPECT_EQ(code, 0) << messages;
+    const auto r =
+        testing_support::runTalo({"--data", t.programDir.path(), "import", "12345", kCamt02}, t.programDir.path());
+    EXPECT_EQ(r.exitCode, 0) << r.messages;
   });
   const Booking typed = booking("24.12.2025", "GESCHENKE", 80.0, "-", '1');
   t.script().check([this, typed](Machine&) { ASSERT_TRUE(account().insertBooking(typed)); });

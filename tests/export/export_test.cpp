@@ -20,6 +20,7 @@
 #include "reports/report_lines.h"
 #include "tests/support/program_with_data.h"
 #include "tests/support/record_bytes.h"
+#include "tests/support/talo_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -58,11 +59,7 @@ Bytes listEntry(const std::string& number, std::int16_t count, double balance, c
   return {bytes.begin(), bytes.end()};
 }
 
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string messages;
-};
+using Outcome = testing_support::TaloOutcome;
 
 // A program folder whose TALOBUCH.CFG points to a data directory with
 // account 12345 (read-only files) and a KONTO.LST.
@@ -77,14 +74,7 @@ class ExportTool : public ::testing::Test {
     for (const char* name : {"Y0000012.345", "KONTO.LST"}) ::chmod((data + name).c_str(), 0444);
   }
 
-  Outcome run(const std::vector<std::string>& arguments) {
-    Outcome r{};
-    std::ostringstream out;
-    platform::Terminal messages([&](std::string_view bytes) { r.messages += bytes; }, false, "UTF-8");
-    r.exitCode = exporter::runExportTool(arguments, {program, program}, "24.12.2026", out, messages);
-    r.out = out.str();
-    return r;
-  }
+  Outcome run(const std::vector<std::string>& arguments) { return testing_support::runTalo(arguments, program); }
 
   TempDir root;
   std::string program, data;
