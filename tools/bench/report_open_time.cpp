@@ -40,7 +40,7 @@ struct Bench {
   Bench() {
     shell::useTalobuchTables(ui);
     for (int i = 0; i < account::Account::kMaxBookings; ++i) {
-      char date[11];
+      char date[36];  // ten characters, but room for any three ints
       std::snprintf(date, sizeof date, "%02d.%02d.%04d", i % 28 + 1, i / 28 % 12 + 1, 1990 + i / 336);
       const bool credit = i % 3 == 0;
       if (!account.appendBooking({date, "BUCHUNG " + std::to_string(i), records::roundToReal48(1 + i % 97 * 1.25),
