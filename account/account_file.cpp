@@ -182,14 +182,17 @@ AppendResult appendBookingsToFile(const files::FileLock& held, std::string_view 
   return result == files::RewriteResult::Unchanged ? refused : AppendResult::Failed;
 }
 
-std::optional<bool> accountFileHolds(const files::FileLock& held, std::string_view path, std::size_t index,
-                                     std::span<const std::uint8_t, Booking::kSize> record) {
+std::optional<std::size_t> countBookingRecords(const files::FileLock& held, std::string_view path,
+                                               std::span<const std::uint8_t, Booking::kSize> record) {
   bool failed = false;
   const auto bytes = files::readFile(held, path, kMaxFileBytes, failed);
   if (failed) return std::nullopt;
-  const std::size_t at = index * Booking::kSize;
-  return bytes && at + Booking::kSize <= bytes->size() &&
-         std::equal(record.begin(), record.end(), bytes->begin() + static_cast<std::ptrdiff_t>(at));
+  std::size_t copies = 0;
+  files::forEachRecord(bytes.value_or(Bytes{}), Booking::kSize, [&](std::span<const std::uint8_t> r) {
+    copies += std::equal(r.begin(), r.end(), record.begin());
+    return true;
+  });
+  return copies;
 }
 
 AccountBooking bookIntoAccount(const files::FileLock& held, std::string_view dataPath, std::string_view number,

@@ -97,11 +97,11 @@ enum class AppendResult { Appended, Missing, Damaged, Full, Failed };
 AppendResult appendBookingsToFile(const files::FileLock& held, std::string_view path,
                                   std::span<const Booking> bookings);
 
-// With the lock of the data directory held: whether the account file at
-// path holds record as its booking at index (counted from 0); false when
-// there is no such file, nothing (code kept) when it cannot be read.
-std::optional<bool> accountFileHolds(const files::FileLock& held, std::string_view path, std::size_t index,
-                                     std::span<const std::uint8_t, Booking::kSize> record);
+// With the lock of the data directory held: how many bookings of the
+// account file at path are record, byte for byte; 0 when there is no such
+// file, nothing (code kept) when it cannot be read.
+std::optional<std::size_t> countBookingRecords(const files::FileLock& held, std::string_view path,
+                                               std::span<const std::uint8_t, Booking::kSize> record);
 
 struct AccountBooking {
   AppendResult file = AppendResult::Failed;

@@ -22,10 +22,10 @@ using BookingRecord = std::array<std::uint8_t, account::Booking::kSize>;
 using EntryRecord = std::array<std::uint8_t, account::AccountListEntry::kSize>;
 
 // The file: a tag, the card's place in the card file (-1: not in it), its
-// record there before the booking, the new date, the account number, the
-// number of bookings in the account file before the booking, the booking's
-// record, and the account's entry in KONTO.LST before (a flag: 1 when
-// there was one). Numbers are 32 bits, low byte first.
+// record there before the booking, the new date, the account number, how
+// many of the account file's bookings were the booking's record before, that
+// record, and the account's entry in KONTO.LST before (a flag: 1 when there
+// was one). Numbers are 32 bits, low byte first.
 constexpr std::string_view kTag = "TZRUN\r\n\x1a";
 constexpr std::size_t kDateCapacity = 10, kNumberCapacity = 10;
 constexpr std::size_t kRecordSize = kTag.size() + 4 + FixedCostCard::kSize + 1 + kDateCapacity + 1 + kNumberCapacity +
@@ -36,7 +36,7 @@ struct RunRecord {
   CardRecord cardBefore{};
   std::string newDate;
   std::string accountNumber;
-  std::uint32_t bookingIndex = 0;
+  std::uint32_t copiesBefore = 0;
   BookingRecord booking{};
   std::optional<EntryRecord> entryBefore;
 };
@@ -59,7 +59,7 @@ Bytes recordBytes(const RunRecord& r) {
   out.bytes(r.cardBefore);
   out.string(r.newDate, kDateCapacity);
   out.string(r.accountNumber, kNumberCapacity);
-  writeNumber(out, r.bookingIndex);
+  writeNumber(out, r.copiesBefore);
   out.bytes(r.booking);
   out.byte(r.entryBefore ? 1 : 0);
   out.bytes(r.entryBefore.value_or(EntryRecord{}));
@@ -75,7 +75,7 @@ std::optional<RunRecord> parseRecord(const Bytes& bytes) {
   in.bytes(r.cardBefore);
   r.newDate = in.string(kDateCapacity);
   r.accountNumber = in.string(kNumberCapacity);
-  r.bookingIndex = readNumber(in);
+  r.copiesBefore = readNumber(in);
   in.bytes(r.booking);
   const std::uint8_t hasEntry = in.byte();
   EntryRecord entry;
@@ -134,23 +134,23 @@ std::string runRecordPath(std::string_view dataPath) { return std::string(dataPa
 SideBooking bookCardSide(const files::FileLock& held, std::string_view dataPath, CardFileOrigin& origin,
                          const FixedCostCard& card, std::string_view number, const account::Booking& booking) {
   SideBooking out;
+  RunRecord r;
   const auto accountPath = account::accountFileName(dataPath, number, false);
   if (!accountPath) {
     files::setLastDosError(files::dos::kPathNotFound);
     return out;
   }
-  const auto state = files::fileState(*accountPath);
-  if (!state) return out;
+  r.accountNumber = std::string(number);
+  booking.write(r.booking);
+  const auto copies = account::countBookingRecords(held, *accountPath, r.booking);
+  if (!copies) return out;
+  r.copiesBefore = static_cast<std::uint32_t>(*copies);
   const std::string cardPath = cardFilePath(dataPath);
-  RunRecord r;
   if (const auto before = cardRecordAt(held, cardPath, card.filePosition)) {
     r.cardPosition = card.filePosition;
     r.cardBefore = *before;
   }
   r.newDate = card.autoBooking;
-  r.accountNumber = std::string(number);
-  r.bookingIndex = static_cast<std::uint32_t>(state->size / static_cast<off_t>(account::Booking::kSize));
-  booking.write(r.booking);
   bool unreadable = false;
   r.entryBefore = entryOf(dataPath, number, unreadable);
   const std::string recordPath = runRecordPath(dataPath);
@@ -178,12 +178,13 @@ RunRecordCheck completeRunRecord(const files::FileLock& held, std::string_view d
   const auto r = parseRecord(*bytes);
   const auto accountPath = r ? account::accountFileName(dataPath, r->accountNumber, false) : std::nullopt;
   if (!accountPath) return RunRecordCheck::Foreign;
-  const auto booked = account::accountFileHolds(held, *accountPath, r->bookingIndex, r->booking);
-  if (!booked) return RunRecordCheck::Failed;
+  const auto copies = account::countBookingRecords(held, *accountPath, r->booking);
+  if (!copies) return RunRecordCheck::Failed;
+  const bool booked = *copies > r->copiesBefore;
   bool cardChanged = false;
-  if (*booked && !completeBooking(held, dataPath, *r, cardChanged)) return RunRecordCheck::Failed;
+  if (booked && !completeBooking(held, dataPath, *r, cardChanged)) return RunRecordCheck::Failed;
   if (!files::deleteFile(recordPath)) return RunRecordCheck::Failed;
-  if (!*booked) return RunRecordCheck::Undone;
+  if (!booked) return RunRecordCheck::Undone;
   return cardChanged ? RunRecordCheck::CardChanged : RunRecordCheck::Completed;
 }
 

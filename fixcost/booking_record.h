@@ -3,9 +3,9 @@
 // and is removed once the card's new date is in TALOZYK.DAT. A run that
 // ends in between (killed, power lost) leaves it behind, and whoever books
 // next (or TALOZYK at start) completes it: either the account file holds
-// the booking at the place the record names, and KONTO.LST and the card get
-// what they still lack, or it does not, and nothing is written. So a card
-// is never booked twice, and no booking is forgotten by its card.
+// the booking's record more often than before, and KONTO.LST and the card
+// get what they still lack, or it does not, and nothing is written. So a
+// card is never booked twice, and no booking is forgotten by its card.
 #pragma once
 
 #include <string>

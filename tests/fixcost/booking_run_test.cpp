@@ -626,6 +626,28 @@ TEST_F(InterruptedRunTest, TalozykStartingAgainCompletesWhatTheRunLeftBehind) {
   EXPECT_FALSE(std::filesystem::exists(again.programDir / "TALOZYK.RUN"));
 }
 
+// TALOBUCH saved the account between the end of the run and the next start,
+// with a booking of an earlier day put before the card's debit: the debit
+// is still known as done, so the card gets its date and is not booked
+// again; KONTO.LST keeps TALOBUCH's entry.
+TEST_F(InterruptedRunTest, ARecordIsCompletedAfterTalobuchSavedTheAccountInBetween) {
+  ASSERT_EQ(runEndingAt(4, files::fault::Step::Rename), files::fault::kEndRunExitCode);  // before the card's date
+  account::Account a;
+  ASSERT_EQ(account::readAccountFile(a, fileOf("100")), account::LoadResult::Loaded);
+  a.number = "100";
+  ASSERT_TRUE(a.mergeBooking({"10.03.1995", "ZINS", 1, "+", "1"}));
+  ASSERT_EQ(account::saveAccount(a, {.current = fileOf("100"), .dataPath = dataPath()}).result,
+            account::SaveResult::Saved);
+  const Bytes saved100 = readBytes(fileOf("100")), savedList = readBytes(data("KONTO.LST"));
+  ASSERT_NE(saved100, file100 + debit);
+  EXPECT_EQ(completeRecord(), fixcost::RunRecordCheck::Completed);
+  EXPECT_EQ(cardOnDisk().autoBooking, "15.03.1995");
+  EXPECT_EQ(readBytes(fileOf("100")), saved100);
+  EXPECT_EQ(readBytes(data("KONTO.LST")), savedList);
+  expectListAsFiles("after TALOBUCH's save");
+  EXPECT_FALSE(recordLeft());
+}
+
 // A record whose card is no longer at its place (the cards were saved over
 // after the run ended): the booking's KONTO.LST entry is completed, the card
 // file is left as it is, with the warning. A record that is not one is left
