@@ -203,6 +203,7 @@ std::string askAccountNumber(Session& s) {
                    .title = "SPEICHERN",
                    .saved = {180, 185, 455, 300},
                    .range = {180, 185, 455, 300},
+                   .hidePointer = false,  // the save command has hidden it
                    .pointerAfter = false});
   drawIcon(ui, "SAVE", 200, 220);
   auto drawField = [&] {

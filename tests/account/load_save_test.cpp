@@ -374,3 +374,25 @@ TEST_F(LoadSaveTest, ReloadReadsTheFileOfTheCurrentNumberAgain) {
   t.script().key("Alt-X");
   EXPECT_TRUE(t.run());
 }
+
+// The save window waits for a click on its field or icon, so the pointer
+// shows while it is open, whether the save icon or the load's question
+// opened it, and after the number was typed.
+TEST_F(LoadSaveTest, ThePointerShowsInTheSaveWindow) {
+  preload("", two_);
+  const auto pointerShown = [this](bool shown) {
+    t.look([this, shown] { EXPECT_EQ(t.machine.mouse.pointerVisible(), shown); });
+  };
+  t.script().click(kSaveX, kIconY);
+  pointerShown(true);
+  t.script().key("Ctrl-E");
+  pointerShown(false);  // hidden while the number is typed
+  t.script().type("777").key("Enter");
+  pointerShown(true);
+  t.script().key("Esc");
+  pointerShown(true);
+  t.script().click(kLoadX, kIconY).key("J");
+  pointerShown(true);
+  t.script().key("Esc").key("Alt-X").key("N");
+  ASSERT_TRUE(t.run());
+}
