@@ -33,7 +33,8 @@ class Chooser {
                         .window = {100, 165, 420, 395},
                         .title = "LADEN",
                         .range = {100, 165, 420, 400},
-                        .rangeAfter = {1, 1, 639, 479}});
+                        .rangeAfter = {1, 1, 639, 479},
+                        .hidePointer = false});  // the load command has hidden it
     bool unreadable = false;
     entries_ = readAccountList(s_, &unreadable);
     drawPanel(s_.ui, kRaised, 0, 8, 110, 195, 370, 210, "KONTONUMMER  EIN      STAND +/-");

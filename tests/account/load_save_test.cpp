@@ -396,3 +396,25 @@ TEST_F(LoadSaveTest, ThePointerShowsInTheSaveWindow) {
   t.script().key("Esc").key("Alt-X").key("N");
   ASSERT_TRUE(t.run());
 }
+
+// The chooser is worked with the mouse, so its pointer shows; the main
+// screen has it back after a chosen account and after a new one.
+TEST_F(LoadSaveTest, ThePointerShowsInTheChooserAndAfterIt) {
+  writeBytes(data("KONTO.LST"), listEntry("33333", 2, 12.5, "-"));
+  writeBytes(data("Y0000033.333"), accountFile(two_));
+  const auto pointerShown = [this](bool shown) {
+    t.look([this, shown] { EXPECT_EQ(t.machine.mouse.pointerVisible(), shown); });
+  };
+  t.script().click(kLoadX, kIconY);
+  pointerShown(true);
+  t.script().key("Enter");
+  t.look([this] { EXPECT_EQ(account().number, "33333"); });
+  pointerShown(true);
+  t.script().click(kLoadX, kIconY).key("Down").key("Enter");
+  pointerShown(false);  // hidden while the new number is typed
+  t.script().type("777").key("Enter").key("J");
+  t.look([this] { EXPECT_EQ(account().number, "777"); });
+  pointerShown(true);
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+}
