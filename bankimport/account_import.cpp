@@ -1,11 +1,12 @@
 #include "bankimport/account_import.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <cstdio>
-#include <map>
-#include <set>
+#include <charconv>
 #include <span>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "account/account.h"
 #include "account/account_file.h"
@@ -32,23 +33,47 @@ using Content = std::optional<std::vector<std::uint8_t>>;
 // room to spare.
 constexpr std::size_t kMaxMemoryBytes = account::Account::kMaxLoadedBookings * 128;
 
-// FNV-1a, 64 bits, as 16 hex digits: keys of a fixed length whatever the
-// texts hold.
-std::string hashText(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
+// FNV-1a, 64 bits, of texts one after another.
+struct TextHash {
+  std::uint64_t value = 14695981039346656037ull;
+  void add(std::string_view text) {
+    for (const char c : text) {
+      value ^= static_cast<unsigned char>(c);
+      value *= 1099511628211ull;
+    }
   }
-  char out[17];
-  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
-  return out;
+};
+
+// The hash of what tells an entry from others: its date, amount and side,
+// with the bank's reference or else the counterparty and the purpose.
+std::uint64_t identityOf(const StatementEntry& e) {
+  std::array<char, 24> amount;
+  const auto end = std::to_chars(amount.data(), amount.data() + amount.size(), e.amountCents).ptr;
+  TextHash hash;
+  hash.add(e.reference.empty() ? "T\x1f" : "R\x1f");
+  hash.add(e.bookingDate);
+  hash.add("\x1f");
+  hash.add(std::string_view(amount.data(), static_cast<std::size_t>(end - amount.data())));
+  hash.add(e.debit ? "D\x1f" : "C\x1f");
+  if (!e.reference.empty()) {
+    hash.add(e.reference);
+  } else {
+    hash.add(e.counterparty);
+    hash.add("\x1f");
+    hash.add(e.purpose);
+  }
+  return hash.value;
 }
 
-std::string identityOf(const StatementEntry& e) {
-  std::string id = e.bookingDate + '\x1f' + std::to_string(e.amountCents) + (e.debit ? "D" : "C");
-  if (!e.reference.empty()) return "R\x1f" + id + '\x1f' + e.reference;
-  return "T\x1f" + id + '\x1f' + e.counterparty + '\x1f' + e.purpose;
+// The hash as 16 hex digits and the occurrence: keys of a fixed length
+// whatever the texts hold.
+std::string keyOf(std::uint64_t identity, int occurrence) {
+  constexpr std::string_view kHex = "0123456789abcdef";
+  std::string key(16, '0');
+  for (auto digit = key.rbegin(); digit != key.rend(); ++digit, identity >>= 4) *digit = kHex[identity & 15];
+  key += '#';
+  key += std::to_string(occurrence);
+  return key;
 }
 
 std::string digitsWithoutLeadingZeros(std::string_view text) {
@@ -139,7 +164,8 @@ ImportPlan planImport(const account::Account& account, std::string_view memory,
   plan.sources.resize(sources.size());
   const std::vector<account::Booking> bookings(account.bookings().begin(), account.bookings().end());
   plan.claims = validClaims(memory, bookings);
-  std::set<std::string> known;
+  std::unordered_set<std::string> known;
+  known.reserve(plan.claims.size());
   for (const ImportClaim& c : plan.claims) known.insert(c.key);
 
   // The booked entries not imported before, each with its key.
@@ -147,20 +173,22 @@ ImportPlan planImport(const account::Account& account, std::string_view memory,
   for (std::size_t s = 0; s < sources.size(); ++s) {
     SourceCounts& counts = plan.sources[s];
     for (const Statement& statement : sources[s].statements) {
-      std::map<std::string, int> occurrences;
+      std::unordered_map<std::uint64_t, int> occurrences;
+      occurrences.reserve(statement.entries.size());
       for (const StatementEntry& e : statement.entries) {
         ++counts.read;
         if (!e.booked) {
           ++counts.refused;
           continue;
         }
-        const std::string key = entryKey(e, ++occurrences[identityOf(e)]);
+        const std::uint64_t identity = identityOf(e);
+        std::string key = keyOf(identity, ++occurrences[identity]);
         if (!known.insert(key).second) {
           ++counts.present;
           continue;
         }
         ++counts.imported;
-        candidates.push_back({s, &e, bookingOf(e), key});
+        candidates.push_back({s, &e, bookingOf(e), std::move(key)});
       }
     }
   }
@@ -197,9 +225,7 @@ std::vector<BalanceCheck> balanceChecks(const account::Account& account, const S
   return checks;
 }
 
-std::string entryKey(const StatementEntry& entry, int occurrence) {
-  return hashText(identityOf(entry)) + "#" + std::to_string(occurrence);
-}
+std::string entryKey(const StatementEntry& entry, int occurrence) { return keyOf(identityOf(entry), occurrence); }
 
 std::optional<std::string> statementMismatch(const StatementSource& source, std::string_view dataPath,
                                              std::string_view number) {

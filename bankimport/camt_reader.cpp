@@ -37,10 +37,10 @@ struct Balance {
   std::optional<std::int64_t> cents;
 };
 
-std::string localName(const XML_Char* name) {
+std::string_view localName(const XML_Char* name) {
   const std::string_view full(name);
   const std::size_t at = full.rfind(kNamespaceSeparator);
-  return std::string(at == std::string_view::npos ? full : full.substr(at + 1));
+  return at == std::string_view::npos ? full : full.substr(at + 1);
 }
 
 void appendWord(std::string& to, std::string_view text) {
@@ -52,7 +52,7 @@ void appendWord(std::string& to, std::string_view text) {
 // A part of the bank transaction code (of an entry or a transaction): the
 // domain one as "DOMAIN-FAMILY-SUBFAMILY", or the proprietary one. False
 // when rel is none of them.
-bool takeCode(const std::string& rel, const std::string& text, std::string& domain, std::string& proprietary) {
+bool takeCode(std::string_view rel, std::string_view text, std::string& domain, std::string& proprietary) {
   if (rel == "BkTxCd/Domn/Cd" || rel == "BkTxCd/Domn/Fmly/Cd" || rel == "BkTxCd/Domn/Fmly/SubFmlyCd") {
     if (!domain.empty()) domain += '-';
     domain += text;
@@ -71,33 +71,35 @@ class CamtReader {
 
   void start(const XML_Char* name, const XML_Char** attributes) {
     if (failed()) return;
-    std::string local = localName(name);
-    if (path_.empty()) {
+    const std::string_view local = localName(name);
+    if (depth() == 0) {
       const std::string_view full(name);
       if (local != "Document" || !full.starts_with(kNamespaceStart)) {
-        return fail("kein Kontoauszug im Format camt.052, camt.053 oder camt.054", local);
+        return fail("kein Kontoauszug im Format camt.052, camt.053 oder camt.054", std::string(local));
       }
     }
-    if (path_.size() >= kMaxDepth) return fail("zu tief verschachtelt", local);
+    if (depth() >= kMaxDepth) return fail("zu tief verschachtelt", std::string(local));
     text_.clear();
     currency_.clear();
     for (const XML_Char** a = attributes; a[0] != nullptr; a += 2) {
       if (localName(a[0]) == "Ccy") currency_ = a[1];
     }
-    path_.push_back(std::move(local));
-    const std::string& here = path_.back();
-    if (path_.size() == 3 && (here == "Stmt" || here == "Rpt" || here == "Ntfctn")) {
-      statementDepth_ = path_.size();
+    path_ += '/';
+    nameStarts_.push_back(path_.size());
+    path_ += local;
+    const std::string_view here = local;
+    if (depth() == 3 && (here == "Stmt" || here == "Rpt" || here == "Ntfctn")) {
+      statementDepth_ = depth();
       result_.statements.emplace_back();
-    } else if (inStatement() && here == "Ntry" && path_.size() == statementDepth_ + 1) {
-      entryDepth_ = path_.size();
+    } else if (inStatement() && here == "Ntry" && depth() == statementDepth_ + 1) {
+      entryDepth_ = depth();
       entry_ = Entry{};
       entry_.line = line();
     } else if (inEntry() && here == "TxDtls") {
-      transactionDepth_ = path_.size();
+      transactionDepth_ = depth();
       entry_.transactions.emplace_back();
-    } else if (inStatement() && !inEntry() && here == "Bal" && path_.size() == statementDepth_ + 1) {
-      balanceDepth_ = path_.size();
+    } else if (inStatement() && !inEntry() && here == "Bal" && depth() == statementDepth_ + 1) {
+      balanceDepth_ = depth();
       balance_ = Balance{};
     }
     elementCurrency_.push_back(currency_);
@@ -105,8 +107,8 @@ class CamtReader {
 
   void end() {
     if (failed()) return;
-    const std::string text = trimmedText();
-    const std::string currency = elementCurrency_.back();
+    const std::string_view text = trimmedText();
+    const std::string& currency = elementCurrency_.back();
     if (transactionDepth_ != 0) {
       onTransaction(relativePath(transactionDepth_), text, currency);
     } else if (entryDepth_ != 0) {
@@ -117,18 +119,19 @@ class CamtReader {
       onStatement(relativePath(statementDepth_), text);
     }
     if (failed()) return;
-    const std::size_t depth = path_.size();
-    if (depth == transactionDepth_) transactionDepth_ = 0;
-    if (depth == entryDepth_) {
+    const std::size_t here = depth();
+    if (here == transactionDepth_) transactionDepth_ = 0;
+    if (here == entryDepth_) {
       finishEntry();
       entryDepth_ = 0;
     }
-    if (depth == balanceDepth_) {
+    if (here == balanceDepth_) {
       finishBalance();
       balanceDepth_ = 0;
     }
-    if (depth == statementDepth_) statementDepth_ = 0;
-    path_.pop_back();
+    if (here == statementDepth_) statementDepth_ = 0;
+    path_.resize(nameStarts_.back() - 1);
+    nameStarts_.pop_back();
     elementCurrency_.pop_back();
     text_.clear();
   }
@@ -136,7 +139,7 @@ class CamtReader {
   void characters(const XML_Char* s, int length) {
     if (failed()) return;
     if (text_.size() + static_cast<std::size_t>(length) > kMaxText) {
-      return fail("Text zu lang", path_.empty() ? std::string() : path_.back());
+      return fail("Text zu lang", std::string(currentName()));
     }
     text_.append(s, static_cast<std::size_t>(length));
   }
@@ -158,45 +161,48 @@ class CamtReader {
   bool inEntry() const { return entryDepth_ != 0; }
   Statement& statement() { return result_.statements.back(); }
 
-  std::string trimmedText() const {
+  std::size_t depth() const { return nameStarts_.size(); }
+  std::string_view currentName() const {
+    return nameStarts_.empty() ? std::string_view() : std::string_view(path_).substr(nameStarts_.back());
+  }
+
+  std::string_view trimmedText() const {
     const std::size_t first = text_.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     const std::size_t last = text_.find_last_not_of(" \t\r\n");
-    return text_.substr(first, last - first + 1);
+    return std::string_view(text_).substr(first, last - first + 1);
   }
 
   // The names below the element at depth, joined by "/".
-  std::string relativePath(std::size_t depth) const {
-    std::string rel;
-    for (std::size_t i = depth; i < path_.size(); ++i) {
-      if (!rel.empty()) rel += '/';
-      rel += path_[i];
-    }
-    return rel;
+  std::string_view relativePath(std::size_t depth) const {
+    if (depth >= nameStarts_.size()) return {};
+    return std::string_view(path_).substr(nameStarts_[depth]);
   }
 
-  std::optional<std::int64_t> amount(const std::string& text) {
+  std::optional<std::int64_t> amount(std::string_view text) {
     const auto cents = parseAmountCents(text, '.');
-    if (!cents || *cents < 0 || text.find(',') != std::string::npos) fail("Betrag ungültig: " + text, path_.back());
+    if (!cents || *cents < 0 || text.find(',') != std::string_view::npos) {
+      fail("Betrag ungültig: " + std::string(text), std::string(currentName()));
+    }
     return cents;
   }
 
-  std::string date(const std::string& text) {
+  std::string date(std::string_view text) {
     const auto stored = parseBankDate(text, DateForm::YearMonthDay);
     if (!stored) {
-      fail("Datum ungültig: " + text, path_.back());
+      fail("Datum ungültig: " + std::string(text), std::string(currentName()));
       return {};
     }
     return *stored;
   }
 
-  void onStatement(const std::string& rel, const std::string& text) {
+  void onStatement(std::string_view rel, std::string_view text) {
     if (rel == "Acct/Id/IBAN") statement().iban = text;
     if (rel == "Acct/Id/Othr/Id") statement().accountNumber = text;
     if (rel == "Acct/Ccy") statement().currency = text;
   }
 
-  void onBalance(const std::string& rel, const std::string& text, const std::string& currency) {
+  void onBalance(std::string_view rel, std::string_view text, const std::string& currency) {
     if (rel == "Tp/CdOrPrtry/Cd") balance_.code = text;
     if (rel == "Amt") {
       balance_.cents = amount(text);
@@ -214,7 +220,7 @@ class CamtReader {
     (opening ? statement().opening : statement().closing) = StatedBalance{cents, balance_.date, balance_.currency};
   }
 
-  void onEntry(const std::string& rel, const std::string& text, const std::string& currency) {
+  void onEntry(std::string_view rel, std::string_view text, const std::string& currency) {
     if (takeCode(rel, text, entry_.domainCode, entry_.proprietaryCode)) return;
     if (rel == "Amt") {
       entry_.cents = amount(text);
@@ -234,7 +240,7 @@ class CamtReader {
     }
   }
 
-  void onTransaction(const std::string& rel, const std::string& text, const std::string& currency) {
+  void onTransaction(std::string_view rel, std::string_view text, const std::string& currency) {
     Transaction& t = entry_.transactions.back();
     if (rel == "Amt" || rel == "AmtDtls/TxAmt/Amt") {
       t.cents = amount(text);
@@ -320,7 +326,8 @@ class CamtReader {
 
   XML_Parser parser_;
   ReadResult result_;
-  std::vector<std::string> path_;
+  std::string path_;                     // "/" before each open element's name
+  std::vector<std::size_t> nameStarts_;  // where each name begins in path_
   std::vector<std::string> elementCurrency_;
   std::string text_, currency_;
   std::size_t statementDepth_ = 0, entryDepth_ = 0, transactionDepth_ = 0, balanceDepth_ = 0;
