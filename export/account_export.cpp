@@ -8,6 +8,7 @@
 
 #include "account/account_files.h"
 #include "account/account_list.h"
+#include "export/block_output.h"
 #include "export/export_text.h"
 #include "files/file_services.h"
 #include "files/host_path.h"
@@ -56,39 +57,6 @@ FileRead readAll(files::RecordFile& file, FileRead opened, std::size_t recordSiz
   if (end == files::ReadEnd::Failed || end == files::ReadEnd::TooLarge) opened.status = FileRead::Unreadable;
   return opened;
 }
-
-// The output gathered in blocks of about 64 KB, each written to the stream
-// at once; the rest when it goes.
-class BlockOutput {
- public:
-  explicit BlockOutput(std::ostream& out) : out_(out) { text.reserve(kBlockBytes + 1024); }
-  ~BlockOutput() { write(); }
-  BlockOutput(const BlockOutput&) = delete;
-  BlockOutput& operator=(const BlockOutput&) = delete;
-
-  // After each line or row appended to text.
-  void lineDone() {
-    if (text.size() >= kBlockBytes) write();
-  }
-  // A line of code page 437 and its line feed.
-  void line(std::string_view cp437Line) {
-    appendExportText(text, cp437Line);
-    text += '\n';
-    lineDone();
-  }
-
-  std::string text;
-
- private:
-  static constexpr std::size_t kBlockBytes = 64 * 1024;
-
-  void write() {
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-    text.clear();
-  }
-
-  std::ostream& out_;
-};
 
 // The directory has a file (or directory) called name that can be reached.
 bool hasFile(const files::DirectoryNames& names, std::string_view name) {

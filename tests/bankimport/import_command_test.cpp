@@ -394,6 +394,27 @@ TEST_F(StatementImport, JournalRefusesADateTheToolsCannotRead) {
   EXPECT_TRUE(contains(r.messages, "Buchung 2")) << r.messages;
 }
 
+// The whole journal: date order with the bookings of one day in the
+// order of the file, blanks and ";" of the texts, a text of blanks alone,
+// amounts under ten cents, a balance below zero and a leap day.
+TEST_F(StatementImport, JournalBytes) {
+  setAccount({booking("29.02.2024", "  ERSTE;;  BUCHUNG ", 0.05, "+", '5'),
+              booking("01.03.2024", "   ", 1000.00, "-", 'F'), booking("29.02.2024", "ZWEITE", 12.30, "-", '1')});
+  const Outcome r = run({"--data", data, "journal", "12345"});
+  ASSERT_EQ(r.exitCode, 0) << r.messages;
+  EXPECT_EQ(r.out,
+            "; Konto 12345 aus TALOBUCH\n"
+            "\n2024-02-29 * (1) ERSTE,, BUCHUNG\n"
+            "    Aktiva:Konto:12345  0.05 EUR = 0.05 EUR\n"
+            "    Einnahmen:ÜBERWEISUNG  -0.05 EUR\n"
+            "\n2024-02-29 * (3) ZWEITE\n"
+            "    Aktiva:Konto:12345  -12.30 EUR = -12.25 EUR\n"
+            "    Ausgaben:BAR  12.30 EUR\n"
+            "\n2024-03-01 * (2) -\n"
+            "    Aktiva:Konto:12345  -1000.00 EUR = -1012.25 EUR\n"
+            "    Ausgaben:DAUERAUFTRAG  1000.00 EUR\n");
+}
+
 TEST(ImportMemory, NamedLikeTheAccountFileAndOnlyBackedClaimsCount) {
   EXPECT_EQ(bankimport::importMemoryFileName("/d/", "12345"), "/d/I0000012.345");
   EXPECT_EQ(bankimport::importMemoryFileName("/d/", "../x"), std::nullopt);
