@@ -210,6 +210,12 @@ def main():
     all_passed = True
     try:
         for mode in args.modes:
+            if mode == "kill":
+                # The kill falls anywhere in a run: how long a whole one takes.
+                prepare(data)
+                whole_run = time.monotonic()
+                subprocess.run([talorun, "--program", "TALOZYK", data, booking_run, TODAY], capture_output=True)
+                whole_run = time.monotonic() - whole_run
             failures, taken_in, started = 0, 0, time.monotonic()
             cut_off, temporary, recorded = 0, 0, 0
             for r in range(args.rounds):
@@ -228,9 +234,8 @@ def main():
                     time.sleep(random.uniform(0, 0.12))
                     second = run(booking_run, "TALOZYK")
                 elif mode == "kill":
-                    # A whole run takes some 30 ms here.
                     victim = run(booking_run, "TALOZYK")
-                    time.sleep(random.uniform(0, 0.04))
+                    time.sleep(random.uniform(0, whole_run))
                     victim.kill()
                     victim.communicate(timeout=60)
                     temporary += any(n.endswith(".TMP") for n in os.listdir(data))
