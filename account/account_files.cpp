@@ -28,4 +28,10 @@ std::optional<std::string> accountFileName(std::string_view dataPath, std::strin
   return std::string(dataPath) + cp437::toUtf8(fields::reverseText(name));
 }
 
+std::optional<std::string> importMemoryFileName(std::string_view dataPath, std::string_view number) {
+  auto name = accountFileName(dataPath, number, false);
+  if (name) (*name)[dataPath.size()] = 'I';
+  return name;
+}
+
 }  // namespace account

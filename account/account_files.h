@@ -29,4 +29,9 @@ std::optional<std::string> accountNumberOfArgument(std::string_view argument);
 // Nothing for a number that is not safe.
 std::optional<std::string> accountFileName(std::string_view dataPath, std::string_view number, bool backup);
 
+// The import memory of the account beside its file, named like it with "I"
+// for the first letter (12345: I0000012.345); nothing for a number that is
+// not safe.
+std::optional<std::string> importMemoryFileName(std::string_view dataPath, std::string_view number);
+
 }  // namespace account

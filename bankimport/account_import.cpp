@@ -263,7 +263,7 @@ std::optional<std::string> statementMismatch(const StatementSource& source, std:
 }
 
 std::optional<std::string> readImportMemory(std::string_view dataPath, std::string_view number) {
-  const auto path = importMemoryFileName(dataPath, number);
+  const auto path = account::importMemoryFileName(dataPath, number);
   if (!path) return std::nullopt;
   const auto lock = account::lockDataDirectory(dataPath);
   if (!lock) return std::nullopt;
@@ -274,7 +274,7 @@ std::optional<std::string> readImportMemory(std::string_view dataPath, std::stri
 }
 
 bool rememberImported(std::string_view dataPath, std::string_view number, const std::vector<ImportClaim>& claims) {
-  const auto path = importMemoryFileName(dataPath, number);
+  const auto path = account::importMemoryFileName(dataPath, number);
   if (!path) return false;
   const std::string lines = memoryText(claims);
   return files::rewriteFile(*path, kMaxMemoryBytes, [&](const std::optional<std::vector<std::uint8_t>>& old) {
@@ -287,7 +287,7 @@ bool rememberImported(std::string_view dataPath, std::string_view number, const 
 ImportOutcome importStatements(std::string_view dataPath, std::string_view number,
                                const std::vector<StatementSource>& sources, bool dryRun) {
   ImportOutcome outcome;
-  const auto memory = importMemoryFileName(dataPath, number);
+  const auto memory = account::importMemoryFileName(dataPath, number);
   const auto accountFile = account::accountFileName(dataPath, number, false);
   if (!memory || !accountFile) {
     outcome.error = cp437::toUtf8(account::kBadAccountNumberText);

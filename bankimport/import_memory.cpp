@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
-#include "account/account_files.h"
 #include "records/real48.h"
 
 namespace bankimport {
@@ -40,12 +40,6 @@ std::optional<ImportClaim> claimOf(std::string_view line) {
 }  // namespace
 
 std::int64_t centsOf(double amount) { return std::llround(amount * 100); }
-
-std::optional<std::string> importMemoryFileName(std::string_view dataPath, std::string_view number) {
-  auto name = account::accountFileName(dataPath, number, false);
-  if (name) (*name)[dataPath.size()] = 'I';
-  return name;
-}
 
 std::vector<ImportClaim> validClaims(std::string_view content, const std::vector<account::Booking>& bookings) {
   std::map<BookingId, int> inFile;

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +20,6 @@ struct ImportClaim {
   std::string key;
   account::Booking booking;
 };
-
-// The path of the file beside the account's file; nothing for a number that
-// makes no safe file name.
-std::optional<std::string> importMemoryFileName(std::string_view dataPath, std::string_view number);
 
 // The claims of the file's content that are backed by bookings of the
 // account file, each booking backing one claim.

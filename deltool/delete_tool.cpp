@@ -62,6 +62,8 @@ int runDeleteTool(const std::vector<std::string>& arguments, std::string_view se
   if (files::deleteFileLocked(*account::accountFileName(workDir, *number, true))) {
     terminal.writeLine("OK: Backup " + *number + std::string(" gelöscht.."_cp));
   }
+  // What was imported goes with the account, so a new account of the number starts without it.
+  files::deleteFileLocked(*account::importMemoryFileName(workDir, *number));
   return 0;
 }
 

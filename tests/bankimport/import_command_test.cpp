@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "account/account_files.h"
 #include "account/account_list.h"
 #include "account/booking.h"
 #include "bankimport/import_memory.h"
@@ -416,8 +417,8 @@ TEST_F(StatementImport, JournalBytes) {
 }
 
 TEST(ImportMemory, NamedLikeTheAccountFileAndOnlyBackedClaimsCount) {
-  EXPECT_EQ(bankimport::importMemoryFileName("/d/", "12345"), "/d/I0000012.345");
-  EXPECT_EQ(bankimport::importMemoryFileName("/d/", "../x"), std::nullopt);
+  EXPECT_EQ(account::importMemoryFileName("/d/", "12345"), "/d/I0000012.345");
+  EXPECT_EQ(account::importMemoryFileName("/d/", "../x"), std::nullopt);
   const std::vector<Booking> inFile = {booking("01.12.2025", "A", 1.5, "-", '4')};
   const std::string text =
       "k1#1\t01.12.2025\t-\t150\tA\nk2#1\t01.12.2025\t-\t150\tA\nkaputt\n"

@@ -97,6 +97,20 @@ TEST_F(DeleteTool, RemovesEntryRecordFileAndBackup) {
   EXPECT_EQ(listDirectory(program), Lines{"TALOBUCH.CFG"});
 }
 
+// The import memory is part of the account: it goes with it, silently, and
+// another account's stays.
+TEST_F(DeleteTool, TheImportMemoryGoesWithTheAccount) {
+  writeBytes(data + "KONTO.LST", records(listEntry, {"123", "456"}));
+  addAccount("0000000.123");
+  addAccount("0000000.456");
+  writeBytes(data + "I0000000.123", {'k', '\n'});
+  writeBytes(data + "I0000000.456", {'k', '\n'});
+
+  EXPECT_EQ(run({"123"}), (Lines{"OK: Eintrag 123 aus KONTO.LST entfernt..", "FEHLER: DATEI NICHT GEFUNDEN",
+                                 "OK: 123 gelöscht..", "OK: Backup 123 gelöscht.."}));
+  EXPECT_EQ(listDirectory(data), (Lines{"I0000000.456", "KONTO.LST", "Y0000000.456", "Z0000000.456"}));
+}
+
 // KONTO.LST and STAMM.DAT of 60 GB (sparse): the capacity text at once, the
 // lists as they were; the account's files still go.
 TEST_F(DeleteTool, ListsOfAbsurdSizeAreLeftUnread) {
