@@ -159,7 +159,8 @@ SideBooking bookCardSide(const files::FileLock& held, std::string_view dataPath,
   out.booking = account::bookIntoAccount(held, dataPath, number, std::span(&booking, 1));
   if (out.booking.file == account::AppendResult::Appended) {
     out.dated = card.filePosition < 0 || recordCardDate(held, cardPath, origin, card);
-    if (!out.dated) return out;
+    // What could not be written is completed from the record by the next run.
+    if (!out.dated || out.booking.list == account::ListBookingResult::Failed) return out;
   }
   // A record that cannot be removed names a booking that is complete or
   // never happened: the next run finds that out and removes it then.

@@ -28,14 +28,16 @@ struct SideBooking {
   bool recorded = false;            // false: nothing booked (DOS code kept)
   account::AccountBooking booking;  // what the account file and KONTO.LST took
   // Appended: the card's new date is in the card file (always for a card
-  // not in it). When not, the record stays for the next run to complete.
+  // not in it). When not, or when KONTO.LST could not be written, the
+  // record stays for the next run to complete.
   bool dated = false;
 };
 
-// With the lock of the data directory held: books one side of card, whose
-// date of last booking is the new one, into account number, under a record
-// of the booking, and writes the card's new date into the card file
-// (origin as recordCardDate says).
+// With the lock of the data directory held and a record left behind
+// completed (completeRunRecord): books one side of card, whose date of last
+// booking is the new one, into account number, under a record of the
+// booking, and writes the card's new date into the card file (origin as
+// recordCardDate says).
 SideBooking bookCardSide(const files::FileLock& held, std::string_view dataPath, CardFileOrigin& origin,
                          const FixedCostCard& card, std::string_view number, const account::Booking& booking);
 

@@ -492,7 +492,8 @@ class InterruptedRunTest : public BookingRunTest {
   void TearDown() override { files::fault::disarm(); }
 
   std::string dataPath() const { return t.programDir.path(); }
-  // Both sides of MIETE, the card as the file has it, under one lock each.
+  // Both sides of MIETE, the card as the file has it, under one lock each,
+  // each after what an earlier side left behind is completed.
   void bookBothSides() const {
     fixcost::CardList list;
     fixcost::CardFileOrigin origin;
@@ -503,6 +504,7 @@ class InterruptedRunTest : public BookingRunTest {
     for (const auto& [number, sign] : {std::pair{"100", "-"}, std::pair{"200", "+"}}) {
       const auto lock = account::lockDataDirectory(dataPath());
       ASSERT_TRUE(lock);
+      fixcost::completeRunRecord(*lock, dataPath());
       fixcost::bookCardSide(*lock, dataPath(), origin, dated, number, booked("MIETE", 100, sign));
     }
   }
@@ -513,6 +515,15 @@ class InterruptedRunTest : public BookingRunTest {
       bookBothSides();
       return 0;
     });
+  }
+  // The run with the n-th step failing as a full disk fails it; the steps
+  // the run took in all.
+  int runFailingAt(int n) const {
+    files::fault::arm(n, files::fault::Effect::Fail, files::fault::Step::Any, ENOSPC);
+    bookBothSides();
+    const int steps = files::fault::stepsTaken();
+    files::fault::disarm();
+    return steps;
   }
   fixcost::RunRecordCheck completeRecord() const {
     const auto lock = account::lockDataDirectory(dataPath());
@@ -582,6 +593,28 @@ TEST_F(InterruptedRunTest, EndedAtAnyStepEachSideIsBookedAtMostOnceAndTheCardKno
     EXPECT_FALSE(recordLeft()) << when;
   }
   EXPECT_GT(ended, 0);
+}
+
+// A step failing (a full disk) in the run: each side is booked at most
+// once, also when the run is repeated after the next start; what the run
+// could not write into KONTO.LST or the card file comes from the record
+// then, so KONTO.LST says what the files hold, a card with a booking carries
+// the date, and no record is left.
+TEST_F(InterruptedRunTest, AStepFailingInTheRunLeavesNothingHalfDone) {
+  for (int n = 1;; ++n) {
+    SetUp();
+    std::filesystem::remove(data("TALOZYK.RUN"));
+    if (runFailingAt(n) < n) break;
+    const std::string when = "step " + std::to_string(n) + " failed";
+    EXPECT_NE(completeRecord(), fixcost::RunRecordCheck::Failed) << when;
+    if (fixcost::isCardDue(cardOnDisk().autoBooking, "12", "15.03.1995")) bookBothSides();
+    const Bytes now100 = readBytes(fileOf("100")), now200 = readBytes(fileOf("200"));
+    EXPECT_TRUE(now100 == file100 || now100 == file100 + debit) << when;
+    EXPECT_TRUE(now200 == file200 || now200 == file200 + credit) << when;
+    EXPECT_NE(now100 == file100 && now200 == file200, cardOnDisk().autoBooking == "15.03.1995") << when;
+    expectListAsFiles(when);
+    EXPECT_FALSE(recordLeft()) << when;
+  }
 }
 
 // Ended before the card's date went in (the payer's fourth replacement:
