@@ -40,6 +40,17 @@ std::size_t rootLength(std::string_view path) {
   return !path.empty() && isSeparator(path[0]) ? 1 : 0;
 }
 
+// Renames without replacing a file that has come under the new name since
+// it was looked at; where the system cannot (the file system, or a browser
+// tab, which no other program shares) a plain rename.
+int renameKeepingTarget(const std::string& from, const std::string& to) {
+#if defined(RENAME_NOREPLACE)
+  const int result = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+  if (result == 0 || errno != EINVAL) return result;
+#endif
+  return std::rename(from.c_str(), to.c_str());
+}
+
 }  // namespace
 
 bool fileExists(std::string_view path, int attributeMask) {
@@ -85,10 +96,7 @@ bool renameFile(std::string_view oldPath, std::string_view newPath) {
     return failWith(dos::kAccessDenied);
   }
   if (!fault::allowStep(fault::Step::Rename)) return failWithErrno(errno, FileOp::Rename, *to);
-  int result = renameat2(AT_FDCWD, from->c_str(), AT_FDCWD, to->c_str(), RENAME_NOREPLACE);
-  if (result != 0 && errno == EINVAL)
-    result = std::rename(from->c_str(), to->c_str());  // no support on this file system
-  if (result != 0) return failWithErrno(errno, FileOp::Rename, *to);
+  if (renameKeepingTarget(*from, *to) != 0) return failWithErrno(errno, FileOp::Rename, *to);
   return true;
 }
 

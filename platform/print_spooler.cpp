@@ -2,9 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,15 +14,10 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "platform/fd_write.h"
-
-extern char** environ;
 
 namespace platform {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 std::string trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r");
@@ -48,19 +41,6 @@ void setSwitch(bool& value, const std::string& word) {
 bool isExecutableFile(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
-// The wait status of the child once it has ended, or nothing when it has
-// not ended by the deadline.
-std::optional<int> exitStatusUntil(pid_t child, Clock::time_point deadline) {
-  while (true) {
-    int status = 0;
-    const pid_t ended = ::waitpid(child, &status, WNOHANG);
-    if (ended == child) return status;
-    if (ended < 0 && errno != EINTR) return std::nullopt;
-    if (Clock::now() >= deadline) return std::nullopt;
-    ::usleep(5000);
-  }
 }
 
 // A settings file is a few lines: a longer file is not read.
@@ -129,53 +109,6 @@ std::string spoolerText(std::string_view job) {
     if ((byte >= 0x20 && byte != 0x7F) || c == '\r' || c == '\n' || c == '\f') kept.push_back(c);
   }
   return cp437::toUtf8(kept);
-}
-
-bool sendToSpooler(const SpoolerSettings& settings, std::string_view title, std::string_view text) {
-  std::vector<std::string> arguments = {settings.command, "-s"};
-  if (!settings.printer.empty()) arguments.insert(arguments.end(), {"-d", settings.printer});
-  arguments.insert(arguments.end(), {"-t", std::string(title)});
-  std::vector<char*> argv;
-  argv.reserve(arguments.size() + 1);
-  for (std::string& a : arguments) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  int pipeFds[2];
-  if (::pipe2(pipeFds, O_CLOEXEC) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  // A process group of its own, so that a spooler that hangs can be ended
-  // with whatever it started.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  pid_t child = -1;
-  const int spawned = ::posix_spawnp(&child, argv[0], &actions, &attributes, argv.data(), environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(pipeFds[0]);
-  if (spawned != 0) {
-    ::close(pipeFds[1]);
-    return false;
-  }
-  const Clock::time_point deadline = Clock::now() + settings.timeout;
-  bool written;
-  {
-    BrokenPipeIgnored ignored;
-    written = writeAllBefore(pipeFds[1], text, deadline);
-    ::close(pipeFds[1]);
-  }
-  const std::optional<int> status = exitStatusUntil(child, deadline);
-  if (!status) {
-    ::kill(-child, SIGKILL);
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    return false;
-  }
-  return written && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #include "records/real48.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace records {
 
@@ -24,7 +24,8 @@ Real48 pack(int exponent, std::uint64_t mantissa, bool negative) {
 
 Real48 toReal48(double value) {
   if (std::isnan(value) || value == 0.0) return Real48{};
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
   const bool negative = (bits >> 63) != 0;
   if (std::isinf(value)) return pack(255, kMantissaMask, negative);
   const int doubleExponent = static_cast<int>((bits >> 52) & 0x7FF);

@@ -1,10 +1,9 @@
 #include "shell/calculator_engine.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 
+#include "records/decimal_text.h"
 #include "records/real48.h"
 
 namespace shell {
@@ -19,18 +18,8 @@ int digitCount(long long n) {
   return g;
 }
 
-std::string fixed(double value, int decimals) {
-  std::array<char, 64> buffer{};
-  const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-  return {buffer.data(), r.ptr};
-}
-
 // The value of the typed text; a lone "." reads as 0.
-double valueOf(const std::string& input) {
-  double value = 0;
-  const auto r = std::from_chars(input.data(), input.data() + input.size(), value);
-  return r.ec == std::errc() ? value : 0;
-}
+double valueOf(const std::string& input) { return records::decimalValue(input).value_or(0); }
 
 }  // namespace
 
@@ -60,14 +49,14 @@ char calculatorKeyOf(std::uint8_t c) {
 std::string calculatorResultText(double result) {
   const double magnitude = std::fabs(result);
   const int g = digitCount(static_cast<long long>(magnitude));
-  const std::string s = fixed(magnitude, std::max(11 - g, 0));
+  const std::string s = records::fixedDecimals(magnitude, std::max(11 - g, 0));
   const auto point = s.find('.');
   std::string decimals = point == std::string::npos ? std::string() : s.substr(point + 1);
   std::reverse(decimals.begin(), decimals.end());
   if (decimals.size() > 8) decimals.erase(0, 3);
   const auto firstNonZero = decimals.find_first_not_of('0');
   const int d = firstNonZero == std::string::npos ? 0 : static_cast<int>(decimals.size() - firstNonZero);
-  std::string text = fixed(result, d);
+  std::string text = records::fixedDecimals(result, d);
   // Rounding to d decimals can carry (0.12999999 to 0.1300000): the zeros it
   // leaves at the end go as well.
   if (d > 0) {
