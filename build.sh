@@ -3,6 +3,10 @@
 #   ./build.sh run    builds the programs alone and starts TALOBUCH from the
 #                     distribution folder
 #   ./build.sh test   builds everything and runs the tests
+#   ./build.sh web    builds the programs alone, then TALOBUCH and TALOZYK for
+#                     the browser into build-web/site/ (WEB_BUILD_DIR), a
+#                     folder of static files
+#   ./build.sh webtest  the same, then runs the test in headless chromium
 #   ./build.sh        builds everything
 # Environment: BUILD_DIR (default build), TALO_WERROR=ON makes warnings fatal,
 # TALO_SANITIZE=ON builds with AddressSanitizer and UndefinedBehaviorSanitizer
@@ -14,30 +18,52 @@ cd "$(dirname "$0")"
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libexpat1-dev
           libncurses-dev libgtest-dev libgmock-dev console-data desktop-file-utils man-db appstream tmux
           python3)
+case "${1:-}" in
+  web|webtest) packages+=(emscripten nodejs chromium) ;;
+esac
 read -r -a extra_packages <<< "${TALO_EXTRA_PACKAGES:-}"
 packages+=("${extra_packages[@]}")
 
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -q
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 case "${1:-}" in
-  run | test | "") ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+  run | test | web | webtest | "") ;;
+  *) echo "usage: $0 [run|test|web|webtest]" >&2; exit 2 ;;
 esac
 
 build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTALO_WERROR="${TALO_WERROR:-OFF}" \
       -DTALO_SANITIZE="${TALO_SANITIZE:-OFF}" >/dev/null
+
+# The web build: emscripten's optimiser needs acorn, and the browser test
+# puppeteer-core, both from npm into the build's own folder; Debian's
+# emscripten brings its system libraries built.
+web_build() {
+  local web_dir=${WEB_BUILD_DIR:-build-web}
+  local native_dir
+  native_dir=$(cd "$build_dir" && pwd)
+  cmake --build "$build_dir" -j "$(nproc)" --target dist
+  mkdir -p "$web_dir"
+  command -v npm >/dev/null || "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends npm
+  [ -d "$web_dir/node_modules/acorn" ] && [ -d "$web_dir/node_modules/puppeteer-core" ] ||
+    npm install --prefix "$web_dir" --no-save --no-audit --no-fund acorn@8 puppeteer-core@22 >/dev/null
+  export NODE_PATH
+  NODE_PATH=$(cd "$web_dir" && pwd)/node_modules
+  emcmake cmake -S . -B "$web_dir" -DCMAKE_BUILD_TYPE=Release -DTALO_WEB=ON -DTALO_NATIVE_BUILD="$native_dir" \
+    -DTALO_WERROR="${TALO_WERROR:-OFF}" >/dev/null
+  cmake --build "$web_dir" -j "$(nproc)"
+}
 
 case "${1:-}" in
   # Only what it starts: the programs and their files, not the tests.
@@ -45,5 +71,7 @@ case "${1:-}" in
         exec "$build_dir/dist/TALOBUCH" ;;
   test) cmake --build "$build_dir" -j "$(nproc)"
         ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" ;;
+  web)  web_build ;;
+  webtest) web_build && node tests/web/browser_test.js "${WEB_BUILD_DIR:-build-web}" ;;
   "")   cmake --build "$build_dir" -j "$(nproc)" ;;
 esac

@@ -48,6 +48,7 @@ talo_layer(platform          TARGET platform)
 talo_layer(platform/scripted TARGET platform_scripted USES platform)
 talo_layer(platform/sdl      TARGET platform_sdl      USES platform)
 talo_layer(platform/curses   TARGET platform_curses   USES platform)
+talo_layer(platform/browser  TARGET platform_browser  USES platform)
 talo_layer(records           TARGET records)
 talo_layer(files             TARGET files             USES platform)
 talo_layer(text              TARGET text              USES platform records)
@@ -73,10 +74,11 @@ foreach(program IN LISTS TALO_PROGRAMS)
   talo_layer(${TALO_PROGRAM_${program}_LIBRARY_FOLDER} TARGET ${TALO_PROGRAM_${program}_LIBRARY} USES ${TALO_PROGRAM_${program}_USES})
 endforeach()
 # The launcher: the command line of every program, the host of each program
-# with a screen, and the executables of the program list, each made from the
+# with a screen (a build makes the hosts it runs on and leaves the others
+# empty), and the executables of the program list, each made from the
 # one launcher/main.cpp with its program's library.
 talo_layer(launcher          TARGET launcher_command  USES files platform)
-talo_layer(launcher          TARGET launcher          USES launcher_command files platform_sdl platform_curses)
+talo_layer(launcher          TARGET launcher          USES launcher_command files platform_sdl platform_curses platform_browser)
 set(screen_libraries "")
 foreach(program IN LISTS TALO_PROGRAMS)
   if(TALO_PROGRAM_${program}_COMMAND_LINE)

@@ -2,9 +2,8 @@
 
 #include "files/program_places.h"
 #include "launcher/command_line.h"
+#include "launcher/hosts.h"
 #include "platform/cp437.h"
-#include "platform/curses/curses_backend.h"
-#include "platform/sdl/sdl_backend.h"
 
 namespace launcher {
 
@@ -20,30 +19,19 @@ platform::ProgramPlaces placesOf(const platform::ScreenProgram& program) {
   return places;
 }
 
-Host defaultHost(const platform::ScreenProgram& program) {
-  return program.screen == platform::ScreenProgram::Screen::Text ? Host::Terminal : Host::Window;
-}
-
 // The line (code page 437) for the error stream when the display of the
 // host could not be opened for the reason given.
 std::string displayFailureLine(Host host, const std::string& reason) {
   switch (host) {
     // The terminal backend words its reasons as the program's messages.
     case Host::Terminal: return reason;
-    case Host::Window: break;
+    case Host::Window:
+    case Host::Browser: break;
   }
   return cp437::fromUtf8("FEHLER: DAS FENSTER KANN NICHT GEÖFFNET WERDEN (" + reason + ")..");
 }
 
 }  // namespace
-
-std::unique_ptr<platform::Backend> makeBackend(Host host, const platform::ScreenProgram& program) {
-  switch (host) {
-    case Host::Terminal: return std::make_unique<platform::curses::CursesBackend>();
-    case Host::Window: break;
-  }
-  return std::make_unique<platform::sdl::SdlBackend>(std::string(program.name));
-}
 
 int run(const platform::ScreenProgram& program, platform::Machine& machine) {
   machine.printer.setJobName(std::string(program.name));

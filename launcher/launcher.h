@@ -12,17 +12,20 @@
 
 namespace launcher {
 
-// Where a program's screen is shown. The one place the host is chosen: a
-// browser display joins here.
+// Where a program's screen is shown. The one place the host is chosen: the
+// desktop build makes the window and the terminal, the web build the
+// browser tab (launcher/hosts.h).
 enum class Host {
   Window,    // the SDL window, for the graphics screen
   Terminal,  // the user's terminal, for the text screen
+  Browser,   // the canvas of the browser tab, for the graphics screen
 };
 
 // The exit code when the host has no display for the program.
 inline constexpr int kExitNoDisplay = 1;
 
-// The backend of the host, for the program (a window takes its name).
+// The backend of the host, for the program (a window takes its name); a
+// host the build does not make gives its own.
 std::unique_ptr<platform::Backend> makeBackend(Host host, const platform::ScreenProgram& program);
 
 // Runs the program on the machine (tests and tools give a scripted one):
