@@ -19,7 +19,7 @@ packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libexpat1-
           libncurses-dev libgtest-dev libgmock-dev console-data desktop-file-utils man-db appstream tmux
           python3)
 case "${1:-}" in
-  web|webtest) packages+=(emscripten nodejs chromium) ;;
+  web|webtest) packages+=(emscripten nodejs chromium dpkg-dev) ;;
 esac
 read -r -a extra_packages <<< "${TALO_EXTRA_PACKAGES:-}"
 packages+=("${extra_packages[@]}")
@@ -46,6 +46,22 @@ build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTALO_WERROR="${TALO_WERROR:-OFF}" \
       -DTALO_SANITIZE="${TALO_SANITIZE:-OFF}" >/dev/null
 
+# The Debian source of expat (the bank import reads XML with it), unpacked
+# with Debian's patches into $1/expat; apt reads its own source list there,
+# the machine's lists stay as they are.
+expat_source() {
+  local apt_dir=$1/apt
+  [ -f "$1/expat/expat/CMakeLists.txt" ] && return
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/download"
+  echo 'deb-src http://deb.debian.org/debian bookworm main' > "$apt_dir/sources.list"
+  local options=(-o "Dir::Etc::SourceList=$(cd "$apt_dir" && pwd)/sources.list" -o Dir::Etc::SourceParts=/nonexistent
+                 -o "Dir::State::Lists=$(cd "$apt_dir" && pwd)/lists")
+  apt-get "${options[@]}" update -q >/dev/null
+  (cd "$apt_dir/download" && apt-get "${options[@]}" source --download-only -q expat >/dev/null 2>&1)
+  rm -rf "$1/expat"
+  dpkg-source -x "$apt_dir"/download/expat_*.dsc "$1/expat" >/dev/null
+}
+
 # The web build: emscripten's optimiser needs acorn, and the browser test
 # puppeteer-core, both from npm into the build's own folder; Debian's
 # emscripten brings its system libraries built.
@@ -55,13 +71,14 @@ web_build() {
   native_dir=$(cd "$build_dir" && pwd)
   cmake --build "$build_dir" -j "$(nproc)" --target dist
   mkdir -p "$web_dir"
+  expat_source "$web_dir"
   command -v npm >/dev/null || "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends npm
   [ -d "$web_dir/node_modules/acorn" ] && [ -d "$web_dir/node_modules/puppeteer-core" ] ||
     npm install --prefix "$web_dir" --no-save --no-audit --no-fund acorn@8 puppeteer-core@22 >/dev/null
   export NODE_PATH
   NODE_PATH=$(cd "$web_dir" && pwd)/node_modules
   emcmake cmake -S . -B "$web_dir" -DCMAKE_BUILD_TYPE=Release -DTALO_WEB=ON -DTALO_NATIVE_BUILD="$native_dir" \
-    -DTALO_WERROR="${TALO_WERROR:-OFF}" >/dev/null
+    -DTALO_EXPAT_SOURCE="$(cd "$web_dir" && pwd)/expat/expat" -DTALO_WERROR="${TALO_WERROR:-OFF}" >/dev/null
   cmake --build "$web_dir" -j "$(nproc)"
 }
 

@@ -90,7 +90,8 @@ std::optional<RunRecord> parseRecord(const Bytes& bytes) {
 std::optional<EntryRecord> entryOf(std::string_view dataPath, std::string_view number, bool& unreadable) {
   const auto entries = account::readAccountListFile(dataPath, account::kMaxListRecords, &unreadable);
   if (!entries) return std::nullopt;
-  const auto found = std::ranges::find(*entries, number, &account::AccountListEntry::accountNumber);
+  const auto found = std::find_if(entries->begin(), entries->end(),
+                                  [&](const account::AccountListEntry& e) { return e.accountNumber == number; });
   if (found == entries->end()) return std::nullopt;
   EntryRecord bytes;
   found->write(bytes);

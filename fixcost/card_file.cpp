@@ -133,11 +133,13 @@ CardDateCompletion completeCardDate(const files::FileLock& held, std::string_vie
   const files::RewriteResult result =
       files::rewriteFile(held, path, kMaxCardFileBytes, [&](const std::optional<std::vector<std::uint8_t>>& old) {
         const auto record = old ? recordBytesAt(*old, position) : std::span<const std::uint8_t>();
-        const auto is = [&](const CardRecord& r) { return !record.empty() && std::ranges::equal(record, r); };
+        const auto is = [&](const CardRecord& r) {
+          return !record.empty() && std::equal(record.begin(), record.end(), r.begin(), r.end());
+        };
         if (is(dated)) outcome = CardDateCompletion::Unchanged;
         if (outcome == CardDateCompletion::Unchanged || !is(before)) return std::optional<std::vector<std::uint8_t>>();
         std::vector<std::uint8_t> content = *old;
-        std::ranges::copy(dated, content.begin() + (record.data() - old->data()));
+        std::copy(dated.begin(), dated.end(), content.begin() + (record.data() - old->data()));
         outcome = CardDateCompletion::Written;
         return std::optional(std::move(content));
       });
