@@ -27,10 +27,10 @@ bool Account::appendBooking(const Booking& booking) {
   return true;
 }
 
-bool Account::mergeBooking(const Booking& booking) {
-  if (atLoadLimit()) return false;
-  changeBalance(booking.effect());
-  insertByDate(std::span(&booking, 1));
+bool Account::mergeBookings(std::span<const Booking> byDate) {
+  if (bookings_.size() + byDate.size() > kMaxLoadedBookings) return false;
+  for (const Booking& booking : byDate) changeBalance(booking.effect());
+  insertByDate(byDate);
   return true;
 }
 

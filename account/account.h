@@ -63,12 +63,12 @@ class Account {
   // 16-bit count) has no room for it: the loader then empties the account.
   [[nodiscard]] bool appendBooking(const Booking& booking);
 
-  // Saving: takes in a booking another program appended to the account file
-  // since it was read, after every booking not later than it and without
-  // the balance limit, as it is in the file already. The last booking
-  // becomes current. False, with nothing added, when a load could not hold
-  // it.
-  [[nodiscard]] bool mergeBooking(const Booking& booking);
+  // Saving: takes in bookings another program added to the account file
+  // since it was read, in ascending date order, in one walk: each after
+  // every booking not later than it and without the balance limit, as they
+  // are in the file already. The last booking becomes current. False, with
+  // nothing added, when a load could not hold them all.
+  [[nodiscard]] bool mergeBookings(std::span<const Booking> byDate);
 
   // Entry: adds the booking after every booking not later than it, unless
   // the new balance would be beyond +-999999.99; then false and nothing

@@ -6,6 +6,7 @@
 
 #include "account/account.h"
 #include "account/account_files.h"
+#include "account/date_key.h"
 #include "files/dos_error.h"
 #include "files/record_file.h"
 #include "files/safe_write.h"
@@ -81,12 +82,35 @@ int recordsNotIn(const Bytes& now, const Bytes& before) {
   return extra;
 }
 
+// The bookings other programs added to the file: the records of now that
+// are not the records of before, in the order of now, when the records of
+// before are, in their order, among them (each matched with the first equal
+// record of now left; equal records stand for each other, so that match is
+// as good as any). Nothing when a record of before is missing or changed, or
+// now is not a whole number of records.
+std::optional<std::vector<Booking>> addedBookings(const Bytes& now, const Bytes& before) {
+  if (now.size() % Booking::kSize != 0) return std::nullopt;
+  std::size_t matched = 0;
+  std::vector<Booking> added;
+  files::forEachRecord(now, Booking::kSize, [&](std::span<const std::uint8_t> r) {
+    if (matched < before.size() && std::equal(r.begin(), r.end(), before.begin() + static_cast<long>(matched))) {
+      matched += Booking::kSize;
+    } else {
+      added.emplace_back().read(bookingRecord(r));
+    }
+    return true;
+  });
+  if (matched != before.size()) return std::nullopt;
+  return added;
+}
+
 // The account's own file changed on disk since it was read, looked at with
-// the lock held: when it is the file then with whole bookings appended (what
-// TALOZYK and the bank import do), they go into the account and the account
-// takes the file now as its origin; otherwise Changed with the count of
-// bookings the save would remove.
-AccountSave takeInAppended(Account& account, const std::string& path, const files::FileLock& held) {
+// the lock held: when the file holds every booking read then, in their
+// order, with others added anywhere (TALOZYK appends, the bank import
+// inserts by date), the added ones go into the account at the place of
+// their date and the account takes the file now as its origin; otherwise
+// Changed with the count of bookings the save would remove.
+AccountSave takeInAdded(Account& account, const std::string& path, const files::FileLock& held) {
   AccountSave out;
   bool failed = false;
   const std::optional<Bytes> now = files::readFile(held, path, kMaxFileBytes, failed);
@@ -95,28 +119,20 @@ AccountSave takeInAppended(Account& account, const std::string& path, const file
   if (!state) return out;
   const Bytes& before = *account.origin->content;
   const Bytes disk = now.value_or(Bytes{});
-  if (now && disk == before) {
-    // Written again as it was (an exchange with the backup and back): nothing to take in.
-    account.origin->state = *state;
-    out.result = SaveResult::Saved;
-    return out;
+  std::optional<std::vector<Booking>> added;
+  if (now) added = addedBookings(disk, before);
+  if (added) {
+    std::stable_sort(added->begin(), added->end(),
+                     [](const Booking& a, const Booking& b) { return dateKey(a.date) < dateKey(b.date); });
   }
-  const bool appended = now && disk.size() > before.size() && std::equal(before.begin(), before.end(), disk.begin()) &&
-                        (disk.size() - before.size()) % Booking::kSize == 0;
-  const int adding = static_cast<int>((disk.size() - before.size()) / Booking::kSize);
-  if (!appended || static_cast<std::size_t>(account.count() + adding) > Account::kMaxLoadedBookings) {
+  if (!added || (!added->empty() && !account.mergeBookings(*added))) {
     out.result = SaveResult::Changed;
     out.dropped = recordsNotIn(disk, before);
     return out;
   }
-  files::forEachRecord(std::span(disk).subspan(before.size()), Booking::kSize, [&](std::span<const std::uint8_t> r) {
-    Booking b;
-    b.read(bookingRecord(r));
-    return account.mergeBooking(b);
-  });
   account.origin = Account::FileOrigin{path, *state, disk};
   out.result = SaveResult::Saved;
-  out.merged = adding;
+  out.merged = static_cast<int>(added->size());
   return out;
 }
 
@@ -132,7 +148,7 @@ AccountSave saveAccount(Account& account, const SaveRequest& request) {
       out.result = SaveResult::Changed;
       return out;
     }
-    out = takeInAppended(account, request.current, *lock);
+    out = takeInAdded(account, request.current, *lock);
     if (out.result != SaveResult::Saved) return out;
   }
   files::FileState written;

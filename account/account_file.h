@@ -49,8 +49,9 @@ struct SaveRequest {
   bool makeBackup = false;
   std::function<void(bool made)> backupMade;
   // A file that is the account's own and changed on disk since it was read
-  // is left alone, unless it is that file with whole bookings appended:
-  // those are taken into the account first.
+  // is left alone, unless it still holds every booking read then, in their
+  // order, with whole bookings added among them: those are taken into the
+  // account first.
   bool askFirst = true;
   // When not empty, the account's entry goes into KONTO.LST there under the
   // same lock as the account file.
@@ -59,7 +60,7 @@ struct SaveRequest {
 
 struct AccountSave {
   SaveResult result = SaveResult::Failed;
-  int merged = 0;            // Saved: bookings other programs appended, now in the account
+  int merged = 0;            // Saved: bookings other programs added, now in the account
   int dropped = 0;           // Changed: bookings of others in the file that the save would remove
   bool listWritten = false;  // Saved with a data path: KONTO.LST holds the entry (else DOS code kept)
 };

@@ -90,7 +90,7 @@ std::string bookingsText(int n, std::string_view rest) {
 
 // Writes the account file with the backup rotation when backups are on and
 // rotate is set, and its entry in KONTO.LST; failures of the rotation are
-// shown and the save goes on. Bookings other programs appended to the file
+// shown and the save goes on. Bookings other programs added to the file
 // since the load are taken in and saved with the account; any other change
 // on disk is replaced only after a question that says how many bookings of
 // others would go.

@@ -185,6 +185,66 @@ TEST_F(AccountFile, ASaveOverAChangedFileTakesInAppendsOrLeavesItAlone) {
   EXPECT_EQ(readBytes(path()), accountFile({kRent}));
 }
 
+// Bookings other programs added anywhere in the file since the load (the
+// bank import inserts by date, TALOZYK appends), with one typed since: each
+// goes in at the place of its date and the save writes them all. A file
+// that no longer holds every loaded booking in its order was rewritten: it
+// is left alone, with the count of its bookings the save would remove.
+TEST_F(AccountFile, ASaveTakesInBookingsAddedAnywhereOrCountsWhatARewriteWouldLose) {
+  const Booking kEarly{"15.02.1995", "ZINS", 1, "+", "1"};
+  const Booking kFee{"01.03.1995", std::string("GEBÜHR"_cp), 2, "-", "1"};
+  const Booking kLate{"10.03.1995", "STROM", 30, "-", "6"};
+  const Booking kTyped{"05.03.1995", "GESCHENK", 3, "-", "1"};
+  Booking markedRent = kRent;
+  markedRent.type = "A";
+  struct Case {
+    const char* what;
+    Bytes onDisk;
+    SaveResult result;
+    int merged, dropped;
+    Bytes written;  // the file afterwards
+  } cases[] = {
+      {"inserted in the middle", accountFile({kWage, kFee, kRent}), SaveResult::Saved, 1, 0,
+       accountFile({kWage, kFee, kRent, kTyped})},
+      {"inserted at the start", accountFile({kEarly, kWage, kRent}), SaveResult::Saved, 1, 0,
+       accountFile({kEarly, kWage, kRent, kTyped})},
+      {"appended", accountFile({kWage, kRent, kLate}), SaveResult::Saved, 1, 0,
+       accountFile({kWage, kRent, kTyped, kLate})},
+      {"several", accountFile({kEarly, kWage, kFee, kRent, kLate}), SaveResult::Saved, 3, 0,
+       accountFile({kEarly, kWage, kFee, kRent, kTyped, kLate})},
+      {"equal to a loaded one", accountFile({kWage, kWage, kRent}), SaveResult::Saved, 1, 0,
+       accountFile({kWage, kWage, kRent, kTyped})},
+      {"equal ones, one appended out of date order", accountFile({kWage, kRent, kRent, kWage}), SaveResult::Saved, 2, 0,
+       accountFile({kWage, kWage, kRent, kRent, kTyped})},
+      {"a loaded one removed", accountFile({kWage, kFee}), SaveResult::Changed, 0, 1, accountFile({kWage, kFee})},
+      {"a loaded one changed", accountFile({kWage, markedRent, kLate}), SaveResult::Changed, 0, 2,
+       accountFile({kWage, markedRent, kLate})},
+      {"the loaded ones swapped", accountFile({kRent, kWage}), SaveResult::Changed, 0, 0, accountFile({kRent, kWage})},
+  };
+  for (const Case& c : cases) {
+    writeBytes(path(), accountFile({kWage, kRent}));
+    ASSERT_EQ(readAccountFile(account, path()), LoadResult::Loaded);
+    ASSERT_TRUE(account.insertBooking(kTyped));
+    writeBytes(path(), c.onDisk);
+    const AccountSave save = saveAccount(account, {.current = path()});
+    EXPECT_EQ(save.result, c.result) << c.what;
+    EXPECT_EQ(save.merged, c.merged) << c.what;
+    EXPECT_EQ(save.dropped, c.dropped) << c.what;
+    EXPECT_EQ(readBytes(path()), c.written) << c.what;
+    EXPECT_EQ(account.count(), c.result == SaveResult::Saved ? 3 + c.merged : 3) << c.what;
+  }
+  // A short record after the loaded ones: not taken in, nothing written.
+  writeBytes(path(), accountFile({kWage, kRent}));
+  ASSERT_EQ(readAccountFile(account, path()), LoadResult::Loaded);
+  ASSERT_TRUE(account.insertBooking(kTyped));
+  Bytes withTail = accountFile({kWage, kRent});
+  append(withTail, Bytes{1, 2, 3});
+  writeBytes(path(), withTail);
+  EXPECT_EQ(saveAccount(account, {.current = path()}).result, SaveResult::Changed);
+  EXPECT_EQ(readBytes(path()), withTail);
+  EXPECT_EQ(account.count(), 3);
+}
+
 TEST_F(AccountFile, AFailedAppendLeavesTheFileAsItWas) {
   EXPECT_EQ(testing_support::appendAsAnotherProgram(path(), kWage), AppendResult::Missing);
   EXPECT_EQ(files::lastDosError(), 2);

@@ -135,4 +135,42 @@ TEST_F(WindowImport, BookingsImportedWhileTheAccountIsOpenSurviveTheNextSave) {
   ASSERT_TRUE(t.run());
 }
 
+// TALO imports bookings older than the account's last one, so they go into
+// the middle of the file; TALOBUCH, with a booking typed since, takes them
+// in at their places on its save and writes KONTO.LST to match.
+TEST_F(WindowImport, BookingsImportedIntoTheMiddleWhileTheAccountIsOpenSurviveTheNextSave) {
+  const Booking later = booking("31.12.2025", "ZINS", 0.90, "+", '1');
+  writeBytes(data("KONTO.LST"), accountListFile({{"12345", 2, 1000.90, "+"}}));
+  writeBytes(data("Y0000012.345"), accountFile({kOpening, later}));
+  const std::vector<Booking> imported = {booking("01.12.2025", "BÄCKEREI MÜLLER FILIALE 7 AM 2"_cp, 12.50, "-", '4'),
+                                         booking("02.12.2025", "LODZ ZURAW SP. Z O.O. GEHALT D", 2500.00, "+", '5'),
+                                         booking("03.12.2025", "CAFÉ ZENTRAL KAFFEE"_cp, 3.20, "-", '4'),
+                                         booking("03.12.2025", "CAFÉ ZENTRAL KAFFEE"_cp, 3.20, "-", '4'),
+                                         booking("04.12.2025", "HAUSVERWALTUNG SÜD MIETE DEZEM"_cp, 850.00, "-", '6')};
+  const auto fileOf = [](const Booking& first, const std::vector<Booking>& middle, const std::vector<Booking>& last) {
+    std::vector<Booking> all{first};
+    all.insert(all.end(), middle.begin(), middle.end());
+    all.insert(all.end(), last.begin(), last.end());
+    return accountFile(all);
+  };
+  t.look([&] {
+    ASSERT_EQ(account().count(), 2);
+    const auto r =
+        testing_support::runTalo({"--data", t.programDir.path(), "import", "12345", kCamt02}, t.programDir.path());
+    EXPECT_EQ(r.exitCode, 0) << r.messages;
+    EXPECT_EQ(readBytes(data("Y0000012.345")), fileOf(kOpening, imported, {later}));
+  });
+  const Booking typed = booking("24.12.2025", "GESCHENKE", 80.0, "-", '1');
+  t.script().check([this, typed](Machine&) { ASSERT_TRUE(account().insertBooking(typed)); });
+  t.script().click(kSaveX, kIconY).key("Enter");
+  t.look([&] {
+    EXPECT_EQ(t.statusText(), "OK: 5 BUCHUNGEN ANDERER PROGRAMME ÜBERNOMMEN.."_cp);
+    EXPECT_EQ(readBytes(data("Y0000012.345")), fileOf(kOpening, imported, {typed, later}));
+    EXPECT_EQ(account().count(), 8);
+    EXPECT_EQ(readBytes(data("KONTO.LST")), accountListFile({{"12345", 8, 2552.00, "+"}}));
+  });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+}
+
 }  // namespace

@@ -668,7 +668,8 @@ TEST_F(InterruptedRunTest, ARecordIsCompletedAfterTalobuchSavedTheAccountInBetwe
   account::Account a;
   ASSERT_EQ(account::readAccountFile(a, fileOf("100")), account::LoadResult::Loaded);
   a.number = "100";
-  ASSERT_TRUE(a.mergeBooking({"10.03.1995", "ZINS", 1, "+", "1"}));
+  const account::Booking interest{"10.03.1995", "ZINS", 1, "+", "1"};
+  ASSERT_TRUE(a.mergeBookings(std::span(&interest, 1)));
   ASSERT_EQ(account::saveAccount(a, {.current = fileOf("100"), .dataPath = dataPath()}).result,
             account::SaveResult::Saved);
   const Bytes saved100 = readBytes(fileOf("100")), savedList = readBytes(data("KONTO.LST"));
