@@ -34,8 +34,21 @@ bool exchangeWithBackup(std::string_view dataPath, std::string_view number) {
   if (!lock) return false;
   if (!exists(*current)) return files::failWith(files::dos::kFileNotFound);
   const std::string temporary = exchangePath(dataPath);
-  return files::renameFile(*backup, temporary) && files::renameFile(*current, *backup) &&
-         files::renameFile(temporary, *current);
+  if (files::sameFile(*current, *backup)) return true;  // two names of one file: nothing to exchange
+  switch (files::linkFile(*backup, temporary)) {
+    case files::LinkResult::Linked:
+      if (!files::renameReplacing(*current, *backup)) {
+        const int code = files::lastDosError();
+        files::removeSecondName(temporary);
+        return files::failWith(code);
+      }
+      break;
+    case files::LinkResult::Unsupported:
+      if (!files::renameFile(*backup, temporary) || !files::renameFile(*current, *backup)) return false;
+      break;
+    case files::LinkResult::Failed: return false;
+  }
+  return files::renameFile(temporary, *current);
 }
 
 bool completeLeftExchange(std::string_view dataPath, std::string_view number) {
@@ -43,8 +56,10 @@ bool completeLeftExchange(std::string_view dataPath, std::string_view number) {
   const auto backup = accountFileName(dataPath, number, true);
   if (!current || !backup) return false;
   const auto lock = files::FileLock::acquire(*current);
+  if (!lock) return false;
   const std::string temporary = exchangePath(dataPath);
-  return lock && !exists(*current) && exists(*backup) && exists(temporary) && isListed(dataPath, number) &&
+  files::removeSecondName(temporary);
+  return !exists(*current) && exists(*backup) && exists(temporary) && isListed(dataPath, number) &&
          files::renameFile(temporary, *current);
 }
 

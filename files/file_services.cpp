@@ -100,6 +100,49 @@ bool renameFile(std::string_view oldPath, std::string_view newPath) {
   return true;
 }
 
+LinkResult linkFile(std::string_view path, std::string_view newPath) {
+  const auto from = resolveHostPath(path);
+  const auto to = from ? resolveHostPath(newPath) : std::nullopt;
+  if (!to) return LinkResult::Failed;
+  struct stat st;
+  if (lstat(to->c_str(), &st) == 0) {
+    failWith(dos::kAccessDenied);
+    return LinkResult::Failed;
+  }
+  if (!fault::allowStep(fault::Step::Link) || ::link(from->c_str(), to->c_str()) != 0) {
+    const int error = errno;
+    if (noHardLinksHere(error)) return LinkResult::Unsupported;
+    failWithErrno(error, FileOp::Rename, *from);
+    return LinkResult::Failed;
+  }
+  return LinkResult::Linked;
+}
+
+bool renameReplacing(std::string_view oldPath, std::string_view newPath) {
+  const auto from = resolveHostPath(oldPath);
+  const auto to = from ? resolveHostPath(newPath) : std::nullopt;
+  if (!to) return false;
+  if (!fault::allowStep(fault::Step::Rename) || std::rename(from->c_str(), to->c_str()) != 0) {
+    return failWithErrno(errno, FileOp::Rename, *from);
+  }
+  return true;
+}
+
+bool removeSecondName(std::string_view path) {
+  const auto host = resolveHostPath(path);
+  struct stat st;
+  if (!host || lstat(host->c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink < 2) return false;
+  return fault::allowStep(fault::Step::Delete) && unlink(host->c_str()) == 0;
+}
+
+bool sameFile(std::string_view path, std::string_view otherPath) {
+  const auto one = resolveHostPath(path);
+  const auto other = resolveHostPath(otherPath);
+  struct stat a, b;
+  return one && other && lstat(one->c_str(), &a) == 0 && lstat(other->c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 bool makeDirectory(std::string_view path) {
   const auto host = resolveHostPath(path);
   if (!host) return false;

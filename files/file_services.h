@@ -34,6 +34,23 @@ bool deleteFile(std::string_view path);
 // replaced: code 5.
 bool renameFile(std::string_view oldPath, std::string_view newPath);
 
+// Gives an existing file a second name (a hard link). An existing file of
+// the new name is never replaced (code 5). Unsupported: the file system has
+// no hard links, nothing done.
+enum class LinkResult { Linked, Unsupported, Failed };
+LinkResult linkFile(std::string_view path, std::string_view newPath);
+
+// Renames a file over an existing file of the new name in one step, so that
+// the new name never goes missing.
+bool renameReplacing(std::string_view oldPath, std::string_view newPath);
+
+// Removes the name when the file has another name too, read-only or not:
+// the file stays under that name. True when it did.
+bool removeSecondName(std::string_view path);
+
+// Both names exist and are one file.
+bool sameFile(std::string_view path, std::string_view otherPath);
+
 // Creates one directory (path without a trailing separator); its parent must
 // exist. An existing name is code 5.
 bool makeDirectory(std::string_view path);

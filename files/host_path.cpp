@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -125,6 +126,11 @@ std::optional<std::string> DirectoryNames::find(std::string_view name) const {
 }
 
 bool isReadOnly(const struct stat& st) { return (st.st_mode & 0222) == 0; }
+
+bool noHardLinksHere(int errnoValue) {
+  return errnoValue == EPERM || errnoValue == EXDEV || errnoValue == EMLINK || errnoValue == ENOSYS ||
+         errnoValue == EOPNOTSUPP || errnoValue == ENOTSUP;
+}
 
 bool failWith(int code) {
   setLastDosError(code);

@@ -62,6 +62,9 @@ bool failWithErrno(int errnoValue, FileOp op, const std::string& hostPath);
 // The DOS read-only attribute: a file nobody may write.
 bool isReadOnly(const struct stat& st);
 
+// The host error of a link on a file system without hard links (a FAT stick).
+bool noHardLinksHere(int errnoValue);
+
 // Sets a DOS code and returns false.
 bool failWith(int code);
 

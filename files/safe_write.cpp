@@ -133,13 +133,6 @@ std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, std::s
   return bytes;
 }
 
-// A file system without hard links (a FAT stick) refuses link with one of
-// these; the backup is then a copy.
-bool noHardLinksHere(int error) {
-  return error == EPERM || error == EXDEV || error == EMLINK || error == ENOSYS || error == EOPNOTSUPP ||
-         error == ENOTSUP;
-}
-
 // The backup as a copy of the current file under a temporary name, renamed
 // over the old backup.
 bool copyAsBackup(const std::string& hostCurrent, const std::string& hostBackup) {
@@ -171,7 +164,7 @@ bool makeBackup(const std::string& hostCurrent, const std::string& hostBackup) {
   const std::string link = temporaryName(hostBackup);
   if (!fault::allowStep(fault::Step::Link) || ::link(hostCurrent.c_str(), link.c_str()) != 0) {
     const int error = errno;
-    if (noHardLinksHere(error)) return copyAsBackup(hostCurrent, hostBackup);
+    if (noHardLinksHere(error)) return copyAsBackup(hostCurrent, hostBackup);  // then a copy
     return failWithErrno(error, FileOp::Create, link);
   }
   if (renameStep(link, hostBackup)) return true;

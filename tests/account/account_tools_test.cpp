@@ -1,6 +1,7 @@
 // The account tools run in TALOBUCH, each case with the files of the data
 // directory before and after.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -297,10 +298,12 @@ TEST_F(AccountToolsTest, ALeftoverTemporaryFileStopsTheSwap) {
   EXPECT_EQ(readBytes(backup()), accountFile(kBackup));
 }
 
-// TALOBUCH ended right before each rename of the exchange, then started
-// again and the account loaded: it is always found. Ended before the third
-// rename (no account file, its bookings under the backup name, the backup
-// under TEMP.KTO) the load completes the exchange and the list follows.
+// TALOBUCH ended right before each step of the exchange, then started
+// again and the account loaded: it is always found and no TEMP.KTO is left.
+// Ended after the backup's second name TEMP.KTO was made, the load removes
+// that name: the exchange is undone. Ended before the last rename (no account
+// file, its bookings under the backup name, the backup under TEMP.KTO) the
+// load completes the exchange and the list follows.
 TEST(AccountExchange, EndedBeforeAnyRenameTheAccountIsFoundAgain) {
   using Names = std::vector<std::string>;
   const Bytes current = accountFile(kCurrent), backup = accountFile(kBackup);
@@ -311,7 +314,7 @@ TEST(AccountExchange, EndedBeforeAnyRenameTheAccountIsFoundAgain) {
     Bytes y, z, list;
   } cases[] = {
       {1, {"KONTO.LST", "Y0000004.711", "Z0000004.711"}, 3, current, backup, listEntry("4711", 3, 65, "+")},
-      {2, {"KONTO.LST", "TEMP.KTO", "Y0000004.711"}, 3, current, {}, listEntry("4711", 3, 65, "+")},
+      {2, {"KONTO.LST", "TEMP.KTO", "Y0000004.711", "Z0000004.711"}, 3, current, backup, listEntry("4711", 3, 65, "+")},
       {3, {"KONTO.LST", "TEMP.KTO", "Z0000004.711"}, 2, backup, current, listEntry("4711", 2, 70, "+")},
   };
   for (const Case& c : cases) {
@@ -325,7 +328,7 @@ TEST(AccountExchange, EndedBeforeAnyRenameTheAccountIsFoundAgain) {
       account::reloadAccount(ended.talobuch.session);
     });
     ended.script().click(595, 270).key("F3").check(
-        [&](Machine&) { files::fault::arm(c.endedAt, files::fault::Effect::EndRun, files::fault::Step::Rename); });
+        [&](Machine&) { files::fault::arm(c.endedAt, files::fault::Effect::EndRun, files::fault::Step::Any); });
     ended.script().key("J");
     EXPECT_EQ(testing_support::runInChild([&] { return ended.run() ? 0 : 1; }), files::fault::kEndRunExitCode);
     Names names = testing_support::listDirectory(dir);
@@ -341,24 +344,17 @@ TEST(AccountExchange, EndedBeforeAnyRenameTheAccountIsFoundAgain) {
     later.script().key("Alt-X");
     ASSERT_TRUE(later.run());
     EXPECT_EQ(readBytes(dir + "Y0000004.711"), c.y) << c.endedAt;
-    if (!c.z.empty()) {
-      EXPECT_EQ(readBytes(dir + "Z0000004.711"), c.z) << c.endedAt;
-    }
-    if (c.endedAt == 2) {
-      EXPECT_EQ(readBytes(dir + "TEMP.KTO"), backup);  // not known to be this account's
-    }
-    if (c.endedAt == 3) {
-      EXPECT_FALSE(std::filesystem::exists(dir + "TEMP.KTO"));
-    }
+    EXPECT_EQ(readBytes(dir + "Z0000004.711"), c.z) << c.endedAt;
+    EXPECT_FALSE(std::filesystem::exists(dir + "TEMP.KTO")) << c.endedAt;
     EXPECT_EQ(readBytes(dir + "KONTO.LST"), c.list) << c.endedAt;
   }
 }
 
-// The third rename refused: F3 again completes that exchange, once.
+// The last rename refused: F3 again completes that exchange, once.
 TEST_F(AccountToolsTest, AnExchangeLeftHalfwayIsCompletedByTheNext) {
   setUp();
   open().key("F3").check(
-      [](Machine&) { files::fault::arm(3, files::fault::Effect::Fail, files::fault::Step::Rename, EACCES); });
+      [](Machine&) { files::fault::arm(2, files::fault::Effect::Fail, files::fault::Step::Rename, EACCES); });
   t.script().key("J").check([](Machine&) { files::fault::disarm(); });
   t.look([this] {
     EXPECT_EQ(t.statusText(), "FEHLER: ZUGRIFF VERWEIGERT");
@@ -391,6 +387,43 @@ TEST_F(AccountToolsTest, AnotherAccountsTemporaryFileIsNeverTaken) {
   EXPECT_EQ(readBytes(data("TEMP.KTO")), foreign);
   EXPECT_EQ(readBytes(backup()), accountFile(kBackup));
   EXPECT_FALSE(std::filesystem::exists(current()));
+}
+
+// Another account's exchange ended after its first step: its read-only
+// backup has the second name TEMP.KTO. That name is removed by this
+// account's exchange, which then goes through; the other backup keeps its
+// bytes under its own name.
+TEST_F(AccountToolsTest, ATemporaryFileWithASecondNameIsRemovedBeforeTheSwap) {
+  setUp();
+  const Bytes otherBackup = accountFile({booking("09.09.1994", 7, "+", "FREMD")});
+  const std::string other = data("Z0000000.099");
+  writeBytes(other, otherBackup);
+  ASSERT_EQ(::link(other.c_str(), data("TEMP.KTO").c_str()), 0);
+  ASSERT_EQ(::chmod(other.c_str(), 0444), 0);
+  open().key("F3").key("J");
+  t.look([this] { EXPECT_EQ(account().count(), 2); });
+  finish();
+  EXPECT_EQ(files(),
+            (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "Y0000004.711", "Z0000000.099", "Z0000004.711"}));
+  EXPECT_EQ(readBytes(other), otherBackup);
+  EXPECT_EQ(readBytes(current()), accountFile(kBackup));
+  EXPECT_EQ(readBytes(backup()), accountFile(kCurrent));
+}
+
+// A file system without hard links refuses the second name: the backup is
+// renamed to TEMP.KTO instead and the exchange is done all the same.
+TEST_F(AccountToolsTest, WithoutHardLinksTheSwapRenamesTheBackupFirst) {
+  setUp();
+  open().key("F3").check(
+      [](Machine&) { files::fault::arm(1, files::fault::Effect::Fail, files::fault::Step::Link, EPERM); });
+  t.script().key("J").check([](Machine&) { files::fault::disarm(); });
+  t.look([this] {
+    EXPECT_EQ(account().count(), 2);
+    EXPECT_EQ(files(), (std::vector<std::string>{"KONTO.LST", "STAMM.DAT", "Y0000004.711", "Z0000004.711"}));
+    EXPECT_EQ(readBytes(current()), accountFile(kBackup));
+    EXPECT_EQ(readBytes(backup()), accountFile(kCurrent));
+  });
+  finish();
 }
 
 // A list that cannot be cleaned is reported in place of the success text;
@@ -435,7 +468,9 @@ TEST_F(AccountToolsTest, FailedDeleteAndRenamesLeaveTheNamesReached) {
     EXPECT_EQ(readBytes(run.programDir / "Y0000004.711"), accountFile(kCurrent));
     EXPECT_TRUE(readBytes(run.programDir / "KONTO.LST").empty());
   }
-  // The exchange's second or third rename refused.
+  // The exchange's rename of the account file over the backup refused (the
+  // backup's second name TEMP.KTO is removed again, nothing changed), or its
+  // last rename refused.
   const struct {
     int failingRename;
     std::vector<std::string> names;
@@ -443,8 +478,8 @@ TEST_F(AccountToolsTest, FailedDeleteAndRenamesLeaveTheNamesReached) {
     const char* backup;
     const char* temporary;
   } cases[] = {
-      {2, {"KONTO.LST", "STAMM.DAT", "TEMP.KTO", "Y0000004.711"}, "current", "", "backup"},
-      {3, {"KONTO.LST", "STAMM.DAT", "TEMP.KTO", "Z0000004.711"}, "", "current", "backup"},
+      {1, {"KONTO.LST", "STAMM.DAT", "Y0000004.711", "Z0000004.711"}, "current", "backup", ""},
+      {2, {"KONTO.LST", "STAMM.DAT", "TEMP.KTO", "Z0000004.711"}, "", "current", "backup"},
   };
   for (const auto& c : cases) {
     TalobuchRun run;

@@ -152,6 +152,35 @@ TEST_F(FileServices, Rename) {
   EXPECT_EQ(lastDosError(), 3);
 }
 
+// A second name never replaces a file; renaming over one replaces it in one
+// step; only a name of a file that has another is removed.
+TEST_F(FileServices, SecondNames) {
+  using Bytes = std::vector<std::uint8_t>;
+  file("ALT", {1});
+  file("NEU", {2});
+  EXPECT_EQ(linkFile(dir / "ALT", dir / "neu"), LinkResult::Failed);
+  EXPECT_EQ(lastDosError(), 5);
+  EXPECT_EQ(linkFile(dir / "FEHLT", dir / "ZWEIT"), LinkResult::Failed);
+  EXPECT_EQ(lastDosError(), 2);
+  EXPECT_FALSE(removeSecondName(dir / "ALT"));  // its only name
+  EXPECT_FALSE(sameFile(dir / "ALT", dir / "NEU"));
+  EXPECT_EQ(linkFile(dir / "ALT", dir / "ZWEIT"), LinkResult::Linked);
+  EXPECT_TRUE(sameFile(dir / "alt", dir / "ZWEIT"));
+  EXPECT_TRUE(renameReplacing(dir / "NEU", dir / "alt"));
+  EXPECT_EQ(testing_support::listDirectory(dir.path()), (std::vector<std::string>{"ALT", "ZWEIT"}));
+  EXPECT_EQ(testing_support::readBytes(dir / "ALT"), Bytes{2});
+  EXPECT_EQ(testing_support::readBytes(dir / "ZWEIT"), Bytes{1});
+  EXPECT_FALSE(removeSecondName(dir / "ZWEIT"));  // ALT is another file now
+  EXPECT_EQ(linkFile(dir / "ZWEIT", dir / "DRITT"), LinkResult::Linked);
+  chmod((dir / "DRITT").c_str(), 0444);
+  EXPECT_TRUE(removeSecondName(dir / "DRITT"));
+  EXPECT_EQ(testing_support::listDirectory(dir.path()), (std::vector<std::string>{"ALT", "ZWEIT"}));
+  EXPECT_EQ(testing_support::readBytes(dir / "ZWEIT"), Bytes{1});
+  EXPECT_FALSE(renameReplacing(dir / "FEHLT", dir / "ALT"));
+  EXPECT_EQ(lastDosError(), 2);
+  EXPECT_EQ(testing_support::readBytes(dir / "ALT"), Bytes{2});
+}
+
 TEST_F(FileServices, MakeDirectory) {
   EXPECT_TRUE(makeDirectory(dir / "NEU"));
   EXPECT_TRUE(std::filesystem::is_directory(dir / "NEU"));
