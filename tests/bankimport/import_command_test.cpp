@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "account/account_files.h"
 #include "account/account_list.h"
@@ -322,6 +323,41 @@ TEST_F(StatementImport, CapacityAndBalanceLimitCheckedBeforeWriting) {
     EXPECT_EQ(readBytes(accountFile()), account);
     EXPECT_EQ(readBytes(data + "KONTO.LST"), list);
     EXPECT_FALSE(std::filesystem::exists(memoryFile()));
+  }
+}
+
+// An account file cut short inside a booking, one longer than a program
+// loads, and files of absurd size (sparse, never read) are refused before
+// anything is written; every file keeps its bytes or its size.
+TEST_F(StatementImport, DamagedAndOversizedFilesAreLeftAsTheyAre) {
+  const Bytes one = fileBytes({kOpening});
+  constexpr std::uintmax_t kHuge = 60ULL * 1024 * 1024 * 1024 / 1092 * 1092;
+  struct Case {
+    std::string name;
+    std::function<void()> make;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"cut short", [&] { writeBytes(accountFile(), Bytes(one.begin(), one.end() - 1)); }, "beschädigt"},
+      {"longer than a load", [&] { setAccount(std::vector<Booking>(6667, kOpening)); }, "KAPAZITÄTSGRENZE"},
+      {"absurd account file", [&] { std::filesystem::resize_file(accountFile(), kHuge); }, "KAPAZITÄTSGRENZE"},
+      {"absurd KONTO.LST", [&] { std::filesystem::resize_file(data + "KONTO.LST", kHuge); }, "KAPAZITÄTSGRENZE"},
+  };
+  for (const Case& c : cases) {
+    setAccount({kOpening});
+    c.make();
+    const auto size = [&](const std::string& path) { return std::filesystem::file_size(path); };
+    const std::uintmax_t accountSize = size(accountFile()), listSize = size(data + "KONTO.LST");
+    const Bytes head = accountSize < 1'000'000 ? readBytes(accountFile()) : Bytes();
+    const Outcome r = import({kCamt02});
+    EXPECT_EQ(r.exitCode, 1) << c.name;
+    EXPECT_TRUE(contains(r.messages, c.message)) << c.name << ": " << r.messages;
+    EXPECT_EQ(size(accountFile()), accountSize) << c.name;
+    EXPECT_EQ(size(data + "KONTO.LST"), listSize) << c.name;
+    if (!head.empty()) {
+      EXPECT_EQ(readBytes(accountFile()), head) << c.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(memoryFile())) << c.name;
   }
 }
 
