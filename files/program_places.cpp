@@ -47,10 +47,8 @@ std::vector<std::string> userDirectories(const ProgramPlaces& places) {
   return dirs;
 }
 
-}  // namespace
-
-ProgramPlaces findProgramPlaces(const std::string& executableDirectory, const EnvironmentLookup& environment,
-                                const WritableTest& writable) {
+ProgramPlaces filePlaces(const std::string& executableDirectory, const EnvironmentLookup& environment,
+                         const WritableTest& writable) {
   const std::string own = asDirectory(executableDirectory);
   const std::string shared = asDirectory(std::filesystem::path(own) / ".." / "share" / kPlacesFolderName);
   const bool productFilesBeside = isFile(own + kIconFileName);
@@ -70,6 +68,16 @@ ProgramPlaces findProgramPlaces(const std::string& executableDirectory, const En
   return {installedTree ? shared : own, config + kPlacesFolderName + "/", userData, userData, true};
 }
 
+}  // namespace
+
+ProgramPlaces findProgramPlaces(const std::string& executableDirectory, const EnvironmentLookup& environment,
+                                const WritableTest& writable) {
+  ProgramPlaces places = filePlaces(executableDirectory, environment, writable);
+  const std::string cache = baseDirectory(environment, "XDG_CACHE_HOME", ".cache");
+  if (!cache.empty()) places.cacheDirectory = cache + kPlacesFolderName + "/";
+  return places;
+}
+
 ProgramPlaces findProgramPlaces(const std::string& executableDirectory) {
   return findProgramPlaces(
       executableDirectory, [](const char* name) { return static_cast<const char*>(std::getenv(name)); },
@@ -77,7 +85,9 @@ ProgramPlaces findProgramPlaces(const std::string& executableDirectory) {
 }
 
 bool makeUserDirectories(const ProgramPlaces& places) {
-  for (const std::string& dir : userDirectories(places)) {
+  std::vector<std::string> dirs = userDirectories(places);
+  if (!places.cacheDirectory.empty()) dirs.push_back(places.cacheDirectory);  // a start goes on without it
+  for (const std::string& dir : dirs) {
     std::error_code error;
     if (std::filesystem::create_directories(dir, error)) ::chmod(dir.c_str(), 0700);
   }

@@ -7,6 +7,8 @@
 // there; the user's own files go to the XDG base directories:
 //   $XDG_CONFIG_HOME/talobuch/  (~/.config/talobuch/)       TALOBUCH.CFG, TALOBUCH.FLR, LPT1.CFG
 //   $XDG_DATA_HOME/talobuch/    (~/.local/share/talobuch/)  LPT1.TXT and the default data directory
+// Caches that only speed up a start go to $XDG_CACHE_HOME/talobuch/
+// (~/.cache/talobuch/) in every layout.
 // All paths are host paths (UTF-8) ending in "/".
 #pragma once
 
@@ -29,7 +31,7 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 using WritableTest = std::function<bool(const std::string& directory)>;
 
 // The places of a program in executableDirectory. environment looks up a
-// variable (HOME, XDG_CONFIG_HOME, XDG_DATA_HOME; nullptr when unset);
+// variable (HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME; nullptr when unset);
 // writable tells whether the user can write a directory. Without HOME and
 // the XDG variables the program folder holds everything.
 ProgramPlaces findProgramPlaces(const std::string& executableDirectory, const EnvironmentLookup& environment,
@@ -39,8 +41,9 @@ ProgramPlaces findProgramPlaces(const std::string& executableDirectory, const En
 // rights of its folder.
 ProgramPlaces findProgramPlaces(const std::string& executableDirectory);
 
-// Creates the user's directories of the places that are missing (only the
-// user may enter them). False when one cannot be made.
+// Creates the user's directories of the places and the cache directory
+// where they are missing (only the user may enter them). False when one of
+// the user's directories cannot be made; the cache is only tried.
 bool makeUserDirectories(const ProgramPlaces& places);
 
 // The user's directories of the places that are not there, as when the home

@@ -84,7 +84,8 @@ int start(const platform::CommandProgram& program, int argc, char** argv) {
     platform::Terminal out, err = errorStream();
     return answer(line.request, program.name, program.summary, program.usage, out, err);
   }
-  const platform::ProgramPlaces places = files::findProgramPlaces(platform::executableDirectory());
+  platform::ProgramPlaces places = files::findProgramPlaces(platform::executableDirectory());
+  places.cacheDirectory.clear();  // only a window has caches
   platform::Terminal err = errorStream();
   if (!files::makeUserDirectories(places)) {
     for (const std::string& dir : files::missingUserDirectories(places)) {

@@ -12,6 +12,7 @@ struct ProgramPlaces {
   std::string spoolDirectory;     // LPT1.TXT
   std::string dataDirectory;      // the data directory when TALOBUCH.CFG gives none
   bool inUserDirectories = false;
+  std::string cacheDirectory;  // the window's caches, made when first needed; empty: none
 
   // Everything in one folder.
   static ProgramPlaces inOneFolder(const std::string& directory) {

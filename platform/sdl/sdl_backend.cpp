@@ -33,10 +33,18 @@ const char* displayDrivers() {
 // for the window's screen saver and input method queries: a process and
 // several milliseconds at every start, and where dbus-launch exists a bus
 // left running. The address "disabled:" says there is none, for SDL alone.
-bool initVideo() {
+// The X input method reads the locale's table of key compositions (the
+// dead keys, half a megabyte of text) at every start, about 5 ms; given a
+// cache directory it keeps the table compiled there and maps it at the
+// next start, as long as the table's file is unchanged. Only where the
+// user has named no cache of his own.
+bool initVideo(const std::string& cacheDirectory) {
   const bool noBus = std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr;
   if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  const bool composeCache = std::getenv("XCOMPOSECACHE") == nullptr && !cacheDirectory.empty();
+  if (composeCache) setenv("XCOMPOSECACHE", cacheDirectory.c_str(), 0);
   const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+  if (composeCache) unsetenv("XCOMPOSECACHE");
   if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
   return started;
 }
@@ -62,7 +70,7 @@ bool SdlBackend::open(Machine& machine) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());
-  if (!initVideo()) return fail();
+  if (!initVideo(machine.places().cacheDirectory)) return fail();
 
   const int scale = startScale();
   window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,

@@ -83,10 +83,27 @@ TEST_F(Places, EachLayoutKeepsItsFilesWhereTheUserExpectsThem) {
   }
 }
 
+TEST_F(Places, TheCacheIsInTheUsersCacheDirectoryInEveryLayout) {
+  const std::string home = root / "home";
+  const struct {
+    std::string what, exe;
+    std::map<std::string, std::string> env;
+    bool writable;
+    std::string expected;
+  } cases[] = {
+      {"program folder", "dist", {{"HOME", home}}, true, home + "/.cache/talobuch/"},
+      {"installed tree", "usr/bin", {{"HOME", home}}, false, home + "/.cache/talobuch/"},
+      {"XDG variable", "dist", {{"HOME", home}, {"XDG_CACHE_HOME", root / "c"}}, true, root / "c/talobuch/"},
+      {"relative XDG variable", "dist", {{"HOME", home}, {"XDG_CACHE_HOME", "c"}}, true, home + "/.cache/talobuch/"},
+      {"no home", "dist", {}, true, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(find(c.exe, c.env, c.writable).cacheDirectory, c.expected) << c.what;
+}
+
 TEST_F(Places, TheUsersDirectoriesAreMadeForTheUserAlone) {
   const ProgramPlaces p = find("usr/bin", {{"HOME", root / "home"}}, false);
   ASSERT_TRUE(files::makeUserDirectories(p));
-  for (const std::string& dir : {p.settingsDirectory, p.dataDirectory}) {
+  for (const std::string& dir : {p.settingsDirectory, p.dataDirectory, p.cacheDirectory}) {
     struct stat st;
     ASSERT_EQ(::stat(dir.c_str(), &st), 0) << dir;
     EXPECT_EQ(st.st_mode & 0777, 0700u) << dir;

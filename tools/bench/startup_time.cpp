@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "files/program_places.h"
 #include "launcher/launcher.h"
 #include "platform/machine.h"
 #include "shell/entry.h"
@@ -60,7 +61,9 @@ int main(int argc, char** argv) {
   if (dir.back() != '/') dir.push_back('/');
   const auto window = launcher::makeBackend(launcher::Host::Window, shell::kTalobuchEntry);
   FirstScreenTimer timer(start, window->input());
-  platform::Machine machine(window->display(), timer, window->clock(), dir);
+  const platform::ProgramPlaces places = files::findProgramPlaces(dir);
+  files::makeUserDirectories(places);
+  platform::Machine machine(window->display(), timer, window->clock(), places);
   launcher::run(shell::kTalobuchEntry, machine);
   if (const std::string& error = window->display().error(); !error.empty()) {
     std::fprintf(stderr, "startup_time: %s\n", error.c_str());
