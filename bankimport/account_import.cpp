@@ -296,7 +296,7 @@ ImportOutcome importStatements(std::string_view dataPath, std::string_view numbe
   const std::string list = std::string(dataPath) + std::string(account::kAccountListName);
   const auto failed = [&](std::string_view name) {
     outcome.error =
-        "FEHLER: " + std::string(name) + ": " + cp437::toUtf8(files::dosErrorText()) + " (nichts geändert)..";
+        "FEHLER: " + std::string(name) + ": " + cp437::toUtf8(files::dosErrorReason()) + " (nichts geändert)..";
     return outcome;
   };
   // One hold of the lock from the first look at the files to the last write.

@@ -40,14 +40,14 @@ ReadResult readStatementText(std::string_view content, const CsvLayout* csvRules
 FileBytes readBankFile(const std::string& hostPath) {
   files::RecordFile file(1);
   const auto failure = [](std::string text) { return FileBytes{{}, ReadError{0, {}, std::move(text)}}; };
-  if (!file.openHostRead(hostPath)) return failure(cp437::toUtf8(files::dosErrorText()));
+  if (!file.openHostRead(hostPath)) return failure(cp437::toUtf8(files::dosErrorReason()));
   const long size = file.sizeInBytes();
-  if (size < 0) return failure(cp437::toUtf8(files::dosErrorText()));
+  if (size < 0) return failure(cp437::toUtf8(files::dosErrorReason()));
   if (size > kMaxStatementFileBytes) return failure("Datei zu groß");
   std::string bytes(static_cast<std::size_t>(size), '\0');
   std::size_t n = 0;
   if (!file.readSome(std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()), n)) {
-    return failure(cp437::toUtf8(files::dosErrorText()));
+    return failure(cp437::toUtf8(files::dosErrorReason()));
   }
   bytes.resize(n);
   if (n == 0) return failure("Datei ist leer");

@@ -1,6 +1,7 @@
 #include "files/dos_error.h"
 
 #include <cerrno>
+#include <string_view>
 
 #include "platform/cp437.h"
 
@@ -53,6 +54,13 @@ std::string dosErrorText(int code) {
 }
 
 std::string dosErrorText() { return dosErrorText(lastError); }
+
+std::string dosErrorReason() {
+  constexpr std::string_view kPrefix = "FEHLER: ";
+  std::string text = dosErrorText();
+  if (text.starts_with(kPrefix)) text.erase(0, kPrefix.size());
+  return text;
+}
 
 int dosErrorOfErrno(int errnoValue, FileOp op) {
   switch (errnoValue) {

@@ -18,6 +18,8 @@ void setLastDosError(int code);
 std::string dosErrorText(int code);
 // The text of lastDosError().
 std::string dosErrorText();
+// The same without its "FEHLER: ", to follow a message's own "FEHLER: NAME: ".
+std::string dosErrorReason();
 
 // What the host call was doing when it failed; some errno values mean
 // different DOS errors for different calls.

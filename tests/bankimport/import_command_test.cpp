@@ -293,6 +293,9 @@ TEST_F(StatementImport, BadInputChangesNothing) {
     EXPECT_TRUE(contains(r.messages, "FEHLER: " + special)) << r.messages;
     unchanged(special);
   }
+  // The reason follows the name once, without a second "FEHLER: ".
+  EXPECT_EQ(import({files / "missing.xml"}).messages,
+            "FEHLER: " + (files / "missing.xml") + ": DATEI NICHT GEFUNDEN..\n");
   // The bank code of the master data is not the statement's.
   master.bankCode = "37040044";
   ASSERT_TRUE(settings::saveMasterData(data, master));
