@@ -1,8 +1,8 @@
 // TALOBUCH's web build in headless chromium: the first screen pixel for
 // pixel against the scripted backend's recording, a booking typed and
 // clicked in, saved, found again after the page is reloaded, the account
-// file brought into a fresh browser profile through the page, and the CPU
-// the tab takes while the program waits. Prints the figures it measures.
+// file brought into a fresh browser profile through the page, the CPU the
+// tab takes while the program waits, and a second tab that must not start. Prints the figures it measures.
 //   node tests/web/browser_test.js BUILD_WEB_DIR   (NODE_PATH: its node_modules)
 'use strict';
 const assert = require('assert');
@@ -179,6 +179,13 @@ async function main() {
     const idle = await idleCpu(page);
     console.log(`idle tab: ${idle.toFixed(2)} ms of main thread per second`);
     assert.ok(idle < 50, 'the waiting tab keeps its main thread busy');
+
+    // A second tab of the site starts no program on the same stored files.
+    const second = await context.newPage();
+    await second.goto(url);
+    await second.waitForFunction(() => document.getElementById('status').textContent.includes('anderen Tab'));
+    assert.ok(!(await second.evaluate(() => Boolean(Module.taloHost))), 'the second tab started a program');
+    await second.close();
 
     // A debit booking: its icon clicked, its fields typed; then saved as 12345.
     await click(page, kSollX, kEntryY);
