@@ -141,23 +141,23 @@ ListBookingResult addBookingsToAccountList(const files::FileLock& held, std::str
 ListRemoval removeListRecord(std::string_view dataPath, std::string_view name, std::size_t recordSize,
                              std::string_view number) {
   ListRemoval removal;
-  bool missing = false;
+  bool missing = false, damaged = false;
   const auto result =
       files::rewriteFile(std::string(dataPath) + std::string(name), files::maxFileBytes(recordSize, kMaxListRecords),
                          [&](const Content& old) {
                            missing = !old;
                            if (missing) return Content();
                            std::vector<std::uint8_t> kept;
-                           files::forEachRecord(*old, recordSize, [&](std::span<const std::uint8_t> record) {
-                             records::RecordReader in(record);
-                             if (in.string(10) == number) {
-                               ++removal.removed;
-                             } else {
-                               appendBytes(kept, record);
-                             }
-                             return true;
-                           });
-                           return Content(std::move(kept));
+                           damaged = files::forEachRecord(*old, recordSize, [&](std::span<const std::uint8_t> record) {
+                                       records::RecordReader in(record);
+                                       if (in.string(10) == number) {
+                                         ++removal.removed;
+                                       } else {
+                                         appendBytes(kept, record);
+                                       }
+                                       return true;
+                                     }) == files::ReadEnd::ShortRecord;
+                           return damaged ? Content() : Content(std::move(kept));
                          });
   switch (result) {
     case files::RewriteResult::Written: removal.status = ListRemoval::Done; break;
@@ -165,6 +165,8 @@ ListRemoval removeListRecord(std::string_view dataPath, std::string_view name, s
     default: removal.status = ListRemoval::Failed; break;
   }
   if (missing) files::setLastDosError(files::dos::kFileNotFound);
+  // A file ending in a short record is left as it is, which a rewrite would drop.
+  if (damaged) files::setLastDosError(files::dos::kInvalidFormat);
   if (removal.status != ListRemoval::Done) removal.removed = 0;
   return removal;
 }

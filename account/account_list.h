@@ -88,7 +88,8 @@ ListRemoval removeAccountListEntry(std::string_view dataPath, std::string_view n
 
 // Takes every record whose leading account-number string equals number out
 // of the list file name (KONTO.LST with 21-byte records, STAMM.DAT with 188)
-// in the data directory.
+// in the data directory. A file ending in a short record is left as it is
+// (Failed, code 11).
 ListRemoval removeListRecord(std::string_view dataPath, std::string_view name, std::size_t recordSize,
                              std::string_view number);
 

@@ -179,6 +179,27 @@ TEST_F(AccountList, RemovingTakesOutEveryRecordOfTheNumberAndKeepsTheOrder) {
   EXPECT_EQ(removeAccountListEntry(dir / "FEHLT/", "123").status, ListRemoval::ScratchNotCreated);
 }
 
+// A removal from KONTO.LST or STAMM.DAT ending in a short record would
+// drop that record with the rewrite: the file is left as it is.
+TEST_F(AccountList, RemovingFromAFileEndingInAShortRecordChangesNothing) {
+  const struct {
+    const char* name;
+    std::size_t recordSize;
+  } lists[] = {{"KONTO.LST", AccountListEntry::kSize}, {"STAMM.DAT", 188}};
+  for (const auto& list : lists) {
+    Bytes record(list.recordSize, 0);
+    record[0] = 3;
+    record[1] = record[2] = record[3] = '1';
+    const Bytes bytes = concat({record, record, Bytes(list.recordSize - 1, 7)});
+    testing_support::writeBytes(dir / list.name, bytes);
+    const ListRemoval removal = removeListRecord(dir.path(), list.name, list.recordSize, "111");
+    EXPECT_EQ(removal.status, ListRemoval::Failed) << list.name;
+    EXPECT_EQ(removal.removed, 0) << list.name;
+    EXPECT_EQ(files::lastDosError(), 11) << list.name;
+    EXPECT_EQ(readBytes(dir / list.name), bytes) << list.name;
+  }
+}
+
 TEST_F(AccountList, ReadingTheListKeepsFileOrderAndItsBound) {
   EXPECT_FALSE(readAccountListFile(dir.path(), 10).has_value());
   const Bytes a = entryBytes({"9", 7, 1.5, "+"}), b = entryBytes({"1", 1, 1, "-"});
