@@ -33,9 +33,14 @@ std::optional<std::string> dateOf(int day, int month, int year) {
   static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return std::nullopt;
   if (month == 2 && day == 29 && !isLeapYear(year)) return std::nullopt;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d.%02d.%04d", day, month, year);
-  return std::string(text);
+  std::string text = "DD.MM.YYYY";
+  const auto digits = [&](std::size_t end, std::size_t count, int value) {
+    for (std::size_t i = end; i > end - count; --i, value /= 10) text[i - 1] = static_cast<char>('0' + value % 10);
+  };
+  digits(2, 2, day);
+  digits(5, 2, month);
+  digits(10, 4, year);
+  return text;
 }
 
 int fullYear(int year, std::size_t digits) {

@@ -311,7 +311,8 @@ TEST(BankValues, AmountsAndDatesAsBanksWriteThem) {
         Date{"31.04.2025", DateForm::DayMonthYear, std::nullopt},
         Date{"01.12.025", DateForm::DayMonthYear, std::nullopt},
         Date{"2025-12-07T18:00:00+01:00", DateForm::YearMonthDay, "07.12.2025"},
-        Date{"2025-13-01", DateForm::YearMonthDay, std::nullopt}, Date{"251231", DateForm::Compact, "31.12.2025"},
+        Date{"2025-13-01", DateForm::YearMonthDay, std::nullopt},
+        Date{"0800-01-05", DateForm::YearMonthDay, "05.01.0800"}, Date{"251231", DateForm::Compact, "31.12.2025"},
         Date{"991231", DateForm::Compact, "31.12.1999"}, Date{"25123", DateForm::Compact, std::nullopt}}) {
     EXPECT_EQ(parseBankDate(d.text, d.form), d.stored) << d.text;
   }
