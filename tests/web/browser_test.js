@@ -2,7 +2,8 @@
 // pixel against the scripted backend's recording, a booking typed and
 // clicked in, saved, found again after the page is reloaded, the account
 // file brought into a fresh browser profile through the page, the CPU the
-// tab takes while the program waits, and a second tab that must not start. Prints the figures it measures.
+// tab takes while the program waits, a second tab that must not start, and
+// the data folder handed out as a zip. Prints the figures it measures.
 //   node tests/web/browser_test.js BUILD_WEB_DIR   (NODE_PATH: its node_modules)
 'use strict';
 const assert = require('assert');
@@ -11,6 +12,7 @@ const http = require('http');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
+const { execFileSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
 
 const site = path.resolve(process.argv[2] || 'build-web', 'site');
@@ -201,6 +203,23 @@ async function main() {
       Module.taloHost.files().map((f) => ({ name: f.name, bytes: Array.from(f.bytes) })));
     const names = files.map((f) => f.name).sort();
     assert.ok(names.includes('Y0000012.345') && names.includes('KONTO.LST'), `saved files: ${names}`);
+
+    // The data as a zip: every file of the folder but the product's, byte for
+    // byte (read back by Python's zipfile, which checks the CRCs).
+    const downloads = path.join(temporary, 'downloads');
+    const cdp = await page.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.click('#zip');
+    const zipPath = path.join(downloads, 'TALOBUCH-DATEN.ZIP');
+    for (let i = 0; i < 100 && !fs.existsSync(zipPath); i++) await new Promise((r) => setTimeout(r, 100));
+    const unpacked = JSON.parse(execFileSync('python3', ['-c', `
+import json, sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+assert z.testzip() is None
+print(json.dumps({n: list(z.read(n)) for n in z.namelist()}))`, zipPath]));
+    const dataFiles = files.filter((f) => !['TALOBUCH.ICN', 'TALOBUCH.DOC'].includes(f.name));
+    assert.deepStrictEqual(Object.keys(unpacked).sort(), dataFiles.map((f) => f.name).sort());
+    dataFiles.forEach((f) => assert.deepStrictEqual(unpacked[f.name], f.bytes, `${f.name} in the zip`));
 
     // Reloaded: the account chosen from the list shows the booking.
     await page.close();
