@@ -6,6 +6,7 @@
 #include "program/version.h"
 #include "shell/commands.h"
 #include "shell/main_menu.h"
+#include "shell/statement_drop.h"
 
 namespace shell {
 
@@ -58,6 +59,21 @@ const Control kControls[] = {
     {.area = {520, 0, 540, 480}, .help = ""},
 };
 
+const toolkit::KeyCommand<Talobuch> kKeys[] = {
+    {evEnter, [](Talobuch& t) { account::toggleMark(t.session); }},
+    {evUp, [](Talobuch& t) { account::goPreviousBooking(t.session); }},
+    {evDown, [](Talobuch& t) { account::goNextBooking(t.session); }},
+    {evHome, [](Talobuch& t) { account::goFirstBooking(t.session); }},
+    {evEnd, [](Talobuch& t) { account::goLastBooking(t.session); }},
+    {evPrint, printBooking},
+    {evCalculator, calculator},
+    {evCalendar, calendar},
+    {evEdit, changeBooking},
+    {evMenu, [](Talobuch& t) { runMenuCommand(t, 1); }},
+    {evQuit, quit},
+    {evFileDrop, importDroppedStatement},
+};
+
 constexpr KeyEvent kCharacterKeys[] = {
     {0x0D, evEnter}, {0x1B, evEscape}, {'J', evYes},    {'j', evYes},         {'N', evNo},
     {'n', evNo},     {0x04, evPrint},  {0x10, evPrint}, {0x12, evCalculator}, {0x0B, evCalendar},
@@ -71,14 +87,17 @@ constexpr KeyEvent kScanKeys[] = {
 
 }  // namespace
 
-std::span<const Control> talobuchControls() { return kControls; }
+const toolkit::WindowTable<Talobuch>& talobuchWindow() {
+  static const toolkit::WindowTable<Talobuch> window{.keys = kKeys, .controls = kControls};
+  return window;
+}
 
 void useTalobuchTables(Ui& ui) {
   static const std::vector<LegendLabel> labels = program::legendLabelsWith({{'K', "CTRL-K KALENDER"}});
   ui.tables = {.characterKeys = kCharacterKeys,
                .scanKeys = kScanKeys,
                .legendLabels = labels,
-               .helpAreas = program::helpAreasOf(talobuchControls()),
+               .helpAreas = helpAreasOf(talobuchWindow().controls),
                .mainLegend = "EPKM",
                .dimmedSignal = {20, 20, 20}};
 }

@@ -1,17 +1,16 @@
-// TALOBUCH's controls on the main screen: the icon column, the title bar's
-// boxes, the booking window's buttons and the menu bar.
+// TALOBUCH's main screen as a window table: its keys, and its controls (the
+// icon column, the title bar's boxes, the booking window's buttons and the
+// menu bar).
 #pragma once
 
-#include <span>
-
-#include "program/controls.h"
 #include "shell/talobuch.h"
+#include "toolkit/window.h"
 
 namespace shell {
 
-using Control = program::Control<Talobuch>;
+using Control = toolkit::Control<Talobuch>;
 
-std::span<const Control> talobuchControls();
+const toolkit::WindowTable<Talobuch>& talobuchWindow();
 
 // The toolkit's tables for TALOBUCH: keys, legend labels, help areas.
 void useTalobuchTables(toolkit::Ui& ui);

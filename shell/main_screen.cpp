@@ -18,7 +18,7 @@ void drawMainScreen(Ui& ui) {
   program::drawLogo(ui, 40, 2);
   drawMenuBar(ui, mainMenu());
   drawPanel(ui, kPressed, kBlack, kPanelFace, 540, 50, 615, 430);
-  program::drawControlIcons(ui, talobuchControls());
+  drawControlIcons(ui, talobuchWindow().controls);
   drawPanel(ui, kRaised, kBlack, kPanelFace, 545, 125, 610, 180);
   drawPanel(ui, kRaised, kBlack, kPanelFace, 545, 255, 575, 285);
   writeText(ui, kBlack, 552, 193, "+");  // on the two booking icons

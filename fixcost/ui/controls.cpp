@@ -28,6 +28,14 @@ const Control kControls[] = {
     {.area = {20, 80, 630, 435}, .command = changeFieldUnderPointer, .whileHeld = true},
 };
 
+const toolkit::KeyCommand<Talozyk> kKeys[] = {
+    {evUp, showPreviousCard}, {evDown, showNextCard},
+    {evHome, showFirstCard},  {evEnd, showLastCard},
+    {evPrint, printCard},     {evEdit, changeAllFields},
+    {evBook, bookCards},      {evMenu, [](Talozyk& t) { runMenuCommand(t, 1); }},
+    {evQuit, quit},
+};
+
 constexpr KeyEvent kCharacterKeys[] = {
     {0x0D, evEnter}, {0x1B, evEscape}, {'J', evYes},   {'j', evYes},   {'N', evNo},    {'n', evNo},
     {0x04, evPrint}, {0x05, evEdit},   {0x02, evBook}, {0x13, evSave}, {0x0C, evLoad},
@@ -40,14 +48,17 @@ constexpr KeyEvent kScanKeys[] = {
 
 }  // namespace
 
-std::span<const Control> talozykControls() { return kControls; }
+const toolkit::WindowTable<Talozyk>& talozykWindow() {
+  static const toolkit::WindowTable<Talozyk> window{.keys = kKeys, .controls = kControls};
+  return window;
+}
 
 void useTalozykTables(Ui& ui) {
   static const std::vector<LegendLabel> labels = program::legendLabelsWith({{'B', "CTRL-B BUCHEN"}});
   ui.tables = {.characterKeys = kCharacterKeys,
                .scanKeys = kScanKeys,
                .legendLabels = labels,
-               .helpAreas = program::helpAreasOf(talozykControls()),
+               .helpAreas = helpAreasOf(talozykWindow().controls),
                .mainLegend = "EPBM",
                .dimmedSignal = {30, 20, 20}};
 }

@@ -1,17 +1,16 @@
-// TALOZYK's controls on the card screen: the icons above the form, the menu
-// bar, the title window's close box and the form itself.
+// TALOZYK's card screen as a window table: its keys, and its controls (the
+// icons above the form, the menu bar, the title window's close box and the
+// form itself).
 #pragma once
 
-#include <span>
-
 #include "fixcost/ui/talozyk.h"
-#include "program/controls.h"
+#include "toolkit/window.h"
 
 namespace fixcost {
 
-using Control = program::Control<Talozyk>;
+using Control = toolkit::Control<Talozyk>;
 
-std::span<const Control> talozykControls();
+const toolkit::WindowTable<Talozyk>& talozykWindow();
 
 // The toolkit's tables for TALOZYK: keys, legend labels, help areas.
 void useTalozykTables(toolkit::Ui& ui);

@@ -22,7 +22,7 @@ Talozyk::Talozyk(platform::Machine& machine) : program::Context(machine) { useTa
 
 void drawCardScreen(Talozyk& t) {
   drawCardForm(t.ui);
-  program::drawControlIcons(t.ui, talozykControls());
+  toolkit::drawControlIcons(t.ui, talozykWindow().controls);
   drawCardMenuBar(t.ui);
 }
 

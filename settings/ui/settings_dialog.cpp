@@ -11,11 +11,11 @@
 #include "toolkit/colours.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
-#include "toolkit/icons.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
 #include "toolkit/question.h"
 #include "toolkit/status_line.h"
+#include "toolkit/window.h"
 
 namespace settings {
 
@@ -35,10 +35,6 @@ constexpr const char* kOptionLabels[kLines] = {
 };
 
 constexpr Rect kPathField{165, 275, 475, 290};
-constexpr Rect kSaveIcon{165, 305, 195, 335};
-constexpr Rect kOkIcon{445, 305, 475, 335};
-constexpr Rect kCloseBox{160, 110, 180, 130};
-constexpr Rect kOptionArea{190, 140, 420, 255};
 
 std::string shownPath(const std::string& path) {
   std::string text = cp437::fromUtf8Shown(path);
@@ -76,8 +72,6 @@ void drawLayout(Ui& ui, const Settings& s) {
     drawIndicator(ui, s, k);
   }
   drawPathField(ui, s);
-  drawIcon(ui, "SAVE", kSaveIcon.x1, kSaveIcon.y1);
-  drawIcon(ui, "OK", kOkIcon.x1, kOkIcon.y1);
 }
 
 // The line a click at row y picks: (y - 150) / 20 rounded, halves away from
@@ -128,6 +122,68 @@ void editDataPath(Ui& ui, Settings& settings, std::string_view defaultDataDirect
   drawPathField(ui, settings);
 }
 
+namespace {
+
+struct SettingsWindow {
+  Ui& ui;
+  Settings& settings;
+  std::string_view settingsDirectory;
+  std::string_view defaultDataDirectory;
+  int line = 1;  // the line cursor, 1-6
+  bool closed = false;
+};
+
+void moveCursor(SettingsWindow& w, int to) {
+  PointerHidden hidden(w.ui);
+  drawLineCursor(w.ui, w.line, false);
+  w.line = to;
+  drawLineCursor(w.ui, w.line, true);
+}
+
+void toggle(SettingsWindow& w) {
+  PointerHidden hidden(w.ui);
+  toggleOption(w.ui, w.settings, w.line);
+}
+
+void editPath(SettingsWindow& w) { editDataPath(w.ui, w.settings, w.defaultDataDirectory); }
+void save(SettingsWindow& w) { saveHidden(w.ui, w.settings, w.settingsDirectory); }
+void close(SettingsWindow& w) { w.closed = true; }
+
+const KeyCommand<SettingsWindow> kKeys[] = {
+    {evEnter, toggle},
+    {evEscape, close},
+    {evUp,
+     [](SettingsWindow& w) {
+       if (w.line >= 2) moveCursor(w, w.line - 1);
+     }},
+    {evDown,
+     [](SettingsWindow& w) {
+       if (w.line <= kLines - 1) moveCursor(w, w.line + 1);
+     }},
+    {evEdit, editPath},
+    {evSave, save},
+};
+
+const Control<SettingsWindow> kControls[] = {
+    {.area = kPathField, .command = editPath},
+    {.area = {165, 305, 195, 335}, .icon = "SAVE", .command = save},
+    {.area = {445, 305, 475, 335}, .icon = "OK", .command = close},
+    {.area = {160, 110, 180, 130}, .command = close},
+    {.area = {190, 140, 420, 255},
+     .command =
+         [](SettingsWindow& w) {
+           moveCursor(w, lineAt(mouseY(w.ui)));
+           toggle(w);
+         }},
+};
+
+// Every control is tested against where the click was, not where the
+// pointer is after the controls before it have run (answering the question
+// of the data directory moves it).
+const WindowTable<SettingsWindow> kWindow{.keys = kKeys, .controls = kControls, .hits = HitMode::EveryArea};
+
+}  // namespace
+
 void settingsDialog(Ui& ui, Settings& settings, std::string_view settingsDirectory,
                     std::string_view defaultDataDirectory, const std::function<void()>& showBalance) {
   // The desktop comes back 5 pixels further right than the window reaches.
@@ -140,53 +196,17 @@ void settingsDialog(Ui& ui, Settings& settings, std::string_view settingsDirecto
                    .range = {150, 105, 490, 360}});
   popup.onClose(showBalance);
   drawLayout(ui, settings);
+  drawControlIcons(ui, kWindow.controls);
   popup.confine();
-  int k = 1;
+  SettingsWindow window{.ui = ui,
+                        .settings = settings,
+                        .settingsDirectory = settingsDirectory,
+                        .defaultDataDirectory = defaultDataDirectory};
   {
     PointerHidden hidden(ui);
-    drawLineCursor(ui, k, true);
+    drawLineCursor(ui, window.line, true);
   }
-
-  auto moveCursor = [&](int to) {
-    PointerHidden hidden(ui);
-    drawLineCursor(ui, k, false);
-    k = to;
-    drawLineCursor(ui, k, true);
-  };
-  auto toggle = [&] {
-    PointerHidden hidden(ui);
-    toggleOption(ui, settings, k);
-  };
-
-  for (bool leave = false; !leave;) {
-    switch (readEvent(ui)) {
-      case evEnter: toggle(); break;
-      case evEscape: leave = true; break;
-      case evUp:
-        if (k >= 2) moveCursor(k - 1);
-        break;
-      case evDown:
-        if (k <= kLines - 1) moveCursor(k + 1);
-        break;
-      case evEdit: editDataPath(ui, settings, defaultDataDirectory); break;
-      case evSave: saveHidden(ui, settings, settingsDirectory); break;
-      case evClick: {
-        // Every control is tested against where the click was, not where
-        // the pointer is after the controls before it have run (answering
-        // the question of the data directory moves it).
-        const int x = mouseX(ui), y = mouseY(ui);
-        if (kPathField.contains(x, y)) editDataPath(ui, settings, defaultDataDirectory);
-        if (kSaveIcon.contains(x, y)) saveHidden(ui, settings, settingsDirectory);
-        if (kOkIcon.contains(x, y) || kCloseBox.contains(x, y)) leave = true;
-        if (kOptionArea.contains(x, y)) {
-          moveCursor(lineAt(y));
-          toggle();
-        }
-        break;
-      }
-      default: break;
-    }
-  }
+  runWindow(window, kWindow);
 
   // Blinking may have left the signal colour grey.
   if (settings.options[kBlinkingSignal] == 0) setSteadySignalColour(ui);
