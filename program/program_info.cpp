@@ -2,24 +2,40 @@
 
 #include "program/version.h"
 #include "toolkit/draw.h"
-#include "toolkit/events.h"
-#include "toolkit/icons.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
+#include "toolkit/window.h"
 
 namespace program {
 
 using namespace toolkit;
 
+namespace {
+
+struct InfoWindow {
+  Ui& ui;
+  bool closed = false;
+};
+
+void close(InfoWindow& w) { w.closed = true; }
+
+const KeyCommand<InfoWindow> kKeys[] = {{evEscape, close}};
+const Control<InfoWindow> kControls[] = {
+    {.area = {445, 270, 475, 300}, .icon = "OK", .command = close},
+    {.area = {155, 145, 185, 165}, .command = close},
+};
+const WindowTable<InfoWindow> kInfoWindow{.keys = kKeys, .controls = kControls};
+
+}  // namespace
+
 void showProgramInfo(Ui& ui, const ProgramInfo& info) {
-  constexpr Rect kWindow{155, 145, 485, 315}, kOk{445, 270, 475, 300}, kCloseBox{155, 145, 185, 165};
   Popup popup(ui, {.legend = info.legend,
                    .icon = info.icon,
-                   .window = kWindow,
+                   .window = {155, 145, 485, 315},
                    .title = info.title,
                    .savedInVideo = info.savedInVideo,
                    .range = {150, 145, 490, 300}});
-  drawIcon(ui, "OK", kOk.x1, kOk.y1);
+  drawControlIcons(ui, kInfoWindow.controls);
   popup.confine();
 
   {
@@ -29,12 +45,8 @@ void showProgramInfo(Ui& ui, const ProgramInfo& info) {
     writeText(ui, kFieldText, 190, 205, "VERSION ........");
     writeText(ui, kFieldText, 326, 205, kVersion);
   }
-
-  for (;;) {
-    const EventCode code = readEvent(ui);
-    if (code == evEscape) break;
-    if (code == evClick && (mouseInside(ui, kOk) || mouseInside(ui, kCloseBox))) break;
-  }
+  InfoWindow window{.ui = ui};
+  runWindow(window, kInfoWindow);
 }
 
 }  // namespace program
