@@ -7,11 +7,10 @@
 
 #include "platform/cp437.h"
 #include "toolkit/draw.h"
-#include "toolkit/events.h"
-#include "toolkit/icons.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
 #include "toolkit/status_line.h"
+#include "toolkit/window.h"
 
 namespace shell {
 
@@ -38,93 +37,86 @@ struct MonthOfYear {
   int month;
 };
 
-class Calendar {
- public:
-  explicit Calendar(Ui& ui) : ui_(ui) {}
-
-  void draw() {
-    drawWindow(ui_, kTitleText, kTitleBar, 120, 160, 375, 395, "");
-    for (int k = 0; k < 7; ++k) {
-      drawPanel(ui_, kPressed, kFieldText, kBlack, 130, 200 + 20 * k, 170, 215 + 20 * k,
-                kWeekdayNames[static_cast<std::size_t>(k)]);
-    }
-    drawIcon(ui_, "NPGUP", 130, 355);
-    drawIcon(ui_, "NUP", 165, 355);
-    drawPanel(ui_, kRaised, kBlack, kPanelFace, 200, 355, 260, 385, "HEUTE");
-    drawIcon(ui_, "NDOWN", 265, 355);
-    drawIcon(ui_, "NPGDN", 300, 355);
-    drawIcon(ui_, "OK", 335, 355);
-    shown_ = today();
-    drawMonth(ui_, kTitleText, kTitleBar, shown_.year, shown_.month);
-  }
-
-  // Runs until the user closes the calendar.
-  void run() {
-    for (;;) {
-      const EventCode code = readEvent(ui_);
-      if (code == evEscape) return;
-      if (code == evClick) {
-        const bool close = mouseInside(ui_, 335, 355, 365, 385) || mouseInside(ui_, 125, 160, 150, 180);
-        if (mouseInside(ui_, 265, 355, 295, 385)) nextMonth();
-        if (mouseInside(ui_, 165, 355, 195, 385)) previousMonth();
-        if (mouseInside(ui_, 300, 355, 330, 385)) nextYear();
-        if (mouseInside(ui_, 130, 355, 160, 385)) previousYear();
-        if (mouseInside(ui_, 200, 355, 260, 385)) show(today());
-        pause(ui_, 10);
-        if (close) return;
-      }
-      switch (code) {
-        case evUp: previousMonth(); break;
-        case evDown: nextMonth(); break;
-        case evPageUp: previousYear(); break;
-        case evPageDown: nextYear(); break;
-        case evHome: show(today()); break;
-        default: break;
-      }
-    }
-  }
-
- private:
-  MonthOfYear today() {
-    const platform::Date d = ui_.pc.today();
-    return {static_cast<std::uint16_t>(d.year), d.month};
-  }
-
-  void show(MonthOfYear m) {
-    PointerHidden hidden(ui_);
-    shown_ = m;
-    drawMonth(ui_, kTitleText, kTitleBar, shown_.year, shown_.month);
-  }
-
-  void nextMonth() {
-    MonthOfYear m = shown_;
-    if (++m.month > 12) {
-      m.month = 1;
-      if (m.year != kLastYear) ++m.year;
-    }
-    show(m);
-  }
-
-  void previousMonth() {
-    MonthOfYear m = shown_;
-    if (--m.month < 1) {
-      m.month = 12;
-      if (m.year != kFirstYear) --m.year;
-    }
-    show(m);
-  }
-
-  void nextYear() {
-    if (shown_.year < kLastYear) show({static_cast<std::uint16_t>(shown_.year + 1), shown_.month});
-  }
-
-  void previousYear() {
-    if (shown_.year > kFirstYear) show({static_cast<std::uint16_t>(shown_.year - 1), shown_.month});
-  }
-
-  Ui& ui_;
-  MonthOfYear shown_{};
+struct CalendarWindow {
+  Ui& ui;
+  MonthOfYear shown{};
+  bool closed = false;
 };
+
+MonthOfYear today(const CalendarWindow& w) {
+  const platform::Date d = w.ui.pc.today();
+  return {static_cast<std::uint16_t>(d.year), d.month};
+}
+
+void show(CalendarWindow& w, MonthOfYear m) {
+  PointerHidden hidden(w.ui);
+  w.shown = m;
+  drawMonth(w.ui, kTitleText, kTitleBar, w.shown.year, w.shown.month);
+}
+
+void showToday(CalendarWindow& w) { show(w, today(w)); }
+
+void nextMonth(CalendarWindow& w) {
+  MonthOfYear m = w.shown;
+  if (++m.month > 12) {
+    m.month = 1;
+    if (m.year != kLastYear) ++m.year;
+  }
+  show(w, m);
+}
+
+void previousMonth(CalendarWindow& w) {
+  MonthOfYear m = w.shown;
+  if (--m.month < 1) {
+    m.month = 12;
+    if (m.year != kFirstYear) --m.year;
+  }
+  show(w, m);
+}
+
+void nextYear(CalendarWindow& w) {
+  if (w.shown.year < kLastYear) show(w, {static_cast<std::uint16_t>(w.shown.year + 1), w.shown.month});
+}
+
+void previousYear(CalendarWindow& w) {
+  if (w.shown.year > kFirstYear) show(w, {static_cast<std::uint16_t>(w.shown.year - 1), w.shown.month});
+}
+
+void close(CalendarWindow& w) { w.closed = true; }
+
+constexpr Rect kTodayButton{200, 355, 260, 385};
+
+const KeyCommand<CalendarWindow> kKeys[] = {
+    {evEscape, close},        {evUp, previousMonth},  {evDown, nextMonth},
+    {evPageUp, previousYear}, {evPageDown, nextYear}, {evHome, showToday},
+};
+
+// A click runs every control under it: its step, the pause every click
+// makes, and then the closing.
+const Control<CalendarWindow> kControls[] = {
+    {.area = {130, 355, 160, 385}, .icon = "NPGUP", .command = previousYear},
+    {.area = {165, 355, 195, 385}, .icon = "NUP", .command = previousMonth},
+    {.area = kTodayButton, .command = showToday},
+    {.area = {265, 355, 295, 385}, .icon = "NDOWN", .command = nextMonth},
+    {.area = {300, 355, 330, 385}, .icon = "NPGDN", .command = nextYear},
+    {.area = kWholeScreen, .command = [](CalendarWindow& w) { pause(w.ui, 10); }},
+    {.area = {335, 355, 365, 385}, .icon = "OK", .command = close},
+    {.area = {125, 160, 150, 180}, .command = close},
+};
+const WindowTable<CalendarWindow> kCalendarWindow{.keys = kKeys, .controls = kControls, .hits = HitMode::EveryArea};
+
+void drawCalendar(CalendarWindow& w) {
+  Ui& ui = w.ui;
+  drawWindow(ui, kTitleText, kTitleBar, 120, 160, 375, 395, "");
+  for (int k = 0; k < 7; ++k) {
+    drawPanel(ui, kPressed, kFieldText, kBlack, 130, 200 + 20 * k, 170, 215 + 20 * k,
+              kWeekdayNames[static_cast<std::size_t>(k)]);
+  }
+  drawControlIcons(ui, kCalendarWindow.controls);
+  drawPanel(ui, kRaised, kBlack, kPanelFace, kTodayButton, "HEUTE");
+  w.shown = today(w);
+  drawMonth(ui, kTitleText, kTitleBar, w.shown.year, w.shown.month);
+}
 
 }  // namespace
 
@@ -156,10 +148,10 @@ void drawMonth(Ui& ui, int textColour, int titleColour, int year, int month) {
 
 void openCalendar(Ui& ui) {
   Popup popup(ui, {.legend = "X   ", .icon = Rect{545, 360, 576, 391}, .window = {120, 160, 375, 395}});
-  Calendar calendar(ui);
-  calendar.draw();
+  CalendarWindow window{.ui = ui};
+  drawCalendar(window);
   popup.confine();
-  calendar.run();
+  runWindow(window, kCalendarWindow);
 }
 
 }  // namespace shell
