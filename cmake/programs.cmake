@@ -57,5 +57,5 @@ talo_program(TALO FOLDER export
              LIBRARY export USES bankimport account_data settings_data report_lines files platform
              ENTRY export/entry.h exporter::kTaloEntry COMMAND_LINE)
 talo_program(INSTALL FOLDER install
-             LIBRARY installer USES files text platform
+             LIBRARY installer USES files text platform toolkit
              ENTRY install/entry.h install::kInstallEntry TARGET install_program NOT_INSTALLED)

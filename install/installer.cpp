@@ -1,9 +1,12 @@
 #include "install/installer.h"
 
+#include <algorithm>
+
 #include "files/host_path.h"
 #include "install/entry.h"
 #include "install/text_fields.h"
 #include "platform/cp437.h"
+#include "toolkit/window.h"
 
 namespace install {
 
@@ -12,21 +15,39 @@ namespace {
 constexpr int kEntries = 5;
 constexpr std::uint8_t kEnter = 0x0D, kUp = 0x48, kDown = 0x50;
 
+struct MenuWindow {
+  Installer& in;
+  int selected = 1;
+  bool closed = false;
+};
+
+// Enter and the arrow keys; every other key is passed over (code 0).
+toolkit::EventCode readMenuKey(MenuWindow& w) {
+  const auto [ch, scan] = w.in.pc.readBiosKey();
+  if (ch == kEnter) return toolkit::evEnter;
+  if (ch != 0) return 0;
+  return scan == kUp ? toolkit::evUp : scan == kDown ? toolkit::evDown : 0;
+}
+
+void select(MenuWindow& w, int entry) {
+  markMenuEntry(w.in, w.selected, false);
+  markMenuEntry(w.in, entry, true);
+  w.selected = entry;
+}
+
+const toolkit::KeyCommand<MenuWindow> kMenuKeys[] = {
+    {toolkit::evEnter, [](MenuWindow& w) { w.closed = true; }},
+    {toolkit::evUp, [](MenuWindow& w) { select(w, std::max(1, w.selected - 1)); }},
+    {toolkit::evDown, [](MenuWindow& w) { select(w, std::min(kEntries, w.selected + 1)); }},
+};
+const toolkit::WindowTable<MenuWindow> kMenuWindow{.keys = kMenuKeys, .read = readMenuKey};
+
 // The entry chosen with the arrow keys and Enter, starting on entry 1.
 int chooseMenuEntry(Installer& in) {
-  int selected = 1;
-  for (int n = 1; n <= kEntries; ++n) markMenuEntry(in, n, n == selected);
-  for (;;) {
-    const auto [ch, scan] = in.pc.readBiosKey();
-    if (ch == kEnter) return selected;
-    if (ch != 0) continue;
-    const int next = scan == kUp     ? std::max(1, selected - 1)
-                     : scan == kDown ? std::min(kEntries, selected + 1)
-                                     : selected;
-    markMenuEntry(in, selected, false);
-    markMenuEntry(in, next, true);
-    selected = next;
-  }
+  MenuWindow window{.in = in};
+  for (int n = 1; n <= kEntries; ++n) markMenuEntry(in, n, n == window.selected);
+  toolkit::runWindow(window, kMenuWindow);
+  return window.selected;
 }
 
 }  // namespace
