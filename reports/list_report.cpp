@@ -1,5 +1,6 @@
 #include "reports/list_report.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/cp437.h"
@@ -44,71 +45,9 @@ std::string netTotalText(const Selection& selection) {
   return records::amountTextWithin(std::fabs(total)) + balanceSignText(total);
 }
 
-bool ListCursor::lineUp() {
-  if (row > 1) {
-    --row;
-  } else if (top > 0) {
-    --top;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-bool ListCursor::lineDown() {
-  if (row < kLines && row < size) {
-    ++row;
-  } else if (top + kLines < size) {
-    ++top;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-bool ListCursor::pageUp() {
-  if (row == 1) top = top > kLines ? top - kLines : 0;
-  row = 1;
-  return true;
-}
-
-bool ListCursor::pageDown() {
-  if (row < kLines) {
-    row = size < kLines ? size : kLines;
-  } else if (top + kLines < size - 7) {
-    top += kLines;
-  } else {
-    top = size < kLines ? 0 : size - kLines;
-  }
-  return true;
-}
-
-bool ListCursor::toStart() {
-  if (top == 0) return false;
-  top = 0;
-  row = 1;
-  return true;
-}
-
-bool ListCursor::toEnd() {
-  if (size - kLines == top) return false;
-  if (size > 7) top = size - kLines;
-  return true;
-}
-
-bool ListCursor::toTrack(int y) {
-  if (size <= kLines) return false;
-  row = 1;
-  top = static_cast<int>(size / (123.0 / (y - 220)));
-  if (top > size - kLines) top = size - kLines;
-  return true;
-}
-
-int ListCursor::thumbPercent() const { return top == 0 ? 0 : static_cast<int>((100.0 / (size - kLines)) * top); }
-
 int listLineAt(int y, int size) {
   const int r = std::max((y - 192) / 16, 1);
-  return r <= ListCursor::kLines && r <= size ? r : 0;
+  return r <= kListLines && r <= size ? r : 0;
 }
 
 std::vector<std::string> listPrintLines(const account::Account& account, const Selection& selection,

@@ -1,6 +1,5 @@
 // The list of bookings that pass the filter: the selection, its lines on the
-// screen, its net total, the movements of the list's cursor and the lines of
-// the printed list.
+// screen, its net total and the lines of the printed list.
 #pragma once
 
 #include <string>
@@ -26,27 +25,8 @@ std::string listLine(const account::Booking& booking);
 // or " +".
 std::string netTotalText(const Selection& selection);
 
-// Which entry of the selection the eight lines show and where the cursor
-// is: entry top + row is under the cursor (row 1-8). Each movement returns
-// whether the lines must be redrawn.
-struct ListCursor {
-  static constexpr int kLines = 8;
-
-  int size = 0;
-  int top = 0;
-  int row = 1;
-
-  bool lineUp();
-  bool lineDown();
-  bool pageUp();
-  bool pageDown();
-  bool toStart();
-  bool toEnd();
-  // The scroll bar's track clicked at pointer row y (221-344).
-  bool toTrack(int y);
-  // The thumb of the list's scroll bar.
-  int thumbPercent() const;
-};
+// The list window shows eight lines of the selection at a time.
+inline constexpr int kListLines = 8;
 
 // The line a click at pointer row y stands for: 1-8, or 0 when none.
 int listLineAt(int y, int size);

@@ -14,6 +14,7 @@
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
 #include "toolkit/scroll_bar.h"
+#include "toolkit/scroll_list.h"
 #include "toolkit/status_line.h"
 
 namespace account {
@@ -37,6 +38,7 @@ class Chooser {
                         .hidePointer = false});  // the load command has hidden it
     bool unreadable = false;
     entries_ = readAccountList(s_, &unreadable);
+    list_.size = static_cast<int>(entries_.size());
     drawPanel(s_.ui, kRaised, 0, 8, 110, 195, 370, 210, "KONTONUMMER  EIN      STAND +/-");
     drawPanel(s_.ui, kPressed, 3, 0, 110, 218, 370, 340);
     drawVScrollBar(s_.ui, 1, 9, 6, 385, 195, 410, 340);
@@ -59,8 +61,6 @@ class Chooser {
   }
 
  private:
-  int count() const { return static_cast<int>(entries_.size()); }
-
   std::string typeNumber() {
     s_.ui.pc.graphics.moveTo(230, 374);
     return fields::editLine(s_.ui, 10, fields::FieldKind::Text, "");
@@ -73,8 +73,8 @@ class Chooser {
     switch (code) {
       case evEnter: return selectedNumber();
       case evEscape: return std::string(fields::kAbortMarker);
-      case evUp: moveUp(); return {};
-      case evDown: moveDown(); return {};
+      case evUp: move(list_.lineUp()); return {};
+      case evDown: move(list_.lineDown()); return {};
       case evClick:
         if (mouseInside(ui, 340, 355, 370, 385)) return selectedNumber();
         if (mouseInside(ui, 380, 355, 410, 385) || mouseInside(ui, 105, 170, 130, 190)) {
@@ -89,12 +89,12 @@ class Chooser {
         }
         return {};
       case evButtonHeld:
-        if (step && mouseInside(ui, 385, 190, 410, 220)) moveUp();
-        if (step && mouseInside(ui, 385, 320, 410, 340)) moveDown();
+        if (step && mouseInside(ui, 385, 190, 410, 220)) move(list_.lineUp());
+        if (step && mouseInside(ui, 385, 320, 410, 340)) move(list_.lineDown());
         if (mouseInside(ui, 110, 218, 370, 337)) {
           const int line = std::max((mouseY(ui) - 210) / 16, 1);
-          if (offset_ + line <= count() && line != selected_) {
-            selected_ = line;
+          if (list_.shows(line) && line != list_.row) {
+            list_.row = line;
             drawList();
           }
         }
@@ -103,51 +103,30 @@ class Chooser {
     }
   }
 
-  std::string selectedNumber() const {
-    return entries_[static_cast<std::size_t>(offset_ + selected_ - 1)].accountNumber;
-  }
+  std::string selectedNumber() const { return entries_[static_cast<std::size_t>(list_.selected() - 1)].accountNumber; }
 
-  void moveUp() {
-    if (selected_ == 1 && offset_ > 0) {
-      --offset_;
-    } else if (selected_ > 1) {
-      --selected_;
-    } else {
-      return;
-    }
-    drawList();
-  }
-
-  void moveDown() {
-    if (selected_ == kVisibleLines || selected_ >= count()) {
-      if (offset_ + kVisibleLines >= count()) return;
-      ++offset_;
-    } else {
-      ++selected_;
-    }
-    drawList();
+  void move(bool moved) {
+    if (moved) drawList();
   }
 
   void drawList() {
     Ui& ui = s_.ui;
     PointerHidden hidden(ui);
-    for (int k = 1; k <= kVisibleLines && offset_ + k <= count(); ++k) {
-      const std::string line = chooserLine(entries_[static_cast<std::size_t>(offset_ + k - 1)]);
-      if (k == selected_) {
+    for (int k = 1; list_.shows(k); ++k) {
+      const std::string line = chooserLine(entries_[static_cast<std::size_t>(list_.first + k - 1)]);
+      if (k == list_.row) {
         fillRect(ui, 3, 120, 208 + 16 * k, 358, 220 + 16 * k);
         ui.pc.videoBios.writeString(15, 13 + k, line, 0x80 | 12);
       } else {
         ui.pc.videoBios.writeString(15, 13 + k, line, 3);
       }
     }
-    const int percent = offset_ == 0 ? 0 : static_cast<int>((100.0 / (count() - kVisibleLines)) * offset_);
-    drawVScrollThumb(ui, percent, 9, 6, 385, 195, 410, 340);
+    drawVScrollThumb(ui, list_.thumbPercent(), 9, 6, 385, 195, 410, 340);
   }
 
   Session& s_;
   std::vector<AccountListEntry> entries_;
-  int offset_ = 0;
-  int selected_ = 1;
+  ScrollList list_{.height = kVisibleLines};
   HeldRepeat arrows_{s_.ui};
 };
 

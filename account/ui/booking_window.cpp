@@ -11,6 +11,7 @@
 #include "toolkit/icons.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/scroll_bar.h"
+#include "toolkit/scroll_list.h"
 
 namespace account {
 
@@ -21,6 +22,15 @@ namespace {
 void drawEmptyBalanceField(Ui& ui) { drawPanel(ui, kPressed, 3, 0, 120, 168, 412, 205); }
 
 void drawThumb(Ui& ui, int percent) { drawVScrollThumb(ui, percent, 7, 6, 425, 60, 455, 210); }
+
+// The bookings as a list shown one at a time: the current booking is the
+// selected entry; with fewer than two the thumb stands at the end.
+ScrollList bookingList(const Account& account) {
+  return {.size = account.count(),
+          .height = 1,
+          .first = std::max(account.currentPosition() - 1, 0),
+          .allFit = ScrollList::AllFit::ThumbAtEnd};
+}
 
 }  // namespace
 
@@ -60,12 +70,7 @@ void clearBookingFields(Session& s) {
   }
 }
 
-int thumbPercent(int position, int count) {
-  if (count <= 1) return 100;
-  return static_cast<int>((100.0 / (count - 1)) * (position - 1));
-}
-
-void showBookingThumb(Session& s) { drawThumb(s.ui, thumbPercent(s.account.currentPosition(), s.account.count())); }
+void showBookingThumb(Session& s) { drawThumb(s.ui, bookingList(s.account).thumbPercent()); }
 
 void showCurrentBooking(Session& s, bool hideMouse) {
   const Booking* b = s.account.current();
@@ -118,11 +123,10 @@ void goPreviousBooking(Session& s) {
 }
 
 void goScrollBarPosition(Session& s, int y) {
-  const int count = s.account.count();
-  if (count < 2) return;
+  ScrollList list = bookingList(s.account);
+  if (!list.toTrough(y, {.origin = 74, .span = 115, .names = ScrollList::Trough::Names::SelectedEntry})) return;
   s.account.selectFirst();
-  const int target = std::clamp(static_cast<int>(count / (115.0 / (y - 74))), 1, count);
-  while (s.account.currentPosition() < target) s.account.selectNext();
+  while (s.account.currentPosition() < list.selected()) s.account.selectNext();
   showCurrentBooking(s, true);
 }
 

@@ -24,8 +24,6 @@ void showBalance(Session& s);
 // fields when the account has no bookings.
 void showBookingsOrClear(Session& s);
 
-// The percentage of the scroll bar thumb for a position in the list.
-int thumbPercent(int position, int count);
 // The scroll bar thumb at the current booking's place.
 void showBookingThumb(Session& s);
 

@@ -16,6 +16,7 @@
 #include "toolkit/question.h"
 #include "toolkit/screen_save.h"
 #include "toolkit/scroll_bar.h"
+#include "toolkit/scroll_list.h"
 #include "toolkit/status_line.h"
 
 namespace reports {
@@ -34,6 +35,7 @@ constexpr Rect kCloseBox{45, 170, 70, 190};
 constexpr Rect kEndIcon{265, 385, 295, 415};
 constexpr Rect kStartIcon{145, 385, 175, 415};
 constexpr Rect kTrack{490, 221, 520, 344};
+constexpr ScrollList::Trough kTrough{220, 123, ScrollList::Trough::Names::FirstShown};
 constexpr Rect kUpIcon{185, 385, 215, 415};
 constexpr Rect kDownIcon{225, 385, 255, 415};
 constexpr Rect kMarkColumn{50, 208, 70, 336};
@@ -49,9 +51,7 @@ constexpr std::uint8_t kMarkSymbol = 254;
 class ListWindow {
  public:
   ListWindow(account::Session& s, const settings::FilterSettings& filter, bool active, Selection selection)
-      : s_(s), ui_(s.ui), filter_(filter), active_(active), selection_(std::move(selection)) {
-    cursor_.size = static_cast<int>(selection_.size());
-  }
+      : s_(s), ui_(s.ui), filter_(filter), active_(active), selection_(std::move(selection)) {}
 
   void run(Popup& popup) {
     drawLayout();
@@ -88,7 +88,7 @@ class ListWindow {
     const int row = cursor_.row;
     fillRect(ui_, 3, 72, 192 + 16 * row, 471, 205 + 16 * row);
     platform::VideoBios& bios = ui_.pc.videoBios;
-    for (int i = 1; i <= ListCursor::kLines && (i == 1 || cursor_.top + i <= cursor_.size); ++i) {
+    for (int i = 1; i <= kListLines && (i == 1 || cursor_.shows(i)); ++i) {
       const account::Booking& b = entry(i);
       bios.setCursor(7, 12 + i);
       bios.teletype(kMarkSymbol, account::isMarkedCode(b.typeCode()) ? 2 : 14);
@@ -97,9 +97,9 @@ class ListWindow {
     drawVScrollThumb(ui_, cursor_.thumbPercent(), 9, 6, 490, 200, 520, 365);
   }
 
-  // Entry top + line of the selection.
+  // Entry first + line of the selection.
   const account::Booking& entry(int line) const {
-    return *selection_[static_cast<std::size_t>(cursor_.top + line - 1)];
+    return *selection_[static_cast<std::size_t>(cursor_.first + line - 1)];
   }
 
   void move(bool moved) {
@@ -165,7 +165,7 @@ class ListWindow {
     if (kOkIcon.contains(x, y) || kCloseBox.contains(x, y)) leave_ = true;
     if (kEndIcon.contains(x, y)) move(cursor_.toEnd());
     if (kStartIcon.contains(x, y)) move(cursor_.toStart());
-    if (kTrack.contains(x, y)) move(cursor_.toTrack(y));
+    if (kTrack.contains(x, y)) move(cursor_.toTrough(y, kTrough));
     if (kUpIcon.contains(x, y)) move(cursor_.lineUp());
     if (kDownIcon.contains(x, y)) move(cursor_.lineDown());
     if (kMarkColumn.contains(x, y)) {
@@ -194,7 +194,7 @@ class ListWindow {
   const settings::FilterSettings& filter_;
   const bool active_;
   const Selection selection_;
-  ListCursor cursor_;
+  ScrollList cursor_{.size = static_cast<int>(selection_.size()), .height = kListLines};
   bool leave_ = false;
   HeldRepeat arrows_{ui_};
 };

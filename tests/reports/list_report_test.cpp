@@ -1,5 +1,5 @@
-// The list: its selection, screen lines, net total, cursor rules and the
-// printed lines against the column plan.
+// The list: its selection, screen lines, net total, the line under the
+// pointer and the printed lines against the column plan.
 #include "reports/list_report.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 namespace {
 
 using account::Booking;
-using reports::ListCursor;
 
 Booking booking(const std::string& date, double amount, const std::string& sign, const std::string& text,
                 const std::string& type = "1") {
@@ -74,65 +73,9 @@ TEST(Selection, FilterOnAndOff) {
   EXPECT_EQ(reports::buildSelection(a, miete, true)[1], &*std::next(a.bookings().begin(), 2));
 }
 
-// A cursor after the moves; each move's redraw flag is checked too.
-struct CursorCase {
-  const char* what;
-  int size, top, row;
-  bool (ListCursor::*move)();
-  bool redraw;
-  int topAfter, rowAfter;
-};
-
-TEST(ListCursorRules, TableOfMoves) {
-  const CursorCase cases[] = {
-      {"20: down from line 1", 20, 0, 1, &ListCursor::lineDown, true, 0, 2},
-      {"20: down on line 8 scrolls", 20, 0, 8, &ListCursor::lineDown, true, 1, 8},
-      {"20: down at the end", 20, 12, 8, &ListCursor::lineDown, false, 12, 8},
-      {"20: up on line 1 scrolls", 20, 3, 1, &ListCursor::lineUp, true, 2, 1},
-      {"20: up at the start", 20, 0, 1, &ListCursor::lineUp, false, 0, 1},
-      {"20: End keeps the line", 20, 0, 1, &ListCursor::toEnd, true, 12, 1},
-      {"20: End at the end", 20, 12, 3, &ListCursor::toEnd, false, 12, 3},
-      {"20: PgDn on line 1", 20, 0, 1, &ListCursor::pageDown, true, 0, 8},
-      {"20: PgDn on line 8", 20, 0, 8, &ListCursor::pageDown, true, 8, 8},
-      {"20: PgDn on line 8 near the end", 20, 8, 8, &ListCursor::pageDown, true, 12, 8},
-      {"20: PgUp on line 4", 20, 10, 4, &ListCursor::pageUp, true, 10, 1},
-      {"20: PgUp on line 1", 20, 10, 1, &ListCursor::pageUp, true, 2, 1},
-      {"20: PgUp on line 1 near the start", 20, 8, 1, &ListCursor::pageUp, true, 0, 1},
-      {"20: Home", 20, 5, 6, &ListCursor::toStart, true, 0, 1},
-      {"20: Home at the start", 20, 0, 6, &ListCursor::toStart, false, 0, 6},
-      {"5: down stops at line 5", 5, 0, 5, &ListCursor::lineDown, false, 0, 5},
-      {"5: PgDn", 5, 0, 1, &ListCursor::pageDown, true, 0, 5},
-      {"5: End shows nothing new", 5, 0, 2, &ListCursor::toEnd, true, 0, 2},
-      {"12: PgDn on line 8", 12, 0, 8, &ListCursor::pageDown, true, 4, 8},
-      {"12: End", 12, 0, 8, &ListCursor::toEnd, true, 4, 8},
-      {"8: End", 8, 0, 8, &ListCursor::toEnd, false, 0, 8},
-  };
-  for (const CursorCase& c : cases) {
-    ListCursor cursor{c.size, c.top, c.row};
-    EXPECT_EQ((cursor.*c.move)(), c.redraw) << c.what;
-    EXPECT_EQ(cursor.top, c.topAfter) << c.what;
-    EXPECT_EQ(cursor.row, c.rowAfter) << c.what;
-  }
-}
-
-TEST(ListCursorRules, TrackThumbAndLines) {
-  const struct {
-    int size, y, top;
-  } track[] = {{20, 221, 0}, {20, 282, 10}, {20, 344, 12}, {100, 300, 65}, {100, 344, 92}};
-  for (const auto& c : track) {
-    ListCursor cursor{c.size, 0, 5};
-    EXPECT_TRUE(cursor.toTrack(c.y)) << c.y;
-    EXPECT_EQ(cursor.top, c.top) << c.size << " " << c.y;
-    EXPECT_EQ(cursor.row, 1);
-  }
-  ListCursor few{8, 0, 3};
-  EXPECT_FALSE(few.toTrack(300));
-  EXPECT_EQ(few.row, 3);
-
-  EXPECT_EQ((ListCursor{20, 0, 1}).thumbPercent(), 0);
-  EXPECT_EQ((ListCursor{20, 5, 1}).thumbPercent(), 41);
-  EXPECT_EQ((ListCursor{20, 12, 1}).thumbPercent(), 100);
-
+// The list window's moves, trough and thumb are those of toolkit::ScrollList
+// with eight lines (tests/toolkit/scroll_list_test.cpp).
+TEST(ListLineAt, LineUnderThePointer) {
   const struct {
     int y, size, line;
   } lines[] = {{208, 20, 1}, {223, 20, 1}, {224, 20, 2}, {336, 20, 0}, {335, 20, 8}, {260, 3, 0}, {230, 3, 2}};
