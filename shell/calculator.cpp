@@ -1,16 +1,18 @@
 #include "shell/calculator.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "shell/calculator_engine.h"
 #include "toolkit/colours.h"
 #include "toolkit/draw.h"
-#include "toolkit/events.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
 #include "toolkit/rect.h"
 #include "toolkit/status_line.h"
+#include "toolkit/window.h"
 
 namespace shell {
 
@@ -51,83 +53,91 @@ const Button kButtons[] = {
     {'.', {90, 190, 120, 210}, kPanelFace, ","},
     {'=', {125, 165, 155, 210}, kDesktop, "="},
 };
-constexpr Rect kCloseBox{5, 0, 30, 20};
-
-class CalculatorWindow {
- public:
-  CalculatorWindow(Ui& ui, int x, int y) : ui_(ui), x_(x), y_(y) {}
-
-  void drawFace() {
-    for (int k = 1; k <= 15; ++k) drawLine(ui_, kBlack, x_ + 7, y_ + 30 + 2 * k, x_ + 170, y_ + 30 + 2 * k);
-    drawPanel(ui_, kRaised, kBlack, kDesktop, x_ + 20, y_ + 30, x_ + 155, y_ + 60);
-    drawPanel(ui_, kPressed, kBlack, kBlack, x_ + 25, y_ + 35, x_ + 150, y_ + 55);
-    for (const Button& b : kButtons) {
-      drawPanel(ui_, kRaised, kBlack, b.fill, x_ + b.at.x1, y_ + b.at.y1, x_ + b.at.x2, y_ + b.at.y2, b.caption);
-    }
-  }
-
-  void run() {
-    CalculatorEngine engine;
-    show(engine.display());
-    while (!engine.ended()) {
-      const char key = readKey();
-      if (key == '=') ui_.pc.delay(1);
-      const CalculatorEngine::Outcome outcome = engine.press(key);
-      if (!outcome.accepted) continue;
-      if (key != lastKey_) {
-        frame(lastKey_, kRaised);
-        frame(key, kPressed);
-        lastKey_ = key;
-      }
-      if (engine.ended()) break;
-      if (outcome.error) {
-        show(" E R R O R ");
-        ui_.pc.delay(200);
-      } else if (outcome.evaluated) {
-        ui_.pc.delay(10);
-      }
-      show(engine.display());
-    }
-  }
-
- private:
-  // The next key character from the keyboard or a button; the 0 of an
-  // extended key is skipped and its scan code read as a character.
-  char readKey() {
-    for (;;) {
-      char key = 0;
-      if (ui_.pc.keyPressed()) key = calculatorKeyOf(ui_.pc.readKey());
-      if (mouseReleases(ui_, 0) > 0) {
-        const int px = mouseX(ui_) - x_, py = mouseY(ui_) - y_;
-        if (kCloseBox.contains(px, py)) key = 'E';
-        for (const Button& b : kButtons) {
-          if (b.at.contains(px, py)) key = b.key;
-        }
-      }
-      if (mouseReleases(ui_, 1) > 0) key = 'E';
-      if (key != 0) return key;
-    }
-  }
-
-  void frame(char key, int state) {
-    for (const Button& b : kButtons) {
-      if (b.key == key && b.framed) {
-        PointerHidden hidden(ui_);
-        drawFrame(ui_, state, x_ + b.at.x1, y_ + b.at.y1, x_ + b.at.x2, y_ + b.at.y2);
-      }
-    }
-  }
-
-  void show(std::string_view text) {
-    PointerHidden hidden(ui_);
-    fillRect(ui_, kBlack, x_ + 26, y_ + 36, x_ + 149, y_ + 54);
-    writeText(ui_, kDisplayColour, x_ + 45, y_ + 41, text);
-  }
-
-  Ui& ui_;
-  int x_, y_;
-  char lastKey_ = 'C';
+struct CalculatorWindow {
+  Ui& ui;
+  Origin origin;
+  CalculatorEngine engine;
+  char lastKey = 'C';
+  bool closed = false;
 };
+
+// The button of the key framed pressed or raised.
+void frame(CalculatorWindow& w, char key, int state) {
+  const Origin o = w.origin;
+  for (const Button& b : kButtons) {
+    if (b.key == key && b.framed) {
+      PointerHidden hidden(w.ui);
+      drawFrame(w.ui, state, o.x + b.at.x1, o.y + b.at.y1, o.x + b.at.x2, o.y + b.at.y2);
+    }
+  }
+}
+
+void show(CalculatorWindow& w, std::string_view text) {
+  const Origin o = w.origin;
+  PointerHidden hidden(w.ui);
+  fillRect(w.ui, kBlack, o.x + 26, o.y + 36, o.x + 149, o.y + 54);
+  writeText(w.ui, kDisplayColour, o.x + 45, o.y + 41, text);
+}
+
+void drawFace(CalculatorWindow& w) {
+  const Origin o = w.origin;
+  for (int k = 1; k <= 15; ++k) drawLine(w.ui, kBlack, o.x + 7, o.y + 30 + 2 * k, o.x + 170, o.y + 30 + 2 * k);
+  drawPanel(w.ui, kRaised, kBlack, kDesktop, o.x + 20, o.y + 30, o.x + 155, o.y + 60);
+  drawPanel(w.ui, kPressed, kBlack, kBlack, o.x + 25, o.y + 35, o.x + 150, o.y + 55);
+  for (const Button& b : kButtons) {
+    drawPanel(w.ui, kRaised, kBlack, b.fill, o.x + b.at.x1, o.y + b.at.y1, o.x + b.at.x2, o.y + b.at.y2, b.caption);
+  }
+}
+
+void press(CalculatorWindow& w, char key) {
+  if (key == '=') w.ui.pc.delay(1);
+  const CalculatorEngine::Outcome outcome = w.engine.press(key);
+  if (!outcome.accepted) return;
+  if (key != w.lastKey) {
+    frame(w, w.lastKey, kRaised);
+    frame(w, key, kPressed);
+    w.lastKey = key;
+  }
+  if (w.engine.ended()) {
+    w.closed = true;
+    return;
+  }
+  if (outcome.error) {
+    show(w, " E R R O R ");
+    w.ui.pc.delay(200);
+  } else if (outcome.evaluated) {
+    w.ui.pc.delay(10);
+  }
+  show(w, w.engine.display());
+}
+
+// A click or the right button; a typed key goes to the engine at once (the
+// 0 of an extended key is skipped and its scan code read as a character).
+EventCode readCalculatorEvent(CalculatorWindow& w) {
+  if (mouseReleases(w.ui, 0) > 0) return evClick;
+  if (mouseReleases(w.ui, 1) > 0) return evEscape;
+  if (w.ui.pc.keyPressed()) {
+    const char key = calculatorKeyOf(w.ui.pc.readKey());
+    if (key != 0) press(w, key);
+  }
+  return 0;
+}
+
+template <std::size_t I>
+void pressButton(CalculatorWindow& w) {
+  press(w, kButtons[I].key);
+}
+
+template <std::size_t... I>
+constexpr std::array<Control<CalculatorWindow>, sizeof...(I) + 1> buttonControls(std::index_sequence<I...>) {
+  return {Control<CalculatorWindow>{.area = {5, 0, 30, 20}, .command = [](CalculatorWindow& w) { press(w, 'E'); }},
+          Control<CalculatorWindow>{.area = kButtons[I].at, .command = pressButton<I>}...};
+}
+
+const KeyCommand<CalculatorWindow> kKeys[] = {{evEscape, [](CalculatorWindow& w) { press(w, 'E'); }}};
+const auto kControls = buttonControls(std::make_index_sequence<std::size(kButtons)>());
+const WindowTable<CalculatorWindow> kCalculatorWindow{
+    .keys = kKeys, .controls = kControls, .read = readCalculatorEvent};
 
 }  // namespace
 
@@ -150,11 +160,12 @@ void openCalculator(Ui& ui, const settings::Settings& settings, int x, int y) {
     showStatus(ui, "");
     flushKeyboard(ui);
   });
-  CalculatorWindow window(ui, x, y);
-  window.drawFace();
+  CalculatorWindow window{.ui = ui, .origin = {x, y}};
+  drawFace(window);
   mouseReleases(ui, 1);
   popup.confine();
-  window.run();
+  show(window, window.engine.display());
+  runWindow(window, kCalculatorWindow);
 }
 
 }  // namespace shell

@@ -6,7 +6,9 @@
 // testing and the help text. The key rows give each event code's command.
 //
 // A window's Context is its own state; it holds `Ui& ui` (or supplies
-// `read`) and `bool closed`, which a command sets to end the window.
+// `read`) and `bool closed`, which a command sets to end the window. A
+// window that opens where it is asked to holds `Origin origin`: its control
+// areas are then relative to it.
 #pragma once
 
 #include <optional>
@@ -22,6 +24,10 @@
 #include "toolkit/program_tables.h"
 
 namespace toolkit {
+
+struct Origin {
+  int x = 0, y = 0;
+};
 
 template <class Context>
 struct Control {
@@ -81,8 +87,10 @@ void handleEvent(Context& c, const WindowTable<Context>& w, EventCode code, bool
     }
   }
   if constexpr (requires { c.ui; }) {
+    Origin o;
+    if constexpr (requires { c.origin; }) o = c.origin;
     if (code == evClick) {
-      const int x = mouseX(c.ui), y = mouseY(c.ui);
+      const int x = mouseX(c.ui) - o.x, y = mouseY(c.ui) - o.y;
       for (const auto& r : w.controls) {
         if (!r.command || r.whileHeld || !r.area.contains(x, y)) continue;
         r.command(c);
@@ -90,7 +98,8 @@ void handleEvent(Context& c, const WindowTable<Context>& w, EventCode code, bool
       }
     } else if (code == evButtonHeld) {
       for (const auto& r : w.controls) {
-        if (r.command && r.whileHeld && (paceStep || !r.atHeldPace) && mouseInside(c.ui, r.area)) r.command(c);
+        if (!r.command || !r.whileHeld || (r.atHeldPace && !paceStep)) continue;
+        if (r.area.contains(mouseX(c.ui) - o.x, mouseY(c.ui) - o.y)) r.command(c);
       }
     }
   }
