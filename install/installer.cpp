@@ -13,7 +13,6 @@ namespace install {
 namespace {
 
 constexpr int kEntries = 5;
-constexpr std::uint8_t kEnter = 0x0D, kUp = 0x48, kDown = 0x50;
 
 struct MenuWindow {
   Installer& in;
@@ -21,13 +20,7 @@ struct MenuWindow {
   bool closed = false;
 };
 
-// Enter and the arrow keys; every other key is passed over (code 0).
-toolkit::EventCode readMenuKey(MenuWindow& w) {
-  const auto [ch, scan] = w.in.pc.readBiosKey();
-  if (ch == kEnter) return toolkit::evEnter;
-  if (ch != 0) return 0;
-  return scan == kUp ? toolkit::evUp : scan == kDown ? toolkit::evDown : 0;
-}
+toolkit::EventCode readMenuKey(MenuWindow& w) { return readTextKey(w.in.pc); }
 
 void select(MenuWindow& w, int entry) {
   markMenuEntry(w.in, w.selected, false);

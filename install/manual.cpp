@@ -11,6 +11,7 @@
 #include "files/record_file.h"
 #include "install/installer.h"
 #include "install/text_fields.h"
+#include "toolkit/window.h"
 
 namespace install {
 
@@ -19,7 +20,7 @@ namespace {
 constexpr std::size_t kLineWidth = 80;
 constexpr int kViewerRows = 22;
 constexpr std::uint32_t kErrorMs = 1500;
-constexpr std::uint8_t kEsc = 0x1B, kUp = 0x48, kDown = 0x50;
+constexpr std::uint8_t kEsc = 0x1B;
 
 std::string manualPath(const Installer& in) { return in.sourceDirectory + std::string(kManualName); }
 
@@ -114,6 +115,44 @@ bool loadManual(Installer& in) {
   return true;
 }
 
+namespace {
+
+// The lines top to bottom of the manual are on the screen.
+struct ManualViewer {
+  Installer& in;
+  int top = 0;
+  int bottom = 0;
+  bool closed = false;
+  const std::string& line(int i) const { return in.manual[static_cast<std::size_t>(i)]; }
+};
+
+void scrollUp(ManualViewer& v) {
+  if (v.top == 0) return;
+  platform::TextScreen& t = v.in.pc.text;
+  t.gotoXY(1, 1);
+  t.insLine();
+  --v.top, --v.bottom;
+  writeViewerLine(t, v.line(v.top));
+}
+
+void scrollDown(ManualViewer& v) {
+  if (v.bottom + 1 >= static_cast<int>(v.in.manual.size())) return;
+  platform::TextScreen& t = v.in.pc.text;
+  t.gotoXY(1, 23);
+  ++v.top, ++v.bottom;
+  writeViewerLine(t, v.line(v.bottom));
+}
+
+const toolkit::KeyCommand<ManualViewer> kViewerKeys[] = {
+    {toolkit::evEscape, [](ManualViewer& v) { v.closed = true; }},
+    {toolkit::evUp, scrollUp},
+    {toolkit::evDown, scrollDown},
+};
+const toolkit::WindowTable<ManualViewer> kViewerWindow{.keys = kViewerKeys,
+                                                       .read = [](ManualViewer& v) { return readTextKey(v.in.pc); }};
+
+}  // namespace
+
 void showManual(Installer& in) {
   if (!loadManual(in)) return;
   platform::TextScreen& t = in.pc.text;
@@ -127,25 +166,9 @@ void showManual(Installer& in) {
   t.textBackground(7);
   t.textColor(0);
   t.clrScr();
-  const int count = static_cast<int>(in.manual.size());
-  int top = 0;
-  int bottom = std::min(count, kViewerRows) - 1;
-  for (int i = top; i <= bottom; ++i) writeViewerLine(t, in.manual[static_cast<std::size_t>(i)]);
-  for (;;) {
-    const auto [ch, scan] = in.pc.readBiosKey();
-    if (ch == kEsc) break;
-    if (ch != 0) continue;
-    if (scan == kUp && top > 0) {
-      t.gotoXY(1, 1);
-      t.insLine();
-      --top, --bottom;
-      writeViewerLine(t, in.manual[static_cast<std::size_t>(top)]);
-    } else if (scan == kDown && bottom + 1 < count) {
-      t.gotoXY(1, 23);
-      ++top, ++bottom;
-      writeViewerLine(t, in.manual[static_cast<std::size_t>(bottom)]);
-    }
-  }
+  ManualViewer viewer{.in = in, .bottom = std::min(static_cast<int>(in.manual.size()), kViewerRows) - 1};
+  for (int i = viewer.top; i <= viewer.bottom; ++i) writeViewerLine(t, viewer.line(i));
+  toolkit::runWindow(viewer, kViewerWindow);
   drawInstallScreen(in);
   drawInstallMenu(in);
 }

@@ -39,6 +39,15 @@ void clearWorkArea(platform::Machine& pc, int textColour) {
   pc.text.clrScr();
 }
 
+toolkit::EventCode readTextKey(platform::Machine& pc) {
+  constexpr std::uint8_t kEnter = 0x0D, kEsc = 0x1B, kUp = 0x48, kDown = 0x50;
+  const auto [ch, scan] = pc.readBiosKey();
+  if (ch == kEnter) return toolkit::evEnter;
+  if (ch == kEsc) return toolkit::evEscape;
+  if (ch != 0) return 0;
+  return scan == kUp ? toolkit::evUp : scan == kDown ? toolkit::evDown : 0;
+}
+
 void showMessage(platform::Machine& pc, std::string_view text) {
   writeMessageLine(pc, 1, text);
   workArea(pc);

@@ -9,6 +9,7 @@
 
 #include "platform/machine.h"
 #include "text/line_editor_keys.h"
+#include "toolkit/event_codes.h"
 
 namespace install {
 
@@ -20,6 +21,10 @@ void clearChars(platform::Machine& pc, int n);
 void workArea(platform::Machine& pc);
 // Selects it and clears it to light grey, for text in the colour.
 void clearWorkArea(platform::Machine& pc, int textColour);
+
+// The next key as the installer's windows take it: Enter, Esc and the up
+// and down arrows; 0 for every other key.
+toolkit::EventCode readTextKey(platform::Machine& pc);
 
 // The message line (16,16,64,16): cleared, then the text in colour 1 on 7.
 void showMessage(platform::Machine& pc, std::string_view text);
