@@ -1,5 +1,7 @@
 #include "install/text_fields.h"
 
+#include "toolkit/window.h"
+
 namespace install {
 
 namespace {
@@ -53,28 +55,53 @@ void showMessage(platform::Machine& pc, std::string_view text) {
   workArea(pc);
 }
 
+namespace {
+
+struct YesNoPrompt {
+  platform::Machine& pc;
+  bool answer = false;
+  bool closed = false;
+};
+
+// J or N in either case; while no key waits, the hint blinks once.
+toolkit::EventCode readAnswer(YesNoPrompt& p) {
+  platform::Machine& pc = p.pc;
+  if (pc.keyPressed()) {
+    const std::uint8_t ch = pc.readBiosKey().ch;
+    return ch == 'J' || ch == 'j' ? toolkit::evYes : ch == 'N' || ch == 'n' ? toolkit::evNo : 0;
+  }
+  pc.text.clrScr();
+  pc.text.write("[J/N]");
+  pc.delay(kBlinkMs);
+  pc.text.clrScr();
+  pc.text.write("[ / ]");
+  pc.delay(kBlinkMs);
+  return 0;
+}
+
+void answer(YesNoPrompt& p, bool yes) {
+  p.answer = yes;
+  p.closed = true;
+}
+
+const toolkit::KeyCommand<YesNoPrompt> kAnswers[] = {
+    {toolkit::evYes, [](YesNoPrompt& p) { answer(p, true); }},
+    {toolkit::evNo, [](YesNoPrompt& p) { answer(p, false); }},
+};
+const toolkit::WindowTable<YesNoPrompt> kYesNoPrompt{.keys = kAnswers, .read = readAnswer};
+
+}  // namespace
+
 bool askYesNoText(platform::Machine& pc, std::string_view question) {
   writeMessageLine(pc, 4, question);
   const int hintLeft = static_cast<int>(question.size()) + kMessageLeft + 1;
   pc.text.window(hintLeft, kMessageRow, hintLeft + 7, kMessageRow);
-  for (;;) {
-    if (pc.keyPressed()) {
-      const std::uint8_t ch = pc.readBiosKey().ch;
-      if (ch == 'J' || ch == 'j' || ch == 'N' || ch == 'n') {
-        messageWindow(pc);
-        pc.text.clrScr();
-        workArea(pc);
-        return ch == 'J' || ch == 'j';
-      }
-      continue;
-    }
-    pc.text.clrScr();
-    pc.text.write("[J/N]");
-    pc.delay(kBlinkMs);
-    pc.text.clrScr();
-    pc.text.write("[ / ]");
-    pc.delay(kBlinkMs);
-  }
+  YesNoPrompt prompt{.pc = pc};
+  toolkit::runWindow(prompt, kYesNoPrompt);
+  messageWindow(pc);
+  pc.text.clrScr();
+  workArea(pc);
+  return prompt.answer;
 }
 
 std::string editTextLine(platform::Machine& pc, int width, fields::FieldKind kind, std::string_view initial) {
