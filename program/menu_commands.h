@@ -1,10 +1,12 @@
-// A program's pull-down menu with the commands of its items: the menu runs,
-// the command named by the chosen item follows.
+// A program's pull-down menu with the command of each item, declared together:
+//   {"DATEI", {{"LADEN", loadAccount}, {"ENDE", quit}}}
+// The menu runs, the chosen item's command follows.
 #pragma once
 
-#include <span>
-#include <string>
+#include <cstddef>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "toolkit/menu.h"
 #include "toolkit/mouse_ops.h"
@@ -13,25 +15,46 @@
 namespace program {
 
 template <class Context>
-struct MenuCommand {
-  std::string_view item;
-  void (*command)(Context&);
+struct MenuItem {
+  std::string_view text;
+  void (*command)(Context&) = nullptr;
 };
 
-// Opens the menu on the title under pointer column x and runs the command
-// of the chosen item (an item without a row does nothing). When the button
-// that chose it is still down, pauses so that it does not reopen the menu.
 template <class Context>
-void runMenuWithCommands(Context& c, const toolkit::MenuDescription& menu,
-                         std::span<const MenuCommand<Context>> commands, int x, int pauseWhileHeld) {
-  const std::string chosen = toolkit::runMenu(c.ui, menu, x);
-  for (const auto& mc : commands) {
-    if (mc.item == chosen) {
-      mc.command(c);
-      break;
+struct MenuTitle {
+  std::string_view title;
+  std::vector<MenuItem<Context>> items;  // at most toolkit::kMenuSlots; the slots after them are empty
+};
+
+template <class Context>
+class CommandMenu {
+ public:
+  // look gives the column width, the fill colour and the bar's end; its
+  // titles and item texts come from titles.
+  CommandMenu(std::vector<MenuTitle<Context>> titles, toolkit::MenuDescription look)
+      : titles_(std::move(titles)), description_(std::move(look)) {
+    for (const auto& t : titles_) {
+      toolkit::MenuColumn& column = description_.menus.emplace_back(toolkit::MenuColumn{t.title, {}});
+      for (const auto& item : t.items) column.items.push_back(item.text);
     }
   }
-  if (toolkit::mouseButtons(c.ui) == 1) toolkit::pause(c.ui, pauseWhileHeld);
-}
+
+  const std::vector<MenuTitle<Context>>& titles() const { return titles_; }
+  const toolkit::MenuDescription& description() const { return description_; }
+
+  // Opens the menu on the title under pointer column x and runs the command
+  // of the chosen item. When the button that chose it is still down, pauses
+  // so that it does not reopen the menu.
+  void run(Context& c, int x, int pauseWhileHeld) const {
+    if (const auto slot = toolkit::runMenu(c.ui, description_, x)) {
+      titles_[static_cast<std::size_t>(slot->menu)].items[static_cast<std::size_t>(slot->item)].command(c);
+    }
+    if (toolkit::mouseButtons(c.ui) == 1) toolkit::pause(c.ui, pauseWhileHeld);
+  }
+
+ private:
+  std::vector<MenuTitle<Context>> titles_;
+  toolkit::MenuDescription description_;
+};
 
 }  // namespace program

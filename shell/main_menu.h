@@ -1,13 +1,13 @@
-// TALOBUCH's pull-down menu: five titles in columns 127 pixels wide, and the
-// commands of its items.
+// TALOBUCH's pull-down menu: five titles in columns 127 pixels wide, each
+// item with its command.
 #pragma once
 
+#include "program/menu_commands.h"
 #include "shell/talobuch.h"
-#include "toolkit/menu.h"
 
 namespace shell {
 
-const toolkit::MenuDescription& mainMenu();
+const program::CommandMenu<Talobuch>& mainMenu();
 
 // Opens the menu on the title under pointer column x and runs the command
 // of the chosen item.

@@ -16,7 +16,7 @@ void drawMainScreen(Ui& ui) {
   fillRect(ui, kDesktop, 0, 0, 639, 470);
   drawWindow(ui, kTitleText, kTitleBar, 0, 0, 640, 22, "TALOBUCH " + std::string(program::kVersion));
   program::drawLogo(ui, 40, 2);
-  drawMenuBar(ui, mainMenu());
+  drawMenuBar(ui, mainMenu().description());
   drawPanel(ui, kPressed, kBlack, kPanelFace, 540, 50, 615, 430);
   drawControlIcons(ui, talobuchWindow().controls);
   drawPanel(ui, kRaised, kBlack, kPanelFace, 545, 125, 610, 180);

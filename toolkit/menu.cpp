@@ -39,7 +39,7 @@ class MenuRun {
  public:
   MenuRun(Ui& ui, const MenuDescription& d) : ui_(ui), d_(d) {}
 
-  std::string run(int x) {
+  std::optional<MenuSlot> run(int x) {
     m_ = std::min(x / d_.columnWidth, lastMenu(d_));
     {
       PointerHidden hidden(ui_);
@@ -52,7 +52,8 @@ class MenuRun {
       closeDropDown();
       drawMenuBar(ui_, d_);
     }
-    return result_ == Result::Choose ? std::string(slot(m_, i_)) : std::string(kMenuExit);
+    if (result_ == Result::Choose && filled(m_, i_)) return MenuSlot{m_, i_};
+    return std::nullopt;
   }
 
  private:
@@ -198,6 +199,6 @@ void drawMenuBar(Ui& ui, const MenuDescription& menu) {
   for (int m = 0; m <= lastMenu(menu); ++m) drawTitle(ui, menu, m, kRaised);
 }
 
-std::string runMenu(Ui& ui, const MenuDescription& menu, int x) { return MenuRun(ui, menu).run(x); }
+std::optional<MenuSlot> runMenu(Ui& ui, const MenuDescription& menu, int x) { return MenuRun(ui, menu).run(x); }
 
 }  // namespace toolkit

@@ -2,7 +2,7 @@
 // drop-down of up to six items, driven by the program's own description.
 #pragma once
 
-#include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +12,7 @@ namespace toolkit {
 
 inline constexpr int kMenuSlots = 6;
 inline constexpr std::string_view kEmptySlot = "*";
-// What runMenu returns when the menu was left without a choice.
+// The caption of the button that leaves the menu without a choice.
 inline constexpr std::string_view kMenuExit = "EXIT";
 
 struct MenuColumn {
@@ -29,13 +29,20 @@ struct MenuDescription {
   bool lastTitleToEdge = false;
 };
 
+// Where an item sits: the number of its title and its slot.
+struct MenuSlot {
+  int menu = 0;
+  int item = 0;
+};
+
 // The titles, all raised.
 void drawMenuBar(Ui& ui, const MenuDescription& menu);
 
 // Opens the menu on the title under pointer column x and runs it with the
-// keyboard and the mouse. Returns the chosen item's text, or "EXIT". The
-// screen under the drop-down is put back, the bar drawn raised and the
-// pointer shown.
-std::string runMenu(Ui& ui, const MenuDescription& menu, int x);
+// keyboard and the mouse. Returns the chosen item's slot, or nothing when the
+// menu was left without a choice or an empty slot was chosen. The screen
+// under the drop-down is put back, the bar drawn raised and the pointer
+// shown.
+std::optional<MenuSlot> runMenu(Ui& ui, const MenuDescription& menu, int x);
 
 }  // namespace toolkit

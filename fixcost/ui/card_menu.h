@@ -1,9 +1,13 @@
-// TALOZYK's pull-down menu: PROGRAMM and KARTE in columns of 150 pixels.
+// TALOZYK's pull-down menu: PROGRAMM and KARTE in columns of 150 pixels,
+// each item with its command.
 #pragma once
 
 #include "fixcost/ui/talozyk.h"
+#include "program/menu_commands.h"
 
 namespace fixcost {
+
+const program::CommandMenu<Talozyk>& cardMenu();
 
 // The two titles raised, and an empty raised panel to the right of them.
 void drawCardMenuBar(toolkit::Ui& ui);

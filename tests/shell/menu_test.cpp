@@ -7,7 +7,6 @@
 #include "toolkit/mouse_ops.h"
 
 using platform::scripted::rowText;
-using toolkit::runMenu;
 
 namespace {
 
@@ -16,7 +15,7 @@ class MenuTest : public ToolkitTest {
   MenuTest() {
     toolkit::mouseReset(ui);
     paintPattern();
-    toolkit::drawMenuBar(ui, shell::mainMenu());
+    toolkit::drawMenuBar(ui, shell::mainMenu().description());
     toolkit::mouseShow(ui);
     keepScreen();
   }
@@ -36,7 +35,7 @@ class MenuTest : public ToolkitTest {
   }
   // The script's end: runs the menu from column x and checks the screen afterwards.
   std::string run(int x) {
-    const std::string chosen = runMenu(ui, shell::mainMenu(), x);
+    const std::string chosen = chooseFromMenu(shell::mainMenu().description(), x);
     EXPECT_TRUE(screenAsKept()) << chosen;
     EXPECT_TRUE(machine.mouse.pointerVisible());
     return chosen;

@@ -16,6 +16,7 @@
 #include "platform/scripted/scripted_backend.h"
 #include "shell/controls.h"
 #include "tests/support/temp_dir.h"
+#include "toolkit/menu.h"
 #include "toolkit/ui.h"
 
 struct ScriptedUi {
@@ -36,6 +37,14 @@ struct ScriptedUi {
   }
   void keepScreen() { kept_.assign(machine.screen.pixels(), machine.screen.pixels() + 640 * 480); }
   bool screenAsKept() const { return std::equal(kept_.begin(), kept_.end(), machine.screen.pixels()); }
+
+  // Runs the menu from pointer column x: the chosen item's text, or "EXIT"
+  // when none was chosen.
+  std::string chooseFromMenu(const toolkit::MenuDescription& menu, int x) {
+    const auto slot = toolkit::runMenu(ui, menu, x);
+    if (!slot) return "EXIT";
+    return std::string(menu.menus[static_cast<std::size_t>(slot->menu)].items[static_cast<std::size_t>(slot->item)]);
+  }
 
   // Every pixel of the line (or rectangle) has the colour.
   ::testing::AssertionResult lineIs(int colour, int x1, int y1, int x2, int y2) const {

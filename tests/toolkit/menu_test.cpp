@@ -51,7 +51,7 @@ TEST_F(WideMenuTest, BarAndDropDown) {
         EXPECT_EQ(px(298, 183), 14);
       })
       .key("Esc");
-  EXPECT_EQ(runMenu(ui, kCards, 1), "EXIT");
+  EXPECT_EQ(chooseFromMenu(kCards, 1), "EXIT");
   EXPECT_TRUE(screenAsKept());
 }
 
@@ -72,7 +72,7 @@ TEST_F(WideMenuTest, MenuNumbersFollowTheColumnWidth) {
   };
   for (const Case& c : cases) {
     c.input(script());
-    EXPECT_EQ(runMenu(ui, kCards, c.x), c.result) << c.x;
+    EXPECT_EQ(chooseFromMenu(kCards, c.x), c.result) << c.x;
     EXPECT_TRUE(screenAsKept());
   }
 }
