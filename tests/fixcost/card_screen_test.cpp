@@ -7,8 +7,10 @@
 #include <set>
 
 #include "fixcost/card_file.h"
+#include "fixcost/ui/card_menu.h"
 #include "platform/cp437.h"
 #include "records/real48.h"
+#include "tests/support/menu_commands_check.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/talozyk_run.h"
 
@@ -255,6 +257,51 @@ TEST_F(CardScreenTest, AClickOnTheRowTheMenuBarSharesWithTheCloseBoxOpensTheMenu
   s.key("Esc").click(17, 10);
   ASSERT_TRUE(t.run());
   EXPECT_TRUE(t.backend.script().steps().empty());  // it ended at the second click, not the first
+}
+
+TEST(CardMenu, EveryItemHasACommand) { expectEveryItemHasACommand(fixcost::cardMenu()); }
+
+// Each item chosen with the keys runs its own command, on a file of one card.
+TEST(CardMenu, ItemsChosenWithTheKeysRunTheirCommands) {
+  struct Case {
+    const char* item;
+    std::vector<const char*> keys;  // after F10
+    std::function<void(TalozykRun&)> expect;
+    std::vector<const char*> close;  // up to the program's end
+  } cases[] = {
+      {"VERSION",
+       {"Enter"},
+       [](TalozykRun& t) { EXPECT_EQ(rowText(t.machine.screen, 151, 190, 480, 11), "PROGRAMMINFO"); },
+       {"Esc", "Alt-X"}},
+      {"BEENDEN", {"Down", "Enter"}, nullptr, {}},
+      {"NEU",
+       {"Right", "Enter"},
+       [](TalozykRun& t) { EXPECT_EQ(t.statusText(), "BITTE GEBEN SIE DIE NEUE KARTE EIN  [ESC] = ABBRUCH"); },
+       {"Esc", "Alt-X"}},
+      {"AENDERN",
+       {"Right", "Down", "Enter", "Esc", "Esc", "Esc", "Esc", "Esc", "Esc", "Esc",
+        "Esc",   "Esc",  "Esc",   "Esc", "Esc", "Esc", "Esc", "Esc", "Esc", "Esc"},
+       [](TalozykRun& t) { EXPECT_FALSE(t.talozyk.cards.saved()); },
+       {"Alt-X", "N"}},
+      {"LOESCHEN",
+       {"Right", "Down", "Down", "Enter"},
+       [](TalozykRun& t) { EXPECT_EQ(t.question(), "KARTE WIRKLICH LOESCHEN"); },
+       {"N", "Alt-X"}},
+      {"DRUCKEN",
+       {"End", "Down", "Down", "Down", "Enter"},
+       [](TalozykRun& t) { EXPECT_EQ(t.question(), "KARTE DRUCKEN"); },
+       {"N", "Alt-X"}},
+  };
+  for (const Case& c : cases) {
+    TalozykRun t;
+    writeBytes(t.programDir / "TALOZYK.DAT", fileOf({card("KARTE 1")}));
+    t.script().key("F10");
+    for (const char* k : c.keys) t.script().key(k);
+    if (c.expect) t.look([&] { c.expect(t); });
+    for (const char* k : c.close) t.script().key(k);
+    EXPECT_TRUE(t.run()) << c.item;
+    EXPECT_TRUE(t.backend.script().steps().empty()) << c.item;
+  }
 }
 
 TEST_F(CardScreenTest, MoreCardsThanTheListHoldsAreNeverWrittenOver) {

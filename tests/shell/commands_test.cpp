@@ -122,6 +122,40 @@ TEST_F(CommandsTest, EveryMenuItemReachesItsCommand) {
   expectShows([](Script& s) { s.move(150, 28).press().move(150, 75).release(); }, {"HABEN", 3});
 }
 
+// The items the table above leaves out, the last of each title among them;
+// without an account LISTE, STAMMDATEN and TOOLS say what they lack.
+TEST_F(CommandsTest, TheOtherMenuItemsReachTheirCommandsToo) {
+  struct Case {
+    std::vector<const char*> keys;  // after F10
+    Shows shows;
+    bool withBooking = false;
+  } cases[] = {
+      {{"Right", "Right", "Down", "Enter"}, {"FEHLER: ZUWENIG DATEN..", kStatusLine}, true},
+      {{"Right", "Right", "Down", "Down", "Down", "Enter"}, {"FEHLER: KEIN KONTO GEWÄHLT"_cp, kStatusLine}},
+      {{"Left", "Left", "Down", "Down", "Down", "Enter"}, {"FILTER", 11}},
+      {{"End", "Down", "Down", "Down", "Down", "Down", "Enter"}, {"FEHLER: KEIN KONTO GELADEN", kStatusLine}},
+  };
+  for (const Case& c : cases) {
+    expectShows(
+        [&](Script& s) {
+          s.key("F10");
+          for (const char* k : c.keys) s.key(k);
+        },
+        c.shows, "Esc", c.withBooking);
+  }
+  // AN, AUS and RESET change the filter switch and the filter's values.
+  TalobuchRun t;
+  t.script().check([&](platform::Machine&) { t.talobuch.filter.searchText = "MIETE"; });
+  t.script().key("F10").key("Left").key("Left").key("Enter");
+  t.look([&] { EXPECT_TRUE(t.talobuch.filterActive); });
+  t.script().key("F10").key("Left").key("Left").key("Down").key("Enter");
+  t.look([&] { EXPECT_FALSE(t.talobuch.filterActive); });
+  t.script().key("F10").key("Left").key("Left").key("Down").key("Down").key("Enter");
+  t.look([&] { EXPECT_EQ(t.talobuch.filter.searchText, ""); });
+  t.script().key("Alt-X");
+  EXPECT_TRUE(t.run());
+}
+
 TEST_F(CommandsTest, MenuItemEndQuits) {
   TalobuchRun t;
   t.script().key("F10").key("Down").key("Down").key("Enter");

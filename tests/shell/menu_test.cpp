@@ -3,6 +3,7 @@
 #include "toolkit/menu.h"
 
 #include "shell/main_menu.h"
+#include "tests/support/menu_commands_check.h"
 #include "tests/support/scripted_ui.h"
 #include "toolkit/mouse_ops.h"
 
@@ -139,3 +140,5 @@ TEST_F(MenuTest, ThePointerRowRoundsToTheNearestItem) {
     EXPECT_EQ(run(600), c.item) << c.y;
   }
 }
+
+TEST(MainMenu, EveryItemHasACommand) { expectEveryItemHasACommand(shell::mainMenu()); }

@@ -76,3 +76,17 @@ TEST_F(WideMenuTest, MenuNumbersFollowTheColumnWidth) {
     EXPECT_TRUE(screenAsKept());
   }
 }
+
+// A title without items opens no drop-down: Enter there, or the press that
+// opened it, chooses nothing.
+TEST_F(ToolkitTest, ATitleWithoutItemsChoosesNothing) {
+  const MenuDescription menu{.menus = {{"LEER", {}}, {"KARTE", {"NEU"}}}, .columnWidth = 150, .fillColour = 8};
+  mouseReset(ui);
+  mouseShow(ui);
+  script().key("Enter");
+  EXPECT_EQ(chooseFromMenu(menu, 1), "EXIT");
+  script().key("Right").key("Enter");
+  EXPECT_EQ(chooseFromMenu(menu, 1), "NEU");
+  script().move(20, 28).press().release();
+  EXPECT_EQ(chooseFromMenu(menu, 20), "EXIT");
+}
