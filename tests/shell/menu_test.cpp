@@ -36,7 +36,7 @@ class MenuTest : public ToolkitTest {
   }
   // The script's end: runs the menu from column x and checks the screen afterwards.
   std::string run(int x) {
-    const std::string chosen = chooseFromMenu(shell::mainMenu().description(), x);
+    std::string chosen = chooseFromMenu(shell::mainMenu().description(), x);
     EXPECT_TRUE(screenAsKept()) << chosen;
     EXPECT_TRUE(machine.mouse.pointerVisible());
     return chosen;
