@@ -8,14 +8,12 @@
 #include "records/amount_text.h"
 #include "text/text.h"
 #include "toolkit/draw.h"
-#include "toolkit/events.h"
-#include "toolkit/held_repeat.h"
-#include "toolkit/icons.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/scroll_list.h"
 #include "toolkit/status_line.h"
+#include "toolkit/window.h"
 
 namespace account {
 
@@ -25,110 +23,86 @@ namespace {
 
 constexpr int kVisibleLines = 7;
 
-class Chooser {
- public:
-  explicit Chooser(Session& s) : s_(s) {}
-
-  std::string run() {
-    Popup popup(s_.ui, {.legend = "X   ",
-                        .window = {100, 165, 420, 395},
-                        .title = "LADEN",
-                        .range = {100, 165, 420, 400},
-                        .rangeAfter = {1, 1, 639, 479},
-                        .hidePointer = false});  // the load command has hidden it
-    bool unreadable = false;
-    entries_ = readAccountList(s_, &unreadable);
-    list_.size = static_cast<int>(entries_.size());
-    drawPanel(s_.ui, kRaised, 0, 8, 110, 195, 370, 210, "KONTONUMMER  EIN      STAND +/-");
-    drawPanel(s_.ui, kPressed, 3, 0, 110, 218, 370, 340);
-    drawVScrollBar(s_.ui, 1, 9, 6, 385, 195, 410, 340);
-    drawPanel(s_.ui, kPressed, 3, 0, 110, 370, 320, 385, "KONTONUMMER:            ");
-    drawIcon(s_.ui, "LOAD", 340, 355);
-    drawIcon(s_.ui, "OK", 380, 355);
-    if (entries_.size() == 1 && !unreadable) showStatus(s_.ui, "KONTO.LST OHNE EINTRÄGE.."_cp);
-    drawList();
-    popup.confine();
-
-    std::string result;
-    while (result.empty()) result = handle(readEvent(s_.ui));
-    if (result == kNewAccountEntry) {
-      mouseHide(s_.ui);
-      do {
-        result = typeNumber();
-      } while (result.empty() || result == kNewAccountEntry);
-    }
-    return result;
-  }
-
- private:
-  std::string typeNumber() {
-    s_.ui.pc.graphics.moveTo(230, 374);
-    return fields::editLine(s_.ui, 10, fields::FieldKind::Text, "");
-  }
-
-  // The result of an event, or the empty text to go on.
-  std::string handle(EventCode code) {
-    Ui& ui = s_.ui;
-    const bool step = arrows_.due(code);
-    switch (code) {
-      case evEnter: return selectedNumber();
-      case evEscape: return std::string(fields::kAbortMarker);
-      case evUp: move(list_.lineUp()); return {};
-      case evDown: move(list_.lineDown()); return {};
-      case evClick:
-        if (mouseInside(ui, 340, 355, 370, 385)) return selectedNumber();
-        if (mouseInside(ui, 380, 355, 410, 385) || mouseInside(ui, 105, 170, 130, 190)) {
-          return std::string(fields::kAbortMarker);
-        }
-        if (mouseInside(ui, 110, 370, 320, 385)) {
-          std::string typed = [&] {
-            PointerHidden hidden(ui);
-            return typeNumber();
-          }();
-          if (!typed.empty() && typed != fields::kAbortMarker) return typed;
-        }
-        return {};
-      case evButtonHeld:
-        if (step && mouseInside(ui, 385, 190, 410, 220)) move(list_.lineUp());
-        if (step && mouseInside(ui, 385, 320, 410, 340)) move(list_.lineDown());
-        if (mouseInside(ui, 110, 218, 370, 337)) {
-          const int line = std::max((mouseY(ui) - 210) / 16, 1);
-          if (list_.shows(line) && line != list_.row) {
-            list_.row = line;
-            drawList();
-          }
-        }
-        return {};
-      default: return {};
-    }
-  }
-
-  std::string selectedNumber() const { return entries_[static_cast<std::size_t>(list_.selected() - 1)].accountNumber; }
-
-  void move(bool moved) {
-    if (moved) drawList();
-  }
-
-  void drawList() {
-    Ui& ui = s_.ui;
-    PointerHidden hidden(ui);
-    for (int k = 1; list_.shows(k); ++k) {
-      const std::string line = chooserLine(entries_[static_cast<std::size_t>(list_.first + k - 1)]);
-      if (k == list_.row) {
-        fillRect(ui, 3, 120, 208 + 16 * k, 358, 220 + 16 * k);
-        ui.pc.videoBios.writeString(15, 13 + k, line, 0x80 | 12);
-      } else {
-        ui.pc.videoBios.writeString(15, 13 + k, line, 3);
-      }
-    }
-    drawVScrollThumb(ui, list_.thumbPercent(), 9, 6, 385, 195, 410, 340);
-  }
-
-  Session& s_;
-  std::vector<AccountListEntry> entries_;
-  ScrollList list_{.height = kVisibleLines};
-  HeldRepeat arrows_{s_.ui};
+struct ChooserWindow {
+  Ui& ui;
+  std::vector<AccountListEntry> entries;
+  ScrollList list{.size = static_cast<int>(entries.size()), .height = kVisibleLines};
+  std::string result;
+  bool closed = false;
 };
+
+std::string typeNumber(Ui& ui) {
+  ui.pc.graphics.moveTo(230, 374);
+  return fields::editLine(ui, 10, fields::FieldKind::Text, "");
+}
+
+void drawList(const ChooserWindow& w) {
+  Ui& ui = w.ui;
+  PointerHidden hidden(ui);
+  for (int k = 1; w.list.shows(k); ++k) {
+    const std::string line = chooserLine(w.entries[static_cast<std::size_t>(w.list.first + k - 1)]);
+    if (k == w.list.row) {
+      fillRect(ui, 3, 120, 208 + 16 * k, 358, 220 + 16 * k);
+      ui.pc.videoBios.writeString(15, 13 + k, line, 0x80 | 12);
+    } else {
+      ui.pc.videoBios.writeString(15, 13 + k, line, 3);
+    }
+  }
+  drawVScrollThumb(ui, w.list.thumbPercent(), 9, 6, 385, 195, 410, 340);
+}
+
+// An empty result keeps the window open.
+void finish(ChooserWindow& w, std::string result) {
+  w.result = std::move(result);
+  w.closed = !w.result.empty();
+}
+
+void chooseSelected(ChooserWindow& w) {
+  finish(w, w.entries[static_cast<std::size_t>(w.list.selected() - 1)].accountNumber);
+}
+
+void cancel(ChooserWindow& w) { finish(w, std::string(fields::kAbortMarker)); }
+
+void typeIntoField(ChooserWindow& w) {
+  std::string typed = [&] {
+    PointerHidden hidden(w.ui);
+    return typeNumber(w.ui);
+  }();
+  if (typed != fields::kAbortMarker) finish(w, std::move(typed));
+}
+
+template <bool (ScrollList::*Move)()>
+void move(ChooserWindow& w) {
+  if ((w.list.*Move)()) drawList(w);
+}
+
+// The pointer held over the list picks the line under it.
+void pickLineAt(ChooserWindow& w) {
+  const int line = std::max((mouseY(w.ui) - 210) / 16, 1);
+  if (w.list.shows(line) && line != w.list.row) {
+    w.list.row = line;
+    drawList(w);
+  }
+}
+
+const KeyCommand<ChooserWindow> kKeys[] = {
+    {evEnter, chooseSelected},
+    {evEscape, cancel},
+    {evUp, move<&ScrollList::lineUp>},
+    {evDown, move<&ScrollList::lineDown>},
+};
+
+const Control<ChooserWindow> kControls[] = {
+    {.area = {340, 355, 370, 385}, .icon = "LOAD", .command = chooseSelected},
+    {.area = {380, 355, 410, 385}, .icon = "OK", .command = cancel},
+    {.area = {105, 170, 130, 190}, .command = cancel},
+    {.area = {110, 370, 320, 385}, .command = typeIntoField},
+    {.area = {385, 190, 410, 220}, .command = move<&ScrollList::lineUp>, .whileHeld = true, .atHeldPace = true},
+    {.area = {385, 320, 410, 340}, .command = move<&ScrollList::lineDown>, .whileHeld = true, .atHeldPace = true},
+    {.area = {110, 218, 370, 337}, .command = pickLineAt, .whileHeld = true},
+};
+
+const WindowTable<ChooserWindow> kWindow{.keys = kKeys, .controls = kControls};
 
 }  // namespace
 
@@ -173,6 +147,34 @@ std::vector<AccountListEntry> readAccountList(Session& s, bool* unreadable) {
   return entries;
 }
 
-std::string chooseAccount(Session& s) { return Chooser(s).run(); }
+std::string chooseAccount(Session& s) {
+  Ui& ui = s.ui;
+  Popup popup(ui, {.legend = "X   ",
+                   .window = {100, 165, 420, 395},
+                   .title = "LADEN",
+                   .range = {100, 165, 420, 400},
+                   .rangeAfter = {1, 1, 639, 479},
+                   .hidePointer = false});  // the load command has hidden it
+  bool unreadable = false;
+  ChooserWindow window{.ui = ui, .entries = readAccountList(s, &unreadable)};
+  drawPanel(ui, kRaised, 0, 8, 110, 195, 370, 210, "KONTONUMMER  EIN      STAND +/-");
+  drawPanel(ui, kPressed, 3, 0, 110, 218, 370, 340);
+  drawVScrollBar(ui, 1, 9, 6, 385, 195, 410, 340);
+  drawPanel(ui, kPressed, 3, 0, 110, 370, 320, 385, "KONTONUMMER:            ");
+  drawControlIcons(ui, kWindow.controls);
+  if (window.entries.size() == 1 && !unreadable) showStatus(ui, "KONTO.LST OHNE EINTRÄGE.."_cp);
+  drawList(window);
+  popup.confine();
+
+  runWindow(window, kWindow);
+  std::string result = std::move(window.result);
+  if (result == kNewAccountEntry) {
+    mouseHide(ui);
+    do {
+      result = typeNumber(ui);
+    } while (result.empty() || result == kNewAccountEntry);
+  }
+  return result;
+}
 
 }  // namespace account
