@@ -56,6 +56,12 @@ bool ScrollList::toEnd() {
   return true;
 }
 
+bool ScrollList::pick(int line) {
+  if (!shows(line) || line == row) return false;
+  row = line;
+  return true;
+}
+
 bool ScrollList::toTrough(int y, const Trough& trough) {
   if (size <= height) return false;
   const int value = static_cast<int>(size / (trough.span / (y - trough.origin)));

@@ -30,6 +30,9 @@ struct ScrollList {
   int selected() const { return first + row; }
   // Whether window line `line` shows an entry.
   bool shows(int line) const { return line >= 1 && line <= height && first + line <= size; }
+  // The cursor to window line `line` when it shows an entry; true when the
+  // cursor moved.
+  bool pick(int line);
 
   bool lineUp();
   bool lineDown();

@@ -78,11 +78,7 @@ void move(ChooserWindow& w) {
 
 // The pointer held over the list picks the line under it.
 void pickLineAt(ChooserWindow& w) {
-  const int line = std::max((mouseY(w.ui) - 210) / 16, 1);
-  if (w.list.shows(line) && line != w.list.row) {
-    w.list.row = line;
-    drawList(w);
-  }
+  if (w.list.pick(std::max((mouseY(w.ui) - 210) / 16, 1))) drawList(w);
 }
 
 const KeyCommand<ChooserWindow> kKeys[] = {

@@ -137,11 +137,7 @@ void toggleMarkOfLineAt(ListWindow& w) {
 
 // The pointer held over the text picks the line under it.
 void pickLineAt(ListWindow& w) {
-  const int r = listLineAt(mouseY(w.ui), w.cursor.size);
-  if (r != 0 && r != w.cursor.row) {
-    w.cursor.row = r;
-    drawLines(w);
-  }
+  if (w.cursor.pick(listLineAt(mouseY(w.ui), w.cursor.size))) drawLines(w);
 }
 
 const KeyCommand<ListWindow> kKeys[] = {

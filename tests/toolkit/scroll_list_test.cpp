@@ -125,7 +125,7 @@ TEST(ScrollList, Thumb) {
   }
 }
 
-TEST(ScrollList, LinesThatShowAnEntry) {
+TEST(ScrollList, LinesThatShowAnEntryAndPickingOne) {
   const ScrollList three{.size = 3, .height = 7};
   EXPECT_TRUE(three.shows(1));
   EXPECT_TRUE(three.shows(3));
@@ -135,6 +135,14 @@ TEST(ScrollList, LinesThatShowAnEntry) {
   EXPECT_TRUE(scrolled.shows(8));
   EXPECT_FALSE(scrolled.shows(9));
   EXPECT_EQ(scrolled.selected(), 15);
+
+  ScrollList picked = three;
+  EXPECT_TRUE(picked.pick(3));
+  EXPECT_EQ(picked.row, 3);
+  EXPECT_FALSE(picked.pick(3));  // already there: nothing to redraw
+  EXPECT_FALSE(picked.pick(4));
+  EXPECT_FALSE(picked.pick(0));
+  EXPECT_EQ(picked.row, 3);
 }
 
 }  // namespace
