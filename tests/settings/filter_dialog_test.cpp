@@ -119,6 +119,16 @@ TEST_F(FilterDialogTest, ClickEditingSavingResettingAndLoading) {
   EXPECT_EQ(filter().amountFrom, -records::balanceLimit());
 }
 
+// The lowest rows of the upper bound's fields lie below the area that takes
+// clicks on values: a click there opens no editor and turns no sign.
+TEST_F(FilterDialogTest, TheUpperBoundTakesNoClickBelowTheValueArea) {
+  open().click(300, 348).key("Ctrl-L").type("5").key("Enter").click(420, 348);
+  expectShown(kDefaultsShown, "clicked below the value area");
+  t.script().click(300, 345).key("Ctrl-L").type("5").key("Enter").click(420, 345);
+  expectShown({"", "01.01.1900", "31.12.2199", "999999.99", "NEG[-]", "5.00", "NEG[-]"}, "clicked on its last row");
+  finish();
+}
+
 TEST_F(FilterDialogTest, SignOfZeroAndEditingAllFields) {
   open();
   // amountTo 0.00: its sign field shows NEG[-], a redraw shows POS[+].
