@@ -1,6 +1,8 @@
 // A screen rectangle, both corners included.
 #pragma once
 
+#include <algorithm>
+
 namespace toolkit {
 
 struct Rect {
@@ -8,5 +10,10 @@ struct Rect {
   bool empty() const { return x2 < x1 || y2 < y1; }
   bool contains(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
 };
+
+// The part of a that lies inside b; empty when they do not meet.
+constexpr Rect intersection(const Rect& a, const Rect& b) {
+  return {std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
+}
 
 }  // namespace toolkit

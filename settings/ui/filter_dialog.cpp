@@ -1,7 +1,6 @@
 #include "settings/ui/filter_dialog.h"
 
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "fields/line_editor.h"
@@ -14,6 +13,7 @@
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
 #include "toolkit/status_line.h"
+#include "toolkit/window.h"
 
 namespace settings {
 
@@ -29,12 +29,9 @@ constexpr Rect kSignFromField{395, 315, 470, 330};
 constexpr Rect kAmountToField{290, 335, 385, 350};
 constexpr Rect kSignToField{395, 335, 470, 350};
 
+// A click on a value counts only inside this area: the lowest rows of the
+// upper bound's fields lie below it.
 constexpr Rect kValueArea{290, 230, 470, 345};
-constexpr Rect kResetIcon{150, 370, 180, 400};
-constexpr Rect kLoadIcon{190, 370, 220, 400};
-constexpr Rect kSaveIcon{230, 370, 260, 400};
-constexpr Rect kOkIcon{460, 370, 490, 400};
-constexpr Rect kCloseBox{145, 190, 160, 219};
 
 constexpr std::string_view kNegative = "NEG[-]";
 constexpr std::string_view kPositive = "POS[+]";
@@ -56,10 +53,6 @@ void drawLayout(Ui& ui) {
                          Label{315, "BETRAG VON"}, Label{335, "BETRAG BIS"}}) {
     drawRaisedLabel(ui, {165, l.y, 280, l.y + 15}, l.caption);
   }
-  drawIcon(ui, "KLO", kResetIcon.x1, kResetIcon.y1);
-  drawIcon(ui, "LOAD", kLoadIcon.x1, kLoadIcon.y1);
-  drawIcon(ui, "SAVE", kSaveIcon.x1, kSaveIcon.y1);
-  drawIcon(ui, "OK", kOkIcon.x1, kOkIcon.y1);
 }
 
 void editText(Ui& ui, const Rect& f, std::string& text) { editTextValue(ui, f, 20, text); }
@@ -109,26 +102,81 @@ void editAll(Ui& ui, FilterSettings& f) {
   editAmountAndSign(ui, kAmountToField, kSignToField, f.amountTo);
 }
 
-void editClicked(Ui& ui, FilterSettings& f, int x, int y) {
-  struct Target {
-    const Rect& field;
-    std::function<void()> edit;
-  };
-  const Target targets[] = {
-      {kSearchField, [&] { editText(ui, kSearchField, f.searchText); }},
-      {kDateFromField, [&] { editDateValue(ui, kDateFromField, f.dateFrom); }},
-      {kDateToField, [&] { editDateValue(ui, kDateToField, f.dateTo); }},
-      {kAmountFromField, [&] { editAmountKeepingSign(ui, kAmountFromField, f.amountFrom); }},
-      {kSignFromField, [&] { flipSign(ui, kSignFromField, f.amountFrom); }},
-      {kAmountToField, [&] { editAmountKeepingSign(ui, kAmountToField, f.amountTo); }},
-      {kSignToField, [&] { flipSign(ui, kSignToField, f.amountTo); }},
-  };
-  for (const Target& t : targets) {
-    if (!t.field.contains(x, y)) continue;
-    PointerHidden hidden(ui);
-    t.edit();
-  }
+struct FilterWindow {
+  Ui& ui;
+  FilterSettings& filter;
+  std::string_view settingsDirectory;
+  bool closed = false;
+};
+
+void load(FilterWindow& w) { loadFilter(w.ui, w.filter, w.settingsDirectory); }
+void save(FilterWindow& w) { saveFilter(w.ui, w.filter, w.settingsDirectory); }
+void close(FilterWindow& w) { w.closed = true; }
+
+// The editors a click on a value opens, with the pointer hidden.
+void clickText(FilterWindow& w) {
+  PointerHidden hidden(w.ui);
+  editText(w.ui, kSearchField, w.filter.searchText);
 }
+void clickDateFrom(FilterWindow& w) {
+  PointerHidden hidden(w.ui);
+  editDateValue(w.ui, kDateFromField, w.filter.dateFrom);
+}
+void clickDateTo(FilterWindow& w) {
+  PointerHidden hidden(w.ui);
+  editDateValue(w.ui, kDateToField, w.filter.dateTo);
+}
+void clickAmountFrom(FilterWindow& w) {
+  PointerHidden hidden(w.ui);
+  editAmountKeepingSign(w.ui, kAmountFromField, w.filter.amountFrom);
+}
+void clickSignFrom(FilterWindow& w) {
+  PointerHidden hidden(w.ui);
+  flipSign(w.ui, kSignFromField, w.filter.amountFrom);
+}
+void clickAmountTo(FilterWindow& w) {
+  PointerHidden hidden(w.ui);
+  editAmountKeepingSign(w.ui, kAmountToField, w.filter.amountTo);
+}
+void clickSignTo(FilterWindow& w) {
+  PointerHidden hidden(w.ui);
+  flipSign(w.ui, kSignToField, w.filter.amountTo);
+}
+
+// The click area of a value field.
+constexpr Rect clickable(const Rect& field) { return intersection(field, kValueArea); }
+
+const KeyCommand<FilterWindow> kKeys[] = {
+    {evEscape, close},
+    {evEdit, [](FilterWindow& w) { editAll(w.ui, w.filter); }},
+    {evSave, save},
+    {evLoad, load},
+};
+
+const Control<FilterWindow> kControls[] = {
+    {.area = {150, 370, 180, 400},
+     .icon = "KLO",
+     .command =
+         [](FilterWindow& w) {
+           resetFilter(w.filter);
+           showFilterValues(w.ui, w.filter);
+         }},
+    {.area = {190, 370, 220, 400}, .icon = "LOAD", .command = load},
+    {.area = {230, 370, 260, 400}, .icon = "SAVE", .command = save},
+    {.area = {460, 370, 490, 400}, .icon = "OK", .command = close},
+    {.area = {145, 190, 160, 219}, .command = close},
+    {.area = clickable(kSearchField), .command = clickText},
+    {.area = clickable(kDateFromField), .command = clickDateFrom},
+    {.area = clickable(kDateToField), .command = clickDateTo},
+    {.area = clickable(kAmountFromField), .command = clickAmountFrom},
+    {.area = clickable(kSignFromField), .command = clickSignFrom},
+    {.area = clickable(kAmountToField), .command = clickAmountTo},
+    {.area = clickable(kSignToField), .command = clickSignTo},
+};
+
+// Every control is tested against where the click was: an editor moves the
+// pointer.
+const WindowTable<FilterWindow> kWindow{.keys = kKeys, .controls = kControls, .hits = HitMode::EveryArea};
 
 }  // namespace
 
@@ -183,30 +231,11 @@ void filterDialog(Ui& ui, FilterSettings& filter, std::string_view settingsDirec
                    .filled = {135, 226, 500, 420},
                    .range = {140, 190, 500, 420}});
   drawLayout(ui);
+  drawControlIcons(ui, kWindow.controls);
   popup.confine();
   showFilterValues(ui, filter);
-
-  for (bool leave = false; !leave;) {
-    switch (readEvent(ui)) {
-      case evEscape: leave = true; break;
-      case evEdit: editAll(ui, filter); break;
-      case evSave: saveFilter(ui, filter, settingsDirectory); break;
-      case evLoad: loadFilter(ui, filter, settingsDirectory); break;
-      case evClick: {
-        const int x = mouseX(ui), y = mouseY(ui);
-        if (kLoadIcon.contains(x, y)) loadFilter(ui, filter, settingsDirectory);
-        if (kSaveIcon.contains(x, y)) saveFilter(ui, filter, settingsDirectory);
-        if (kValueArea.contains(x, y)) editClicked(ui, filter, x, y);
-        if (kResetIcon.contains(x, y)) {
-          resetFilter(filter);
-          showFilterValues(ui, filter);
-        }
-        if (kOkIcon.contains(x, y) || kCloseBox.contains(x, y)) leave = true;
-        break;
-      }
-      default: break;
-    }
-  }
+  FilterWindow window{.ui = ui, .filter = filter, .settingsDirectory = settingsDirectory};
+  runWindow(window, kWindow);
 }
 
 }  // namespace settings
