@@ -15,6 +15,7 @@
 #include "toolkit/mouse_ops.h"
 #include "toolkit/question.h"
 #include "toolkit/status_line.h"
+#include "toolkit/window.h"
 
 namespace account {
 
@@ -93,6 +94,27 @@ void changeAmount(Session& s) {
   showCurrentBooking(s, false);
 }
 
+// The fields of the booking window a click changes; the first under the
+// pointer acts.
+const Control<Session> kFieldControls[] = {
+    {.area = kMarkField,
+     .command =
+         [](Session& s) {
+           s.account.toggleCurrentMark();
+           drawMarkSquare(s.ui, isMarkedCode(s.account.current()->typeCode()));
+         }},
+    {.area = kTextField, .command = changeText},
+    {.area = kKindField,
+     .command =
+         [](Session& s) {
+           const std::string code = editType(s.ui, fields::typeNameOfCode(s.account.current()->typeCode()));
+           if (!aborted(code) && code != s.account.current()->type) s.account.setCurrentType(code);
+         }},
+    {.area = kAmountField, .command = changeAmount},
+    {.area = kDateField, .command = changeDate},
+};
+const WindowTable<Session> kFieldsWindow{.controls = kFieldControls};
+
 }  // namespace
 
 void enterBooking(Session& s, Direction direction) {
@@ -144,21 +166,8 @@ void changeBooking(Session& s) {
 void changeBookingByClick(Session& s) {
   setSteadySignalColour(s.ui);
   if (!s.account.current()) return;
-  Ui& ui = s.ui;
-  PointerHidden hidden(ui);
-  if (mouseInside(ui, kMarkField)) {
-    s.account.toggleCurrentMark();
-    drawMarkSquare(ui, isMarkedCode(s.account.current()->typeCode()));
-  } else if (mouseInside(ui, kTextField)) {
-    changeText(s);
-  } else if (mouseInside(ui, kKindField)) {
-    const std::string code = editType(ui, fields::typeNameOfCode(s.account.current()->typeCode()));
-    if (!aborted(code) && code != s.account.current()->type) s.account.setCurrentType(code);
-  } else if (mouseInside(ui, kAmountField)) {
-    changeAmount(s);
-  } else if (mouseInside(ui, kDateField)) {
-    changeDate(s);
-  }
+  PointerHidden hidden(s.ui);
+  handleEvent(s, kFieldsWindow, evClick);
   showCurrentBooking(s, false);
 }
 
