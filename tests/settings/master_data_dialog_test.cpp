@@ -137,6 +137,36 @@ TEST_F(MasterDataDialogTest, EditingSavingAndTheQuestion) {
   EXPECT_EQ(readBytes(t.programDir / "STAMM.DAT").size(), 188u);
 }
 
+// The other fields by click, the SAVE icon, OK leaving a saved dialog
+// without a question and the close box asking after a change.
+TEST_F(MasterDataDialogTest, TheOtherFieldsByClickAndTheIcons) {
+  named("77");
+  open();
+  const struct {
+    int x, y;
+    const char* typed;
+  } typing[] = {{300, 167, "sparkasse"}, {300, 187, "hauptstrasse 1"}, {300, 207, "musterstadt"}, {400, 257, "1 3 95"},
+                {250, 277, "800"},       {400, 277, "31 12 99"}};
+  for (const auto& c : typing) t.script().click(c.x, c.y).key("Ctrl-L").type(c.typed).key("Enter");
+  t.script().click(100, 315);
+  look([this] { EXPECT_EQ(t.statusText(), "OK: STAMMDATEN GESPEICHERT"); });
+  t.script().click(465, 315);
+  look([this] { EXPECT_FALSE(dialogOpen()); });
+  open().click(300, 147).key("Esc").click(75, 110);
+  look([this] { EXPECT_EQ(question(), "STAMMDATEN SPEICHERN"); });
+  t.script().key("N");
+  look([this] { EXPECT_FALSE(dialogOpen()); });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+  const settings::MasterData m = stored("77");
+  EXPECT_EQ(m.bank, "SPARKASSE");
+  EXPECT_EQ(m.street, "HAUPTSTRASSE 1");
+  EXPECT_EQ(m.town, "MUSTERSTADT");
+  EXPECT_EQ(m.overdraftUntil, "01.03.1995");
+  EXPECT_EQ(m.exemptionAmount, 800.0);
+  EXPECT_EQ(m.exemptionUntil, "31.12.1999");
+}
+
 TEST_F(MasterDataDialogTest, AFailedSaveOnLeavingKeepsTheDialogOpen) {
   named("4711");
   open().click(300, 147).type("NEU").key("Enter");
