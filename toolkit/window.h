@@ -120,4 +120,12 @@ void runWindow(Context& c, const WindowTable<Context>& w) {
   }
 }
 
+// A command that runs another with the pointer hidden:
+//   {.area = kOwnerField, .command = withPointerHidden<MasterDataWindow, editOwner>}
+template <class Context, void (*command)(Context&)>
+void withPointerHidden(Context& c) {
+  PointerHidden hidden(c.ui);
+  command(c);
+}
+
 }  // namespace toolkit

@@ -16,6 +16,7 @@
 #include "toolkit/popup.h"
 #include "toolkit/question.h"
 #include "toolkit/status_line.h"
+#include "toolkit/window.h"
 
 namespace settings {
 
@@ -34,9 +35,6 @@ constexpr Rect kExemptionField{200, 270, 310, 285};
 constexpr Rect kExemptionUntilField{375, 270, 480, 285};
 
 constexpr Rect kValueArea{200, 140, 480, 285};
-constexpr Rect kSaveIcon{80, 300, 120, 330};
-constexpr Rect kOkIcon{450, 300, 480, 330};
-constexpr Rect kCloseBox{65, 100, 90, 120};
 
 void drawValues(Ui& ui, const MasterData& m) {
   drawSunkenField(ui, kOwnerField, m.owner);
@@ -61,8 +59,6 @@ void drawLayout(Ui& ui) {
       {{80, 270, 190, 285}, "FREISTELLUNG"}, {{320, 250, 365, 265}, "BIS"}, {{320, 270, 365, 285}, "BIS"},
   };
   for (const Label& l : labels) drawRaisedLabel(ui, l.r, l.caption);
-  drawIcon(ui, "SAVE", kSaveIcon.x1, kSaveIcon.y1);
-  drawIcon(ui, "OK", kOkIcon.x1, kOkIcon.y1);
 }
 
 void editText(Ui& ui, const Rect& f, std::string& text) { editTextValue(ui, f, 32, text); }
@@ -81,25 +77,6 @@ void editAmount(Ui& ui, const Rect& f, double& amount, bool emptyKeeps) {
   const double v = fields::editAmountField(ui, f.x1, f.y1, f.x2, f.y2, 9, amount);
   if (v > 0 || (v == 0 && !emptyKeeps)) amount = v;
   drawSunkenField(ui, f, records::amountTextWithin(amount));
-}
-
-// A click: an empty input into an amount makes it 0.
-void editClicked(Ui& ui, MasterData& m, int x, int y) {
-  auto edit = [&](const Rect& f, auto step) {
-    if (!f.contains(x, y)) return;
-    PointerHidden hidden(ui);
-    step();
-  };
-  edit(kOwnerField, [&] { editText(ui, kOwnerField, m.owner); });
-  edit(kBankField, [&] { editText(ui, kBankField, m.bank); });
-  edit(kStreetField, [&] { editText(ui, kStreetField, m.street); });
-  edit(kTownField, [&] { editText(ui, kTownField, m.town); });
-  edit(kBankCodeField, [&] { editBankCode(ui, m.bankCode); });
-  edit(kOverdraftField, [&] { editAmount(ui, kOverdraftField, m.overdraftLimit, false); });
-  edit(kOverdraftUntilField, [&] { editDateValue(ui, kOverdraftUntilField, m.overdraftUntil); });
-  edit(kExemptionField, [&] { editAmount(ui, kExemptionField, m.exemptionAmount, false); });
-  edit(kExemptionUntilField, [&] { editDateValue(ui, kExemptionUntilField, m.exemptionUntil); });
-  pause(ui, 20);
 }
 
 // Ctrl-E: every field in turn; an empty input into an amount keeps it.
@@ -122,6 +99,80 @@ bool save(Ui& ui, const MasterData& m, std::string_view dataPath) {
   showStatus(ui, saved ? std::string("OK: STAMMDATEN GESPEICHERT") : files::dosErrorText());
   return saved;
 }
+
+struct MasterDataWindow {
+  Ui& ui;
+  MasterData& record;
+  std::string_view dataPath;
+  bool modified = false;
+  bool closed = false;
+};
+
+void saveCommand(MasterDataWindow& w, int pauseCount) {
+  PointerHidden hidden(w.ui);
+  if (save(w.ui, w.record, w.dataPath)) w.modified = false;
+  pause(w.ui, pauseCount);
+}
+
+// Changes are offered for saving; a failed save keeps the dialog open with
+// the values typed.
+void leave(MasterDataWindow& w) {
+  w.closed = true;
+  if (!w.modified) return;
+  PointerHidden hidden(w.ui);
+  if (askYesNo(w.ui, "STAMMDATEN SPEICHERN")) {
+    w.closed = save(w.ui, w.record, w.dataPath);
+    w.modified = !w.closed;
+  }
+  pause(w.ui, 30);
+}
+
+// The editors of a clicked field; an empty input into an amount makes it 0.
+void editOwner(MasterDataWindow& w) { editText(w.ui, kOwnerField, w.record.owner); }
+void editBank(MasterDataWindow& w) { editText(w.ui, kBankField, w.record.bank); }
+void editStreet(MasterDataWindow& w) { editText(w.ui, kStreetField, w.record.street); }
+void editTown(MasterDataWindow& w) { editText(w.ui, kTownField, w.record.town); }
+void editCode(MasterDataWindow& w) { editBankCode(w.ui, w.record.bankCode); }
+void editOverdraft(MasterDataWindow& w) { editAmount(w.ui, kOverdraftField, w.record.overdraftLimit, false); }
+void editOverdraftUntil(MasterDataWindow& w) { editDateValue(w.ui, kOverdraftUntilField, w.record.overdraftUntil); }
+void editExemption(MasterDataWindow& w) { editAmount(w.ui, kExemptionField, w.record.exemptionAmount, false); }
+void editExemptionUntil(MasterDataWindow& w) { editDateValue(w.ui, kExemptionUntilField, w.record.exemptionUntil); }
+
+const KeyCommand<MasterDataWindow> kKeys[] = {
+    {evEscape, leave},
+    {evEdit,
+     [](MasterDataWindow& w) {
+       editAll(w.ui, w.record);
+       w.modified = true;
+     }},
+    {evSave, [](MasterDataWindow& w) { saveCommand(w, 30); }},
+};
+
+const Control<MasterDataWindow> kControls[] = {
+    {.area = {80, 300, 120, 330}, .icon = "SAVE", .command = [](MasterDataWindow& w) { saveCommand(w, 20); }},
+    {.area = {450, 300, 480, 330}, .icon = "OK", .command = leave},
+    {.area = {65, 100, 90, 120}, .command = leave},
+    {.area = kOwnerField, .command = withPointerHidden<MasterDataWindow, editOwner>},
+    {.area = kBankField, .command = withPointerHidden<MasterDataWindow, editBank>},
+    {.area = kStreetField, .command = withPointerHidden<MasterDataWindow, editStreet>},
+    {.area = kTownField, .command = withPointerHidden<MasterDataWindow, editTown>},
+    {.area = kBankCodeField, .command = withPointerHidden<MasterDataWindow, editCode>},
+    {.area = kOverdraftField, .command = withPointerHidden<MasterDataWindow, editOverdraft>},
+    {.area = kOverdraftUntilField, .command = withPointerHidden<MasterDataWindow, editOverdraftUntil>},
+    {.area = kExemptionField, .command = withPointerHidden<MasterDataWindow, editExemption>},
+    {.area = kExemptionUntilField, .command = withPointerHidden<MasterDataWindow, editExemptionUntil>},
+    // Around and after the fields: a click anywhere among them counts as a change.
+    {.area = kValueArea,
+     .command =
+         [](MasterDataWindow& w) {
+           pause(w.ui, 20);
+           w.modified = true;
+         }},
+};
+
+// Every control is tested against where the click was: an editor moves the
+// pointer.
+const WindowTable<MasterDataWindow> kWindow{.keys = kKeys, .controls = kControls, .hits = HitMode::EveryArea};
 
 }  // namespace
 
@@ -146,45 +197,11 @@ void masterDataDialog(Ui& ui, std::string_view accountNumber, std::string_view d
   if (loaded == MasterDataLoad::NotOpened) showStatus(ui, files::dosErrorText());
   if (loaded != MasterDataLoad::Found) showStatus(ui, "FEHLER: KEINE STAMMDATEN ANGELEGT");
   drawLayout(ui);
+  drawControlIcons(ui, kWindow.controls);
   drawValues(ui, record);
   popup.confine();
-
-  bool modified = false;
-  auto saveCommand = [&](int pauseCount) {
-    PointerHidden hidden(ui);
-    if (save(ui, record, dataPath)) modified = false;
-    pause(ui, pauseCount);
-  };
-  for (bool leave = false; !leave;) {
-    switch (readEvent(ui)) {
-      case evClick: {
-        const int x = mouseX(ui), y = mouseY(ui);
-        if (kOkIcon.contains(x, y) || kCloseBox.contains(x, y)) leave = true;
-        if (kSaveIcon.contains(x, y)) saveCommand(20);
-        if (kValueArea.contains(x, y)) {
-          editClicked(ui, record, x, y);
-          modified = true;
-        }
-        break;
-      }
-      case evEscape: leave = true; break;
-      case evEdit:
-        editAll(ui, record);
-        modified = true;
-        break;
-      case evSave: saveCommand(30); break;
-      default: break;
-    }
-    if (leave && modified) {
-      PointerHidden hidden(ui);
-      if (askYesNo(ui, "STAMMDATEN SPEICHERN")) {
-        // A failed save keeps the dialog open with the values typed.
-        leave = save(ui, record, dataPath);
-        modified = !leave;
-      }
-      pause(ui, 30);
-    }
-  }
+  MasterDataWindow window{.ui = ui, .record = record, .dataPath = dataPath};
+  runWindow(window, kWindow);
 }
 
 }  // namespace settings
