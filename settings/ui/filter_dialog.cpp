@@ -113,35 +113,14 @@ void load(FilterWindow& w) { loadFilter(w.ui, w.filter, w.settingsDirectory); }
 void save(FilterWindow& w) { saveFilter(w.ui, w.filter, w.settingsDirectory); }
 void close(FilterWindow& w) { w.closed = true; }
 
-// The editors a click on a value opens, with the pointer hidden.
-void clickText(FilterWindow& w) {
-  PointerHidden hidden(w.ui);
-  editText(w.ui, kSearchField, w.filter.searchText);
-}
-void clickDateFrom(FilterWindow& w) {
-  PointerHidden hidden(w.ui);
-  editDateValue(w.ui, kDateFromField, w.filter.dateFrom);
-}
-void clickDateTo(FilterWindow& w) {
-  PointerHidden hidden(w.ui);
-  editDateValue(w.ui, kDateToField, w.filter.dateTo);
-}
-void clickAmountFrom(FilterWindow& w) {
-  PointerHidden hidden(w.ui);
-  editAmountKeepingSign(w.ui, kAmountFromField, w.filter.amountFrom);
-}
-void clickSignFrom(FilterWindow& w) {
-  PointerHidden hidden(w.ui);
-  flipSign(w.ui, kSignFromField, w.filter.amountFrom);
-}
-void clickAmountTo(FilterWindow& w) {
-  PointerHidden hidden(w.ui);
-  editAmountKeepingSign(w.ui, kAmountToField, w.filter.amountTo);
-}
-void clickSignTo(FilterWindow& w) {
-  PointerHidden hidden(w.ui);
-  flipSign(w.ui, kSignToField, w.filter.amountTo);
-}
+// The editors a click on a value opens.
+void editSearchText(FilterWindow& w) { editText(w.ui, kSearchField, w.filter.searchText); }
+void editDateFrom(FilterWindow& w) { editDateValue(w.ui, kDateFromField, w.filter.dateFrom); }
+void editDateTo(FilterWindow& w) { editDateValue(w.ui, kDateToField, w.filter.dateTo); }
+void editAmountFrom(FilterWindow& w) { editAmountKeepingSign(w.ui, kAmountFromField, w.filter.amountFrom); }
+void flipSignFrom(FilterWindow& w) { flipSign(w.ui, kSignFromField, w.filter.amountFrom); }
+void editAmountTo(FilterWindow& w) { editAmountKeepingSign(w.ui, kAmountToField, w.filter.amountTo); }
+void flipSignTo(FilterWindow& w) { flipSign(w.ui, kSignToField, w.filter.amountTo); }
 
 // The click area of a value field.
 constexpr Rect clickable(const Rect& field) { return intersection(field, kValueArea); }
@@ -165,13 +144,13 @@ const Control<FilterWindow> kControls[] = {
     {.area = {230, 370, 260, 400}, .icon = "SAVE", .command = save},
     {.area = {460, 370, 490, 400}, .icon = "OK", .command = close},
     {.area = {145, 190, 160, 219}, .command = close},
-    {.area = clickable(kSearchField), .command = clickText},
-    {.area = clickable(kDateFromField), .command = clickDateFrom},
-    {.area = clickable(kDateToField), .command = clickDateTo},
-    {.area = clickable(kAmountFromField), .command = clickAmountFrom},
-    {.area = clickable(kSignFromField), .command = clickSignFrom},
-    {.area = clickable(kAmountToField), .command = clickAmountTo},
-    {.area = clickable(kSignToField), .command = clickSignTo},
+    {.area = clickable(kSearchField), .command = withPointerHidden<FilterWindow, editSearchText>},
+    {.area = clickable(kDateFromField), .command = withPointerHidden<FilterWindow, editDateFrom>},
+    {.area = clickable(kDateToField), .command = withPointerHidden<FilterWindow, editDateTo>},
+    {.area = clickable(kAmountFromField), .command = withPointerHidden<FilterWindow, editAmountFrom>},
+    {.area = clickable(kSignFromField), .command = withPointerHidden<FilterWindow, flipSignFrom>},
+    {.area = clickable(kAmountToField), .command = withPointerHidden<FilterWindow, editAmountTo>},
+    {.area = clickable(kSignToField), .command = withPointerHidden<FilterWindow, flipSignTo>},
 };
 
 // Every control is tested against where the click was: an editor moves the
