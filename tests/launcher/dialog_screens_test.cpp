@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,7 +136,30 @@ const Case kCases[] = {
     {"talozyk_info", Program::Talozyk, [](Script& s) { s.click(570, 55); }},
     {"install_menu", Program::Install, [](Script&) {}},
     {"install_target", Program::Install, [](Script& s) { s.key("Enter"); }, {29, 10, 63, 10}},
+    {"install_manual", Program::Install, [](Script& s) { s.key("Down").key("Enter"); }},
     {"install_address", Program::Install, [](Script& s) { s.key("Down").key("Down").key("Down").key("Enter"); }},
+    {"install_new_directory", Program::Install, [](Script& s) { s.key("Enter").key("Enter"); }, {29, 10, 63, 10}},
+};
+
+// HOME (INSTALL's drive C:) set to a directory while it lives.
+class HomeFor {
+ public:
+  explicit HomeFor(const std::string& directory) {
+    if (const char* home = std::getenv("HOME")) old_ = home;
+    setenv("HOME", directory.c_str(), 1);
+  }
+  ~HomeFor() {
+    if (old_) {
+      setenv("HOME", old_->c_str(), 1);
+    } else {
+      unsetenv("HOME");
+    }
+  }
+  HomeFor(const HomeFor&) = delete;
+  HomeFor& operator=(const HomeFor&) = delete;
+
+ private:
+  std::optional<std::string> old_;
 };
 
 // Runs the program until its script is used up.
@@ -221,7 +245,10 @@ bool lookAt(const Case& c) {
       break;
     }
     case Program::Install: {
-      testing_support::TempDir source;
+      testing_support::TempDir source, home;
+      const HomeFor homeFor(home.path());
+      writeBytes(source / "TALOBUCH.DOC",
+                 {'S', 'E', 'I', 'T', 'E', ' ', '1', '\r', '\n', 'E', 'N', 'D', 'E', '\r', '\n'});
       platform::scripted::ScriptedBackend backend;
       backend.setToday(kToday);
       platform::Machine machine(backend, source.path());
