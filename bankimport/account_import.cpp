@@ -1,11 +1,7 @@
 #include "bankimport/account_import.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <charconv>
 #include <span>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "account/account.h"
@@ -13,15 +9,12 @@
 #include "account/account_files.h"
 #include "account/account_list.h"
 #include "account/date_key.h"
-#include "bankimport/bank_values.h"
-#include "bankimport/booking_mapping.h"
 #include "bankimport/import_memory.h"
 #include "files/dos_error.h"
 #include "files/file_services.h"
 #include "files/record_file.h"
 #include "files/safe_write.h"
 #include "platform/cp437.h"
-#include "settings/master_data.h"
 
 namespace bankimport {
 
@@ -33,76 +26,6 @@ using Content = std::optional<std::vector<std::uint8_t>>;
 // room to spare.
 constexpr std::size_t kMaxMemoryBytes = account::Account::kMaxLoadedBookings * 128;
 
-// FNV-1a, 64 bits, of texts one after another.
-struct TextHash {
-  std::uint64_t value = 14695981039346656037ull;
-  void add(std::string_view text) {
-    for (const char c : text) {
-      value ^= static_cast<unsigned char>(c);
-      value *= 1099511628211ull;
-    }
-  }
-};
-
-// The hash of what tells an entry from others: its date, amount and side,
-// with the bank's reference or else the counterparty and the purpose.
-std::uint64_t identityOf(const StatementEntry& e) {
-  std::array<char, 24> amount;
-  const auto end = std::to_chars(amount.data(), amount.data() + amount.size(), e.amountCents).ptr;
-  TextHash hash;
-  hash.add(e.reference.empty() ? "T\x1f" : "R\x1f");
-  hash.add(e.bookingDate);
-  hash.add("\x1f");
-  hash.add(std::string_view(amount.data(), static_cast<std::size_t>(end - amount.data())));
-  hash.add(e.debit ? "D\x1f" : "C\x1f");
-  if (!e.reference.empty()) {
-    hash.add(e.reference);
-  } else {
-    hash.add(e.counterparty);
-    hash.add("\x1f");
-    hash.add(e.purpose);
-  }
-  return hash.value;
-}
-
-// The hash as 16 hex digits and the occurrence: keys of a fixed length
-// whatever the texts hold.
-std::string keyOf(std::uint64_t identity, int occurrence) {
-  constexpr std::string_view kHex = "0123456789abcdef";
-  std::string key(16, '0');
-  for (auto digit = key.rbegin(); digit != key.rend(); ++digit, identity >>= 4) *digit = kHex[identity & 15];
-  key += '#';
-  key += std::to_string(occurrence);
-  return key;
-}
-
-std::string digitsWithoutLeadingZeros(std::string_view text) {
-  std::string digits;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return {};
-    if (!digits.empty() || c != '0') digits += c;
-  }
-  return digits.empty() && !text.empty() ? "0" : digits;
-}
-
-// The German bank code and account number of a statement, where it names them.
-std::pair<std::string, std::string> bankAccountOf(const Statement& s) {
-  std::string iban;
-  for (const char c : s.iban) {
-    if (c != ' ') iban += c;
-  }
-  if (iban.size() == 22 && iban.starts_with("DE")) return {iban.substr(4, 8), iban.substr(12)};
-  if (!iban.empty() && !(iban.size() > 2 && std::isalpha(static_cast<unsigned char>(iban[0])) &&
-                         std::isalpha(static_cast<unsigned char>(iban[1])))) {
-    return {s.bankCode, iban};  // a CSV column with the plain account number
-  }
-  return {s.bankCode, s.accountNumber};
-}
-
-std::string lineText(const StatementSource& source, long line) {
-  return source.name + (line > 0 ? ", Zeile " + std::to_string(line) : std::string());
-}
-
 // The balance in cents of the bookings up to the end of the day.
 std::int64_t balanceOn(const account::Account& account, std::string_view date) {
   const double until = account::dateKey(date);
@@ -112,13 +35,6 @@ std::int64_t balanceOn(const account::Account& account, std::string_view date) {
   }
   return cents;
 }
-
-struct Candidate {
-  std::size_t source;
-  const StatementEntry* entry;
-  account::Booking booking;
-  std::string key;
-};
 
 // The account in a file's bytes; false with the reason when they are none.
 bool loadAccount(account::Account& account, const std::optional<std::vector<std::uint8_t>>& file,
@@ -158,38 +74,28 @@ std::string_view textOf(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-ImportPlan planImport(const account::Account& account, std::string_view memory,
-                      const std::vector<StatementSource>& sources) {
+ImportPlan planImport(const account::Account& account, std::string_view memory, const ImportSources& sources) {
   ImportPlan plan;
-  plan.sources.resize(sources.size());
   const std::vector<account::Booking> bookings(account.bookings().begin(), account.bookings().end());
   plan.claims = validClaims(memory, bookings);
-  std::unordered_set<std::string> known;
+  std::unordered_set<EntryKey, EntryKeyHash> known;
   known.reserve(plan.claims.size());
-  for (const ImportClaim& c : plan.claims) known.insert(c.key);
+  for (const ImportClaim& c : plan.claims) {
+    if (const auto key = entryKeyOf(c.key)) known.insert(*key);
+  }
+  for (const ImportSources::Source& s : sources.sources())
+    plan.sources.push_back({s.read, 0, s.repeated, s.refused, {}});
 
-  // The booked entries not imported before, each with its key.
-  std::vector<Candidate> candidates;
-  for (std::size_t s = 0; s < sources.size(); ++s) {
-    SourceCounts& counts = plan.sources[s];
-    for (const Statement& statement : sources[s].statements) {
-      std::unordered_map<std::uint64_t, int> occurrences;
-      occurrences.reserve(statement.entries.size());
-      for (const StatementEntry& e : statement.entries) {
-        ++counts.read;
-        if (!e.booked) {
-          ++counts.refused;
-          continue;
-        }
-        const std::uint64_t identity = identityOf(e);
-        std::string key = keyOf(identity, ++occurrences[identity]);
-        if (!known.insert(key).second) {
-          ++counts.present;
-          continue;
-        }
-        ++counts.imported;
-        candidates.push_back({s, &e, bookingOf(e), std::move(key)});
-      }
+  // The booked entries not imported before.
+  const std::vector<ImportSources::First>& firsts = sources.firsts();
+  std::vector<std::size_t> candidates;
+  for (std::size_t i = 0; i < firsts.size(); ++i) {
+    SourceCounts& counts = plan.sources[firsts[i].source];
+    if (known.contains(firsts[i].key)) {
+      ++counts.present;
+    } else {
+      ++counts.imported;
+      candidates.push_back(i);
     }
   }
   const std::size_t count = static_cast<std::size_t>(account.count());
@@ -198,13 +104,17 @@ ImportPlan planImport(const account::Account& account, std::string_view memory,
                  " Buchungen, höchstens " + std::to_string(account::Account::kMaxLoadedBookings) + " sind möglich..";
     return plan;
   }
-  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    return account::dateKey(a.booking.date) < account::dateKey(b.booking.date);
+  // Here every key that comes first has its booking: known keys are claims,
+  // each backed by one of the account's bookings, so the firsts are at most
+  // what fits into an account.
+  const std::vector<account::Booking>& added = sources.bookings();
+  std::stable_sort(candidates.begin(), candidates.end(), [&](std::size_t a, std::size_t b) {
+    return account::dateKey(added[a].date) < account::dateKey(added[b].date);
   });
-  for (const Candidate& c : candidates) {
-    plan.added.push_back(c.booking);
-    plan.origins.push_back(lineText(sources[c.source], c.entry->line));
-    plan.claims.push_back({c.key, c.booking});
+  for (const std::size_t i : candidates) {
+    plan.added.push_back(added[i]);
+    plan.origins.push_back(sources.place(firsts[i].source, firsts[i].line));
+    plan.claims.push_back({firsts[i].key.text(), added[i]});
   }
   return plan;
 }
@@ -216,50 +126,12 @@ std::optional<std::string> applyPlan(account::Account& account, const ImportPlan
          plan.origins[*refused] + ")..";
 }
 
-std::vector<BalanceCheck> balanceChecks(const account::Account& account, const StatementSource& source) {
+std::vector<BalanceCheck> balanceChecks(const account::Account& account, const ImportSources::Source& source) {
   std::vector<BalanceCheck> checks;
-  for (const Statement& statement : source.statements) {
-    if (!statement.closing || statement.closing->date.empty()) continue;
-    checks.push_back({statement.closing->date, statement.closing->cents, balanceOn(account, statement.closing->date)});
+  for (const StatedBalance& closing : source.closings) {
+    checks.push_back({closing.date, closing.cents, balanceOn(account, closing.date)});
   }
   return checks;
-}
-
-std::string entryKey(const StatementEntry& entry, int occurrence) { return keyOf(identityOf(entry), occurrence); }
-
-std::optional<std::string> statementMismatch(const StatementSource& source, std::string_view dataPath,
-                                             std::string_view number) {
-  for (const Statement& s : source.statements) {
-    if (!s.currency.empty() && s.currency != kAccountCurrency) {
-      return "FEHLER: " + source.name + ": der Kontoauszug ist in " + s.currency + ", das Konto in " +
-             std::string(kAccountCurrency) + "..";
-    }
-    for (const StatementEntry& e : s.entries) {
-      if (e.booked && e.currency != kAccountCurrency) {
-        return "FEHLER: " + lineText(source, e.line) + ": Buchung in " + (e.currency.empty() ? "?" : e.currency) +
-               ", das Konto ist in " + std::string(kAccountCurrency) + "..";
-      }
-    }
-  }
-  settings::MasterData master;
-  master.accountNumber = std::string(number);
-  if (settings::loadMasterData(dataPath, master) != settings::MasterDataLoad::Found) return std::nullopt;
-  const std::string ownBank = digitsWithoutLeadingZeros(master.bankCode);
-  const std::string ownAccount = digitsWithoutLeadingZeros(number);
-  for (const Statement& s : source.statements) {
-    const auto [bank, accountNumber] = bankAccountOf(s);
-    const std::string theirBank = digitsWithoutLeadingZeros(bank),
-                      theirAccount = digitsWithoutLeadingZeros(accountNumber);
-    const bool bankDiffers = !ownBank.empty() && !theirBank.empty() && ownBank != theirBank;
-    const bool accountDiffers = !ownAccount.empty() && !theirAccount.empty() && ownAccount != theirAccount;
-    if (bankDiffers || accountDiffers) {
-      std::string named = s.iban;
-      if (named.empty()) named.append(bank).append("/").append(accountNumber);
-      return "FEHLER: " + source.name + ": der Kontoauszug ist für das Konto " + named + ", nicht für " +
-             cp437::toUtf8(number) + (ownBank.empty() ? "" : " (BLZ " + cp437::toUtf8(master.bankCode) + ")") + "..";
-    }
-  }
-  return std::nullopt;
 }
 
 std::optional<std::string> readImportMemory(std::string_view dataPath, std::string_view number) {
@@ -284,8 +156,8 @@ bool rememberImported(std::string_view dataPath, std::string_view number, const 
          }) == files::RewriteResult::Written;
 }
 
-ImportOutcome importStatements(std::string_view dataPath, std::string_view number,
-                               const std::vector<StatementSource>& sources, bool dryRun) {
+ImportOutcome importStatements(std::string_view dataPath, std::string_view number, const ImportSources& sources,
+                               bool dryRun) {
   ImportOutcome outcome;
   const auto memory = account::importMemoryFileName(dataPath, number);
   const auto accountFile = account::accountFileName(dataPath, number, false);
@@ -320,7 +192,9 @@ ImportOutcome importStatements(std::string_view dataPath, std::string_view numbe
   outcome.error = plan.error ? plan.error : applyPlan(account, plan);
   if (outcome.error) return outcome;
   outcome.added = plan.added;
-  for (std::size_t i = 0; i < sources.size(); ++i) outcome.sources[i].checks = balanceChecks(account, sources[i]);
+  for (std::size_t i = 0; i < sources.sources().size(); ++i) {
+    outcome.sources[i].checks = balanceChecks(account, sources.sources()[i]);
+  }
   if (dryRun || plan.added.empty()) return outcome;
 
   // The memory first: a line whose booking did not reach the account file

@@ -12,17 +12,10 @@
 #include "account/account.h"
 #include "account/booking.h"
 #include "bankimport/import_memory.h"
+#include "bankimport/import_sources.h"
 #include "bankimport/statement.h"
 
 namespace bankimport {
-
-// The currency of every account.
-inline constexpr std::string_view kAccountCurrency = "EUR";
-
-struct StatementSource {
-  std::string name;  // the file's name as the user gave it (UTF-8), for messages
-  std::vector<Statement> statements;
-};
 
 // A closing balance stated by the bank and the account's balance on that
 // day after the import.
@@ -47,13 +40,6 @@ struct ImportOutcome {
   bool written = false;
 };
 
-// Why the statement cannot go into the account, or nothing: an entry in
-// another currency, or a statement of another account (the statement's
-// IBAN or bank code and account number against the account's master data,
-// where both are known). dataPath and number are in code page 437.
-std::optional<std::string> statementMismatch(const StatementSource& source, std::string_view dataPath,
-                                             std::string_view number);
-
 // What an import would do to an account: the counts of each source, the
 // bookings it adds in date order with the file and line each comes from,
 // and the lines of the import memory (those of memory still backed by the
@@ -67,15 +53,14 @@ struct ImportPlan {
   std::optional<std::string> error;  // UTF-8
 };
 
-ImportPlan planImport(const account::Account& account, std::string_view memory,
-                      const std::vector<StatementSource>& sources);
+ImportPlan planImport(const account::Account& account, std::string_view memory, const ImportSources& sources);
 
 // Inserts the plan's bookings into the account it was made for, all or
 // none: why not (UTF-8) when one would take the balance beyond the limit.
 std::optional<std::string> applyPlan(account::Account& account, const ImportPlan& plan);
 
 // The closing balances of the source beside the account's balance on their days.
-std::vector<BalanceCheck> balanceChecks(const account::Account& account, const StatementSource& source);
+std::vector<BalanceCheck> balanceChecks(const account::Account& account, const ImportSources::Source& source);
 
 // For an import into the account in memory: the content of its import
 // memory (empty when there is none; nothing when it cannot be read, code
@@ -86,13 +71,7 @@ bool rememberImported(std::string_view dataPath, std::string_view number, const 
 
 // Plans the import of the sources into the account on disk and, unless
 // dryRun, writes it. The account must have a file or an entry in KONTO.LST.
-ImportOutcome importStatements(std::string_view dataPath, std::string_view number,
-                               const std::vector<StatementSource>& sources, bool dryRun);
-
-// The key under which an entry is remembered: the bank's reference with
-// date, amount and sign where there is one, else date, amount, sign,
-// counterparty and purpose; then the how-manieth equal entry of its
-// statement it is, so that two equal entries of one statement both count.
-std::string entryKey(const StatementEntry& entry, int occurrence);
+ImportOutcome importStatements(std::string_view dataPath, std::string_view number, const ImportSources& sources,
+                               bool dryRun);
 
 }  // namespace bankimport

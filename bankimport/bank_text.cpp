@@ -83,9 +83,17 @@ std::string utf8OfWindows1252(std::string_view bytes) {
   return out;
 }
 
-std::string utf8TextOf(std::string_view bytes) {
+std::string_view utf8ViewOf(std::string_view bytes, std::string& converted) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  return isUtf8(bytes) ? std::string(bytes) : utf8OfWindows1252(bytes);
+  if (isUtf8(bytes)) return bytes;
+  converted = utf8OfWindows1252(bytes);
+  return converted;
+}
+
+std::string utf8TextOf(std::string_view bytes) {
+  std::string converted;
+  const std::string_view text = utf8ViewOf(bytes, converted);
+  return converted.empty() ? std::string(text) : converted;
 }
 
 namespace {

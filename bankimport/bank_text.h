@@ -16,6 +16,9 @@ std::string utf8OfWindows1252(std::string_view bytes);
 // The text of a file in UTF-8: without a leading byte order mark, and taken
 // as Windows-1252 when its bytes are not UTF-8.
 std::string utf8TextOf(std::string_view bytes);
+// The same without a copy: the bytes themselves when they are UTF-8, else
+// converted, which then holds the text.
+std::string_view utf8ViewOf(std::string_view bytes, std::string& converted);
 
 // The text in code page 437: a character it has stays itself, a letter it
 // lacks becomes its plain form (Š S, ł l, Œ OE), a few signs their usual

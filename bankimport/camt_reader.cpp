@@ -2,6 +2,7 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,52 @@ struct Entry {
   std::optional<std::int64_t> cents;
   std::string currency, indicator, status, bookingDate, valueDate, reference, domainCode, proprietaryCode, additional;
   std::vector<Transaction> transactions;
+
+  // Empty again, keeping what the texts took, so that the next entry needs no memory.
+  void clear() {
+    line = 0;
+    cents.reset();
+    for (std::string* t : {&currency, &indicator, &status, &bookingDate, &valueDate, &reference, &domainCode,
+                           &proprietaryCode, &additional}) {
+      t->clear();
+    }
+    transactions.clear();
+  }
+};
+
+// Line breaks as XML counts them ("\r\n", "\r" and "\n" one each) in a
+// document given piece after piece, counted up to an offset of the whole.
+class LineCounter {
+ public:
+  std::size_t counted() const { return counted_; }
+
+  // Counts on to end in the piece that starts at pieceStart (counted()
+  // lies in it).
+  void countTo(std::string_view piece, std::size_t pieceStart, std::size_t end) {
+    const char* p = piece.data() + (counted_ - pieceStart);
+    const char* e = piece.data() + (end - pieceStart);
+    if (crPending_ && p != e) {
+      if (*p != '\n') ++breaks_;
+      crPending_ = false;
+    }
+    breaks_ += static_cast<long>(std::count(p, e, '\n'));
+    for (const char* cr = std::find(p, e, '\r'); cr != e; cr = std::find(cr + 1, e, '\r')) {
+      if (cr + 1 == e) {
+        crPending_ = true;
+      } else if (cr[1] != '\n') {
+        ++breaks_;
+      }
+    }
+    counted_ = end;
+  }
+
+  // The line of the byte at counted(), which is not a "\n".
+  long line() const { return 1 + breaks_ + (crPending_ ? 1 : 0); }
+
+ private:
+  std::size_t counted_ = 0;
+  long breaks_ = 0;
+  bool crPending_ = false;  // the last byte counted is a "\r" not counted yet
 };
 
 struct Balance {
@@ -67,7 +114,7 @@ bool takeCode(std::string_view rel, std::string_view text, std::string& domain, 
 
 class CamtReader {
  public:
-  explicit CamtReader(XML_Parser parser) : parser_(parser) {}
+  CamtReader(XML_Parser parser, StatementSink& sink) : parser_(parser), sink_(sink) {}
 
   void start(const XML_Char* name, const XML_Char** attributes) {
     if (failed()) return;
@@ -90,11 +137,11 @@ class CamtReader {
     const std::string_view here = local;
     if (depth() == 3 && (here == "Stmt" || here == "Rpt" || here == "Ntfctn")) {
       statementDepth_ = depth();
-      result_.statements.emplace_back();
+      statement_ = Statement{};
     } else if (inStatement() && here == "Ntry" && depth() == statementDepth_ + 1) {
       entryDepth_ = depth();
-      entry_ = Entry{};
-      entry_.line = line();
+      entry_.clear();
+      entry_.line = eventLine();
     } else if (inEntry() && here == "TxDtls") {
       transactionDepth_ = depth();
       entry_.transactions.emplace_back();
@@ -129,7 +176,10 @@ class CamtReader {
       finishBalance();
       balanceDepth_ = 0;
     }
-    if (here == statementDepth_) statementDepth_ = 0;
+    if (here == statementDepth_) {
+      sink_.statementEnd(statement_);
+      statementDepth_ = 0;
+    }
     path_.resize(nameStarts_.back() - 1);
     nameStarts_.pop_back();
     elementCurrency_.pop_back();
@@ -146,20 +196,36 @@ class CamtReader {
 
   void fail(std::string text, std::string element) {
     if (failed()) return;
-    result_.error = ReadError{line(), std::move(element), std::move(text)};
+    error_ = ReadError{line(), std::move(element), std::move(text)};
     XML_StopParser(parser_, XML_FALSE);
   }
 
-  bool failed() const { return result_.error.has_value(); }
-  bool sawRoot() const { return !result_.statements.empty() || rootSeen_; }
-  ReadResult take() { return std::move(result_); }
+  bool failed() const { return error_.has_value(); }
+  bool sawRoot() const { return rootSeen_; }
+  const std::optional<ReadError>& error() const { return error_; }
   void setRootSeen() { rootSeen_ = true; }
+
+  // The piece of the document expat reads now, which starts at pieceStart.
+  void reading(std::string_view piece, std::size_t pieceStart) {
+    piece_ = piece;
+    pieceStart_ = pieceStart;
+  }
+  // The piece is read: its line breaks are counted.
+  void pieceRead() { lines_.countTo(piece_, pieceStart_, pieceStart_ + piece_.size()); }
 
  private:
   long line() const { return static_cast<long>(XML_GetCurrentLineNumber(parser_)); }
+  // The line of the element that starts now: counted on in the piece,
+  // or asked of expat when the element began in an earlier piece.
+  long eventLine() {
+    const XML_Index at = XML_GetCurrentByteIndex(parser_);
+    if (at < 0 || static_cast<std::size_t>(at) < lines_.counted()) return line();
+    lines_.countTo(piece_, pieceStart_, static_cast<std::size_t>(at));
+    return lines_.line();
+  }
   bool inStatement() const { return statementDepth_ != 0; }
   bool inEntry() const { return entryDepth_ != 0; }
-  Statement& statement() { return result_.statements.back(); }
+  Statement& statement() { return statement_; }
 
   std::size_t depth() const { return nameStarts_.size(); }
   std::string_view currentName() const {
@@ -275,9 +341,11 @@ class CamtReader {
     return sum == entryEffect;
   }
 
-  // The entry, or with index > 0 the index-th transaction of a split batch.
-  StatementEntry entryOf(const Transaction* t, std::int64_t cents, bool debit, std::size_t index) const {
-    StatementEntry e;
+  // The entry, or with index > 0 the index-th transaction of a split batch,
+  // told to the sink.
+  void tell(const Transaction* t, std::int64_t cents, bool debit, std::size_t index) {
+    StatementEntry& e = out_;
+    e.counterparty.clear();
     e.bookingDate = entry_.bookingDate;
     e.valueDate = entry_.valueDate;
     e.amountCents = cents;
@@ -290,7 +358,7 @@ class CamtReader {
     e.reference = entry_.reference;
     if (t == nullptr) {
       e.purpose = entry_.additional;
-      return e;
+      return sink_.entry(e);
     }
     if (index > 0 && !t->currency.empty()) e.currency = t->currency;
     e.counterparty = debit ? t->creditor : t->debtor;
@@ -300,9 +368,10 @@ class CamtReader {
     if (!t->reference.empty()) {
       e.reference = t->reference;
     } else if (!e.reference.empty() && index > 0) {
-      e.reference += "/" + std::to_string(index);
+      e.reference += '/';
+      e.reference += std::to_string(index);
     }
-    return e;
+    sink_.entry(e);
   }
 
   void finishEntry() {
@@ -312,20 +381,24 @@ class CamtReader {
     const bool booked = entry_.status == "BOOK";
     if (booked && entry_.bookingDate.empty()) return fail("gebuchte Buchung ohne Buchungsdatum (BookgDt)", "Ntry");
     const bool debit = entry_.indicator == "DBIT";
-    std::vector<StatementEntry>& entries = statement().entries;
     if (splits(debit ? -*entry_.cents : *entry_.cents)) {
       for (std::size_t i = 0; i < entry_.transactions.size(); ++i) {
         const Transaction& t = entry_.transactions[i];
-        entries.push_back(entryOf(&t, *t.cents, t.debit.value_or(debit), i + 1));
+        tell(&t, *t.cents, t.debit.value_or(debit), i + 1);
       }
     } else {
-      entries.push_back(
-          entryOf(entry_.transactions.size() == 1 ? &entry_.transactions.front() : nullptr, *entry_.cents, debit, 0));
+      tell(entry_.transactions.size() == 1 ? &entry_.transactions.front() : nullptr, *entry_.cents, debit, 0);
     }
   }
 
   XML_Parser parser_;
-  ReadResult result_;
+  StatementSink& sink_;
+  std::optional<ReadError> error_;
+  Statement statement_;
+  StatementEntry out_;  // the entry told to the sink, kept for its memory
+  std::string_view piece_;
+  std::size_t pieceStart_ = 0;
+  LineCounter lines_;
   std::string path_;                     // "/" before each open element's name
   std::vector<std::size_t> nameStarts_;  // where each name begins in path_
   std::vector<std::string> elementCurrency_;
@@ -363,31 +436,65 @@ bool looksLikeCamt(std::string_view content) {
   return head.find('<') != std::string_view::npos && head.find(kNamespaceStart) != std::string_view::npos;
 }
 
+struct CamtInput::Parts {
+  std::unique_ptr<XML_ParserStruct, ParserFree> parser;
+  std::optional<CamtReader> reader;
+  std::optional<ReadError> error;
+  std::size_t at = 0;  // offset of the next piece in the document
+};
+
+CamtInput::CamtInput(StatementSink& sink) : parts_(std::make_unique<Parts>()) {
+  parts_->parser.reset(XML_ParserCreateNS(nullptr, kNamespaceSeparator));
+  if (!parts_->parser) {
+    parts_->error = ReadError{0, {}, "kein Speicher für den XML-Leser"};
+    return;
+  }
+  XML_Parser parser = parts_->parser.get();
+  CamtReader& reader = parts_->reader.emplace(parser, sink);
+  XML_SetUserData(parser, &reader);
+  XML_SetElementHandler(parser, onStart, onEnd);
+  XML_SetCharacterDataHandler(parser, onText);
+  XML_SetStartDoctypeDeclHandler(parser, onDoctype);
+  XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
+  XML_SetExternalEntityRefHandler(parser, onExternalEntity);
+}
+
+CamtInput::~CamtInput() = default;
+
+bool CamtInput::read(std::string_view piece, bool last) {
+  if (parts_->error) return false;
+  CamtReader& reader = *parts_->reader;
+  XML_Parser parser = parts_->parser.get();
+  constexpr std::size_t kChunk = 1 << 20;  // what expat takes at once
+  do {
+    const std::string_view chunk = piece.substr(0, kChunk);
+    piece.remove_prefix(chunk.size());
+    const bool final = last && piece.empty();
+    reader.reading(chunk, parts_->at);
+    const bool parsed =
+        XML_Parse(parser, chunk.data(), static_cast<int>(chunk.size()), final ? XML_TRUE : XML_FALSE) == XML_STATUS_OK;
+    if (parsed && !reader.failed()) reader.pieceRead();
+    parts_->at += chunk.size();
+    if (!parsed && !reader.failed()) {
+      reader.fail(std::string("XML fehlerhaft: ") + XML_ErrorString(XML_GetErrorCode(parser)), {});
+    }
+    if (final && !reader.failed() && !reader.sawRoot()) reader.fail("kein XML-Dokument", {});
+  } while (!piece.empty() && !reader.failed());
+  parts_->error = reader.error();
+  return !parts_->error;
+}
+
+const std::optional<ReadError>& CamtInput::error() const { return parts_->error; }
+
+std::optional<ReadError> readCamt(std::string_view content, StatementSink& sink) {
+  CamtInput input(sink);
+  input.read(content, true);
+  return input.error();
+}
+
 ReadResult readCamt(std::string_view content) {
-  std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreateNS(nullptr, kNamespaceSeparator));
-  if (!parser) return {{}, ReadError{0, {}, "kein Speicher für den XML-Leser"}};
-  CamtReader reader(parser.get());
-  XML_SetUserData(parser.get(), &reader);
-  XML_SetElementHandler(parser.get(), onStart, onEnd);
-  XML_SetCharacterDataHandler(parser.get(), onText);
-  XML_SetStartDoctypeDeclHandler(parser.get(), onDoctype);
-  XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
-  XML_SetExternalEntityRefHandler(parser.get(), onExternalEntity);
-  constexpr std::size_t kChunk = 1 << 20;
-  bool parsed = true;
-  for (std::size_t at = 0; parsed && !reader.failed();) {
-    const std::size_t n = std::min(kChunk, content.size() - at);
-    const bool last = at + n == content.size();
-    parsed =
-        XML_Parse(parser.get(), content.data() + at, static_cast<int>(n), last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK;
-    at += n;
-    if (last) break;
-  }
-  if (!parsed && !reader.failed()) {
-    reader.fail(std::string("XML fehlerhaft: ") + XML_ErrorString(XML_GetErrorCode(parser.get())), {});
-  }
-  if (!reader.failed() && !reader.sawRoot()) reader.fail("kein XML-Dokument", {});
-  return reader.take();
+  StatementCollector collector;
+  return collector.result(readCamt(content, collector));
 }
 
 }  // namespace bankimport

@@ -11,15 +11,38 @@ namespace bankimport {
 
 namespace {
 
-struct Row {
-  std::vector<std::string> cells;
+// A row of cells; its texts are kept from row to row for their memory.
+class Row {
+ public:
   long line = 0;
+
+  std::size_t size() const { return size_; }
+  const std::string& operator[](std::size_t i) const { return cells_[i]; }
+  void clear() { size_ = 0; }
+  // A new empty cell at the end.
+  std::string& add() {
+    if (size_ == cells_.size()) cells_.emplace_back();
+    std::string& cell = cells_[size_++];
+    cell.clear();
+    return cell;
+  }
+
+ private:
+  std::vector<std::string> cells_;
+  std::size_t size_ = 0;
 };
 
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
+}
+
+void trim(std::string& text) {
+  const std::string_view kept = trimmed(text);
+  if (kept.size() == text.size()) return;
+  text.erase(0, static_cast<std::size_t>(kept.data() - text.data()));
+  text.resize(kept.size());
 }
 
 // The first line of the text (without its end).
@@ -39,58 +62,69 @@ char separatorOf(std::string_view line) {
   return best.first;
 }
 
-// The rows of the text: cells split at the separator outside quotes, a
-// quote in a quoted cell doubled, line ends inside quotes kept.
-std::vector<Row> rowsOf(std::string_view text, char separator, std::optional<ReadError>& error) {
-  std::vector<Row> rows;
-  Row row{{}, 1};
-  std::string cell;
-  bool quoted = false, wasQuoted = false;
-  long line = 1;
-  const auto endCell = [&] {
-    row.cells.push_back(wasQuoted ? cell : std::string(trimmed(cell)));
-    cell.clear();
-    wasQuoted = false;
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        cell += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        if (c == '\n') ++line;
-        if (c != '\r') cell += c;
+// The rows of a text one after the other: cells split at the separator
+// outside quotes, a quote in a quoted cell doubled, line ends inside quotes
+// kept.
+class RowReader {
+ public:
+  RowReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
+
+  // The next row; false at the end of the text, with error set when a
+  // quote is not closed there.
+  bool next(Row& row, std::optional<ReadError>& error) {
+    row.clear();
+    row.line = line_;
+    std::string* cell = &row.add();
+    bool quoted = false, wasQuoted = false;
+    const auto endCell = [&] {
+      if (!wasQuoted) trim(*cell);
+      wasQuoted = false;
+    };
+    while (at_ < text_.size()) {
+      const char c = text_[at_++];
+      if (quoted) {
+        if (c == '"' && at_ < text_.size() && text_[at_] == '"') {
+          *cell += '"';
+          ++at_;
+        } else if (c == '"') {
+          quoted = false;
+        } else {
+          if (c == '\n') ++line_;
+          if (c != '\r') *cell += c;
+        }
+      } else if (c == '"' && trimmed(*cell).empty()) {
+        cell->clear();
+        quoted = wasQuoted = true;
+      } else if (c == separator_) {
+        endCell();
+        cell = &row.add();
+      } else if (c == '\n') {
+        endCell();
+        ++line_;
+        return true;
+      } else if (c != '\r') {
+        *cell += c;
       }
-    } else if (c == '"' && trimmed(cell).empty()) {
-      cell.clear();
-      quoted = wasQuoted = true;
-    } else if (c == separator) {
-      endCell();
-    } else if (c == '\n') {
-      endCell();
-      rows.push_back(std::move(row));
-      row = Row{{}, ++line};
-    } else if (c != '\r') {
-      cell += c;
     }
-  }
-  if (quoted) {
-    error = ReadError{row.line, {}, "Anführungszeichen nicht geschlossen"};
-    return {};
-  }
-  if (!cell.empty() || !row.cells.empty()) {
+    if (quoted) {
+      error = ReadError{row.line, {}, "Anführungszeichen nicht geschlossen"};
+      return false;
+    }
+    if (cell->empty() && row.size() == 1) return false;
     endCell();
-    rows.push_back(std::move(row));
+    return true;
   }
-  return rows;
-}
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  char separator_;
+  long line_ = 1;
+};
 
 bool isEmptyRow(const Row& row) {
-  for (const std::string& c : row.cells) {
-    if (!trimmed(c).empty()) return false;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (!trimmed(row[i]).empty()) return false;
   }
   return true;
 }
@@ -151,8 +185,8 @@ std::optional<CsvLayout> layoutOfHeader(const Row& header) {
   for (const KnownColumn& known : knownColumns()) {
     for (const std::string_view pattern : known.names) {
       if ((layout.*known.column).given()) break;
-      for (std::size_t i = 0; i < header.cells.size(); ++i) {
-        if (nameMatches(nameKey(header.cells[i]), pattern)) {
+      for (std::size_t i = 0; i < header.size(); ++i) {
+        if (nameMatches(nameKey(header[i]), pattern)) {
           layout.*known.column = {static_cast<int>(i + 1), {}};
           break;
         }
@@ -170,8 +204,8 @@ bool resolveNames(CsvLayout& layout, const Row* header, std::optional<ReadError>
         &layout.currency, &layout.status, &layout.ownAccount, &layout.debitCredit, &layout.payee, &layout.payer}) {
     if (c->name.empty()) continue;
     if (header != nullptr) {
-      for (std::size_t i = 0; i < header->cells.size(); ++i) {
-        if (nameKey(header->cells[i]) == nameKey(c->name)) c->number = static_cast<int>(i + 1);
+      for (std::size_t i = 0; i < header->size(); ++i) {
+        if (nameKey((*header)[i]) == nameKey(c->name)) c->number = static_cast<int>(i + 1);
       }
     }
     if (c->number == 0) {
@@ -182,20 +216,24 @@ bool resolveNames(CsvLayout& layout, const Row* header, std::optional<ReadError>
   return true;
 }
 
-std::string cellOf(const Row& row, const CsvColumn& column) {
-  if (column.number <= 0 || static_cast<std::size_t>(column.number) > row.cells.size()) return {};
-  return row.cells[static_cast<std::size_t>(column.number) - 1];
+std::string_view cellOf(const Row& row, const CsvColumn& column) {
+  if (column.number <= 0 || static_cast<std::size_t>(column.number) > row.size()) return {};
+  return row[static_cast<std::size_t>(column.number) - 1];
 }
 
-// The decimal mark of the amounts: "," when any amount ends in a comma and
-// one or two digits, "." when one ends so with a point, else ",".
-char decimalMarkOf(const std::vector<Row>& rows, std::size_t from, const CsvColumn& amount) {
-  for (std::size_t i = from; i < rows.size(); ++i) {
-    const std::string a(trimmed(cellOf(rows[i], amount)));
+// The decimal mark of the amounts in the rows after the first ones: ","
+// when an amount ends in a comma and one or two digits, "." when one ends
+// so with a point, else ",". The first such amount tells.
+char decimalMarkOf(RowReader rows, std::size_t first, const CsvColumn& amount) {
+  Row row;
+  std::optional<ReadError> ignored;
+  for (std::size_t i = 0; rows.next(row, ignored); ++i) {
+    if (i < first) continue;
+    const std::string_view a = trimmed(cellOf(row, amount));
     for (const char mark : {',', '.'}) {
       const std::size_t at = a.rfind(mark);
-      if (at != std::string::npos && a.size() - at - 1 >= 1 && a.size() - at - 1 <= 2 &&
-          a.find_first_not_of("0123456789", at + 1) == std::string::npos) {
+      if (at != std::string_view::npos && a.size() - at - 1 >= 1 && a.size() - at - 1 <= 2 &&
+          a.find_first_not_of("0123456789", at + 1) == std::string_view::npos) {
         return mark;
       }
     }
@@ -213,16 +251,17 @@ bool contains(std::string_view text, std::string_view part) { return nameKey(tex
 
 }  // namespace
 
-ReadResult readCsv(std::string_view bytes, const CsvLayout* given) {
-  ReadResult result;
-  std::string text;
+std::optional<ReadError> readCsv(std::string_view bytes, const CsvLayout* given, StatementSink& sink) {
+  std::string converted;
+  std::string_view text;
   const CsvLayout::Encoding encoding = given ? given->encoding : CsvLayout::Encoding::Detect;
   if (encoding == CsvLayout::Encoding::Windows1252) {
-    text = utf8OfWindows1252(bytes);
+    converted = utf8OfWindows1252(bytes);
+    text = converted;
   } else if (encoding == CsvLayout::Encoding::Utf8) {
-    text = std::string(bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes);
+    text = bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
   } else {
-    text = utf8TextOf(bytes);
+    text = utf8ViewOf(bytes, converted);
   }
   // Lines skipped by the rules come before the separator is looked for.
   std::string_view rest = text;
@@ -232,15 +271,22 @@ ReadResult readCsv(std::string_view bytes, const CsvLayout* given) {
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
   char separator = given && given->separator ? given->separator : '\0';
-  std::vector<Row> rows;
+  std::string_view data;  // from the header row, or the first data row without one
   CsvLayout layout;
   std::size_t first = 0;  // the first data row
+  std::optional<ReadError> error;
+  Row row;
   if (given) {
     if (!separator) separator = separatorOf(firstLine(rest));
-    rows = rowsOf(rest, separator, result.error);
-    if (result.error) return result;
+    data = rest;
     layout = *given;
-    if (!resolveNames(layout, given->header && !rows.empty() ? &rows.front() : nullptr, result.error)) return result;
+    const bool header = given->header && RowReader(data, separator).next(row, error);
+    if (error) {
+      error->line += skipped;
+      return error;
+    }
+    if (header) row.line += skipped;
+    if (!resolveNames(layout, header ? &row : nullptr, error)) return error;
     first = given->header ? 1 : 0;
   } else {
     // The header: the first line that names a date and an amount, with
@@ -250,48 +296,31 @@ ReadResult readCsv(std::string_view bytes, const CsvLayout* given) {
       const std::string_view candidate = firstLine(rest.substr(at));
       separator = separatorOf(candidate);
       std::optional<ReadError> ignored;
-      const std::vector<Row> head = rowsOf(candidate, separator, ignored);
-      if (!head.empty()) found = layoutOfHeader(head.front());
+      if (RowReader(candidate, separator).next(row, ignored)) found = layoutOfHeader(row);
       if (!found) at += candidate.size() + 1;
       if (found) {
-        rows = rowsOf(rest.substr(at), separator, result.error);
-        if (result.error) return result;
+        data = rest.substr(at);
         skipped = static_cast<long>(line);
       }
     }
-    if (!found) {
-      result.error = ReadError{1, {}, "keine Kopfzeile mit Buchungstag und Betrag gefunden"};
-      return result;
-    }
+    if (!found) return ReadError{1, {}, "keine Kopfzeile mit Buchungstag und Betrag gefunden"};
     layout = *found;
     first = 1;
   }
-  for (Row& row : rows) row.line += skipped;
-  if (result.error) {
-    result.error->line += skipped;
-    return result;
-  }
-  const char decimal = layout.decimalMark ? layout.decimalMark : decimalMarkOf(rows, first, layout.amount);
-  Statement& statement = result.statements.emplace_back();
-  for (std::size_t i = first; i < rows.size(); ++i) {
-    const Row& row = rows[i];
-    if (isEmptyRow(row)) continue;
-    const auto fail = [&](std::string why) {
-      result.error = ReadError{row.line, {}, std::move(why)};
-      result.statements.clear();
-    };
-    const std::string dateText = cellOf(row, layout.date), amountText = cellOf(row, layout.amount);
+  const char decimal =
+      layout.decimalMark ? layout.decimalMark : decimalMarkOf(RowReader(data, separator), first, layout.amount);
+  Statement statement;
+  StatementEntry e;  // kept from row to row for its memory
+  RowReader rows(data, separator);
+  for (std::size_t i = 0; rows.next(row, error); ++i) {
+    if (i < first || isEmptyRow(row)) continue;
+    const long line = row.line + skipped;
+    const auto fail = [&](std::string why) { return ReadError{line, {}, std::move(why)}; };
+    const std::string_view dateText = cellOf(row, layout.date), amountText = cellOf(row, layout.amount);
     const auto date = dateOf(dateText, layout.dateForm);
-    if (!date) {
-      fail("Buchungstag ungültig: \"" + dateText + "\"");
-      return result;
-    }
+    if (!date) return fail("Buchungstag ungültig: \"" + std::string(dateText) + "\"");
     auto cents = parseAmountCents(amountText, decimal);
-    if (!cents) {
-      fail("Betrag ungültig: \"" + amountText + "\"");
-      return result;
-    }
-    StatementEntry e;
+    if (!cents) return fail("Betrag ungültig: \"" + std::string(amountText) + "\"");
     e.bookingDate = *date;
     e.valueDate = dateOf(cellOf(row, layout.valueDate), layout.dateForm).value_or("");
     bool debit = layout.reversedSign ? *cents > 0 : *cents < 0;
@@ -302,21 +331,29 @@ ReadResult readCsv(std::string_view bytes, const CsvLayout* given) {
     e.counterparty = cellOf(row, layout.counterparty);
     if (e.counterparty.empty()) e.counterparty = cellOf(row, debit ? layout.payee : layout.payer);
     e.bookingText = cellOf(row, layout.bookingText);
-    e.currency = std::string(trimmed(cellOf(row, layout.currency)));
+    e.currency = trimmed(cellOf(row, layout.currency));
     if (e.currency.empty()) e.currency = "EUR";
     e.booked = !contains(cellOf(row, layout.status), "vorgemerkt") && !contains(cellOf(row, layout.status), "pending");
-    e.line = row.line;
-    const std::string own(trimmed(cellOf(row, layout.ownAccount)));
+    e.line = line;
+    const std::string_view own = trimmed(cellOf(row, layout.ownAccount));
     if (!own.empty()) {
-      if (!statement.iban.empty() && statement.iban != own) {
-        fail("Buchung eines anderen Kontos: " + own);
-        return result;
-      }
+      if (!statement.iban.empty() && statement.iban != own)
+        return fail("Buchung eines anderen Kontos: " + std::string(own));
       statement.iban = own;
     }
-    statement.entries.push_back(std::move(e));
+    sink.entry(e);
   }
-  return result;
+  if (error) {
+    error->line += skipped;
+    return error;
+  }
+  sink.statementEnd(statement);
+  return std::nullopt;
+}
+
+ReadResult readCsv(std::string_view bytes, const CsvLayout* given) {
+  StatementCollector collector;
+  return collector.result(readCsv(bytes, given, collector));
 }
 
 }  // namespace bankimport

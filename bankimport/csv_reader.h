@@ -1,6 +1,7 @@
 // Bank statements as CSV files: one row per entry after a header row.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "bankimport/csv_layout.h"
@@ -15,5 +16,7 @@ namespace bankimport {
 // are passed over; any other row that is not an entry is an error with its
 // line.
 ReadResult readCsv(std::string_view bytes, const CsvLayout* layout);
+// The same told to the sink row by row; why the file is refused, or nothing.
+std::optional<ReadError> readCsv(std::string_view bytes, const CsvLayout* layout, StatementSink& sink);
 
 }  // namespace bankimport

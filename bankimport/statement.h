@@ -55,4 +55,35 @@ struct ReadResult {
   std::optional<ReadError> error;  // set: nothing of the file counts
 };
 
+// Hears a file's statements while a reader reads it: each entry as soon as
+// it is read, then the statement it belongs to (its account and balances;
+// its entries are left empty). After a read error nothing it heard counts.
+class StatementSink {
+ public:
+  virtual void entry(const StatementEntry& entry) = 0;
+  virtual void statementEnd(const Statement& statement) = 0;
+
+ protected:
+  StatementSink() = default;
+  StatementSink(const StatementSink&) = default;
+  StatementSink& operator=(const StatementSink&) = default;
+  ~StatementSink() = default;
+};
+
+// A sink that keeps everything it hears.
+class StatementCollector final : public StatementSink {
+ public:
+  void entry(const StatementEntry& entry) override { entries_.push_back(entry); }
+  void statementEnd(const Statement& statement) override;
+  // The statements heard; none when error is set.
+  ReadResult result(std::optional<ReadError> error);
+
+ private:
+  std::vector<Statement> statements_;
+  std::vector<StatementEntry> entries_;
+};
+
+// The statements of a result told to a sink one after the other.
+void replay(const ReadResult& result, StatementSink& sink);
+
 }  // namespace bankimport

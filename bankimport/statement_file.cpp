@@ -1,5 +1,6 @@
 #include "bankimport/statement_file.h"
 
+#include <algorithm>
 #include <span>
 
 #include "bankimport/bank_text.h"
@@ -27,37 +28,80 @@ StatementFormat formatOf(std::string_view content) {
   return StatementFormat::Csv;
 }
 
-ReadResult readStatementText(std::string_view content, const CsvLayout* csvRules) {
-  if (csvRules != nullptr) return readCsv(content, csvRules);
+std::optional<ReadError> readStatementText(std::string_view content, const CsvLayout* csvRules, StatementSink& sink) {
+  if (csvRules != nullptr) return readCsv(content, csvRules, sink);
   switch (formatOf(content)) {
-    case StatementFormat::Camt: return readCamt(content);
-    case StatementFormat::Mt940: return readMt940(utf8TextOf(content));
+    case StatementFormat::Camt: return readCamt(content, sink);
+    case StatementFormat::Mt940: {
+      const ReadResult read = readMt940(utf8TextOf(content));
+      if (!read.error) replay(read, sink);
+      return read.error;
+    }
     case StatementFormat::Csv: break;
   }
-  return readCsv(content, nullptr);
+  return readCsv(content, nullptr, sink);
 }
+
+namespace {
+
+// What an XML file is read in at a time.
+constexpr std::size_t kBlockBytes = 1 << 20;
+
+std::optional<ReadError> failure(std::string text) { return ReadError{0, {}, std::move(text)}; }
+std::optional<ReadError> systemFailure() { return failure(cp437::toUtf8(files::dosErrorReason())); }
+
+// The file opened for reading and its size, or why not.
+std::optional<ReadError> openBankFile(const std::string& hostPath, files::RecordFile& file, std::size_t& size) {
+  if (!file.openHostRead(hostPath)) return systemFailure();
+  const long bytes = file.sizeInBytes();
+  if (bytes < 0) return systemFailure();
+  if (bytes > kMaxStatementFileBytes) return failure("Datei zu groß");
+  size = static_cast<std::size_t>(bytes);
+  return std::nullopt;
+}
+
+// Reads up to size bytes from the file onto the end of bytes.
+bool readOn(files::RecordFile& file, std::string& bytes, std::size_t size) {
+  const std::size_t before = bytes.size();
+  bytes.resize(before + size);
+  std::size_t n = 0;
+  const bool read = file.readSome(std::span(reinterpret_cast<std::uint8_t*>(bytes.data() + before), size), n);
+  bytes.resize(before + n);
+  return read;
+}
+
+}  // namespace
 
 FileBytes readBankFile(const std::string& hostPath) {
   files::RecordFile file(1);
-  const auto failure = [](std::string text) { return FileBytes{{}, ReadError{0, {}, std::move(text)}}; };
-  if (!file.openHostRead(hostPath)) return failure(cp437::toUtf8(files::dosErrorReason()));
-  const long size = file.sizeInBytes();
-  if (size < 0) return failure(cp437::toUtf8(files::dosErrorReason()));
-  if (size > kMaxStatementFileBytes) return failure("Datei zu groß");
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  std::size_t n = 0;
-  if (!file.readSome(std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()), n)) {
-    return failure(cp437::toUtf8(files::dosErrorReason()));
-  }
-  bytes.resize(n);
-  if (n == 0) return failure("Datei ist leer");
+  std::size_t size = 0;
+  if (auto error = openBankFile(hostPath, file, size)) return {{}, std::move(error)};
+  std::string bytes;
+  if (!readOn(file, bytes, size)) return {{}, systemFailure()};
+  if (bytes.empty()) return {{}, failure("Datei ist leer")};
   return {std::move(bytes), std::nullopt};
 }
 
-ReadResult readStatementFile(const std::string& hostPath, const CsvLayout* csvRules) {
-  FileBytes file = readBankFile(hostPath);
-  if (file.error) return {{}, file.error};
-  return readStatementText(file.bytes, csvRules);
+FileRead readStatementFile(const std::string& hostPath, const CsvLayout* csvRules, StatementSink& sink) {
+  files::RecordFile file(1);
+  std::size_t size = 0;
+  if (auto error = openBankFile(hostPath, file, size)) return {StatementFormat::Csv, std::move(error)};
+  std::string bytes;
+  if (!readOn(file, bytes, std::min(size, kBlockBytes))) return {StatementFormat::Csv, systemFailure()};
+  if (bytes.empty()) return {StatementFormat::Csv, failure("Datei ist leer")};
+  const StatementFormat format = csvRules != nullptr ? StatementFormat::Csv : formatOf(bytes);
+  if (format != StatementFormat::Camt) {
+    if (bytes.size() < size && !readOn(file, bytes, size - bytes.size())) return {format, systemFailure()};
+    return {format, readStatementText(bytes, csvRules, sink)};
+  }
+  CamtInput input(sink);
+  for (std::size_t left = size - bytes.size(); input.read(bytes, left == 0) && left > 0;) {
+    bytes.clear();
+    if (!readOn(file, bytes, std::min(left, kBlockBytes))) return {format, systemFailure()};
+    if (bytes.empty()) left = 0;  // the file became shorter while it was read
+    left -= std::min(left, bytes.size());
+  }
+  return {format, input.error()};
 }
 
 }  // namespace bankimport

@@ -21,9 +21,9 @@ std::string_view formatName(StatementFormat format);
 
 StatementFormat formatOf(std::string_view content);
 
-// The statements in the bytes of a file; csvRules, when given, is the
-// layout of a CSV file.
-ReadResult readStatementText(std::string_view content, const CsvLayout* csvRules);
+// The statements in the bytes of a file told to the sink; csvRules, when
+// given, is the layout of a CSV file. Why they cannot be read, or nothing.
+std::optional<ReadError> readStatementText(std::string_view content, const CsvLayout* csvRules, StatementSink& sink);
 
 // The bytes of the file at hostPath (a path of this machine), or why it
 // cannot be read: not a regular file, unreadable, empty or too large.
@@ -33,9 +33,15 @@ struct FileBytes {
 };
 FileBytes readBankFile(const std::string& hostPath);
 
-// The statements of the file at hostPath (a path of this machine). A file that
-// is not a regular file, cannot be read or is too large is an error with
-// the system's text.
-ReadResult readStatementFile(const std::string& hostPath, const CsvLayout* csvRules);
+// The statements of the file at hostPath (a path of this machine) told to
+// the sink, and the file's format. A file that is not a regular file,
+// cannot be read, is empty or too large is an error with the system's
+// text. An XML file is read block by block, so that its size costs no
+// memory; the others are read whole.
+struct FileRead {
+  StatementFormat format = StatementFormat::Csv;
+  std::optional<ReadError> error;
+};
+FileRead readStatementFile(const std::string& hostPath, const CsvLayout* csvRules, StatementSink& sink);
 
 }  // namespace bankimport

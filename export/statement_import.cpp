@@ -68,22 +68,17 @@ int runImport(const ImportRequest& request, const std::string& dataPath, std::os
       return 1;
     }
   }
-  std::vector<bankimport::StatementSource> sources;
+  bankimport::ImportSources sources(dataPath, request.number);
   std::vector<bankimport::StatementFormat> formats;
   for (const std::string& name : request.files) {
-    const bankimport::FileBytes file = bankimport::readBankFile(name);
-    if (file.error) {
-      writeMessage(messages, errorText(name, *file.error));
-      return 1;
-    }
-    bankimport::ReadResult read = bankimport::readStatementText(file.bytes, rules ? &*rules : nullptr);
+    sources.startSource(name);
+    const bankimport::FileRead read = bankimport::readStatementFile(name, rules ? &*rules : nullptr, sources);
     if (read.error) {
       writeMessage(messages, errorText(name, *read.error));
       return 1;
     }
-    formats.push_back(rules ? bankimport::StatementFormat::Csv : bankimport::formatOf(file.bytes));
-    sources.push_back({name, std::move(read.statements)});
-    if (const auto mismatch = bankimport::statementMismatch(sources.back(), dataPath, request.number)) {
+    formats.push_back(read.format);
+    if (const auto mismatch = sources.mismatch()) {
       writeMessage(messages, *mismatch);
       return 1;
     }
@@ -94,8 +89,8 @@ int runImport(const ImportRequest& request, const std::string& dataPath, std::os
     writeMessage(messages, *outcome.error);
     return 1;
   }
-  for (std::size_t i = 0; i < sources.size(); ++i) {
-    writeSummary(out, sources[i].name, formats[i], outcome.sources[i], request.dryRun);
+  for (std::size_t i = 0; i < request.files.size(); ++i) {
+    writeSummary(out, request.files[i], formats[i], outcome.sources[i], request.dryRun);
   }
   const std::string number = exportText(request.number);
   if (request.dryRun) {

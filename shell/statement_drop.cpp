@@ -34,13 +34,12 @@ std::string readErrorText(const bankimport::ReadError& e) {
 // One dropped file into the loaded account.
 void importStatement(Talobuch& t, const std::string& file) {
   if (t.account.number.empty()) return toolkit::showStatus(t.ui, "FEHLER: KEIN KONTO GEWÄHLT"_cp);
-  bankimport::ReadResult read = bankimport::readStatementFile(file, nullptr);
-  if (read.error) return showImportStatus(t.ui, readErrorText(*read.error));
-  const std::vector<bankimport::StatementSource> sources = {{file, std::move(read.statements)}};
   const std::string& dataPath = t.settings.dataPath;
-  if (const auto mismatch = bankimport::statementMismatch(sources.front(), dataPath, t.account.number)) {
-    return showImportStatus(t.ui, *mismatch);
-  }
+  bankimport::ImportSources sources(dataPath, t.account.number);
+  sources.startSource(file);
+  const bankimport::FileRead read = bankimport::readStatementFile(file, nullptr, sources);
+  if (read.error) return showImportStatus(t.ui, readErrorText(*read.error));
+  if (const auto mismatch = sources.mismatch()) return showImportStatus(t.ui, *mismatch);
   const auto memory = bankimport::readImportMemory(dataPath, t.account.number);
   if (!memory) return toolkit::showStatus(t.ui, files::dosErrorText());
   const bankimport::ImportPlan plan = bankimport::planImport(t.account, *memory, sources);
