@@ -86,7 +86,7 @@ FileRead writeCsv(std::string_view path, const CsvStyle& style, std::ostream& ou
   int position = 0;
   const FileRead read = readBookings(path, [&](const account::Booking& booking) {
     sums.addRow(booking);
-    appendCsvRow(output.text, style, ++position, booking, sums.balance());
+    appendCsvRow(output.text, style, {++position, booking, sums.balance()});
     output.lineDone();
   });
   if (read.status != FileRead::Done && position == 0) output.text.clear();
@@ -108,7 +108,7 @@ FileRead writeStatement(std::string_view path, std::string_view number, std::str
     sums.addRow(booking);
     ++position;
     lastDate = booking.date;
-    output.line(reports::statementBookingLine(booking, sums.balance()));
+    output.line(reports::statementBookingLine({position, booking, sums.balance()}));
   });
   if (read.status != FileRead::Done) return read;
   if (position == 0) head();

@@ -1,12 +1,9 @@
 #include "export/csv_rows.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 
 #include "export/export_text.h"
 #include "records/amount_text.h"
-#include "text/booking_type_words.h"
 
 namespace exporter {
 
@@ -59,40 +56,40 @@ void appendNumber(std::string& out, const CsvStyle& style, double value) {
   if (style.decimalComma) std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', ',');
 }
 
+// Runs each on every column of the CSV, with the separator before all but
+// the first.
+template <class Each>
+void forCsvColumns(std::string& out, char separator, Each each) {
+  bool first = true;
+  for (const reports::StatementColumn& c : reports::kStatementColumns) {
+    if (c.csvHeading.empty()) continue;
+    if (!first) out += separator;
+    first = false;
+    each(c);
+  }
+}
+
 }  // namespace
 
 std::string csvHead(const CsvStyle& style) {
   std::string head = style.byteOrderMark ? "\xEF\xBB\xBF" : "";
-  const std::string_view names[] = {"Nr", "Datum", "Buchungstext", "Buchungsart", "Markiert", "Betrag", "Saldo"};
-  for (std::size_t i = 0; i < std::size(names); ++i) {
-    if (i > 0) head += style.separator;
-    head += names[i];
-  }
+  forCsvColumns(head, style.separator, [&](const reports::StatementColumn& c) { head += c.csvHeading; });
   return head + "\r\n";
 }
 
-void appendCsvRow(std::string& out, const CsvStyle& style, int position, const account::Booking& booking,
-                  double balance) {
-  // A booking counts as a credit when its sign is "+", as the statement
-  // counts it, so that the amounts add up to the balances.
-  const double amount = booking.sign == "+" ? booking.amount : -booking.amount;
-  const char code = booking.typeCode();
-  std::array<char, 16> digits;
-  out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), position).ptr);
-  out += style.separator;
-  appendDate(out, style, booking.date);
-  out += style.separator;
-  appendFileText(out, style, booking.text);
-  out += style.separator;
-  const std::size_t typeFrom = out.size();
-  appendExportText(out, fields::typeNameOfCode(code));
-  quoteFrom(out, typeFrom, style.separator);
-  out += style.separator;
-  out += account::isMarkedCode(code) ? "ja" : "nein";
-  out += style.separator;
-  appendNumber(out, style, amount);
-  out += style.separator;
-  appendNumber(out, style, balance);
+void appendCsvRow(std::string& out, const CsvStyle& style, const reports::StatementRow& row) {
+  forCsvColumns(out, style.separator, [&](const reports::StatementColumn& c) {
+    const reports::Cell cell = reports::statementCell(c.field, row);
+    switch (cell.kind) {
+      case reports::Cell::Kind::Empty:
+      case reports::Cell::Kind::Rule: break;
+      case reports::Cell::Kind::Text: appendFileText(out, style, cell.text); break;
+      case reports::Cell::Kind::Number: reports::appendCell(out, {}, cell); break;
+      case reports::Cell::Kind::Date: appendDate(out, style, cell.text); break;
+      case reports::Cell::Kind::Amount:
+      case reports::Cell::Kind::Signed: appendNumber(out, style, cell.signedAmount()); break;
+    }
+  });
   out += "\r\n";
 }
 

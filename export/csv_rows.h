@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "account/booking.h"
+#include "reports/statement_columns.h"
 
 namespace exporter {
 
@@ -28,9 +28,7 @@ inline constexpr CsvStyle kSpreadsheetCsv{';', true, false, true, true};
 // What the output starts with: the byte order mark if any and the header row.
 std::string csvHead(const CsvStyle& style);
 
-// Appends to out the row of the booking at position (1-based) with the
-// running balance after it.
-void appendCsvRow(std::string& out, const CsvStyle& style, int position, const account::Booking& booking,
-                  double balance);
+// Appends to out the row of the statement's CSV columns.
+void appendCsvRow(std::string& out, const CsvStyle& style, const reports::StatementRow& row);
 
 }  // namespace exporter

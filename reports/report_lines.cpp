@@ -5,34 +5,40 @@
 
 #include "platform/cp437.h"
 #include "records/amount_text.h"
+#include "reports/statement_columns.h"
 #include "text/booking_type_words.h"
 
 namespace reports {
 
 namespace {
 
-const std::string kRule73(73, '-');
 const std::string kRule46(46, '-');
 
-// |balance| in columns of 10 and its sign.
-std::string balanceColumns(double balance) {
-  return records::amountTextWithin(std::fabs(balance), 10) + balanceSignText(balance);
+// The line of the statement's rules: as wide as its printed columns.
+const std::string& statementRule() {
+  static const std::string rule(lineWidth(kStatementColumns, &StatementColumn::print), '-');
+  return rule;
 }
 
+// The balance in its column: with a whole date before it, the balance stands
+// in the balance column of the booking lines.
 std::string balanceLine(std::string_view date, int position, double balance) {
-  return std::string(kMargin) + "KONTOSTAND VOM " + std::string(date) + " BUCHUNG NR " + positionText(position) +
-         std::string(20, ' ') + balanceColumns(balance);
+  const std::string_view opening = "KONTOSTAND VOM ", number = " BUCHUNG NR ";
+  const StatementColumn& balanceColumn = statementColumn(StatementField::Balance);
+  const auto columnsBefore = static_cast<std::size_t>(&balanceColumn - kStatementColumns.data());
+  const std::size_t before = lineWidth(kStatementColumns.first(columnsBefore), &StatementColumn::print);
+  const std::size_t prefix = opening.size() + statementColumn(StatementField::Date).print.width + number.size() + 4;
+  std::string line = std::string(kMargin) + std::string(opening) + std::string(date) + std::string(number) +
+                     positionText(position) + std::string(before > prefix ? before - prefix : 0, ' ');
+  appendCell(line, balanceColumn.print, balanceCell(balance));
+  return line;
 }
 
 }  // namespace
 
-void appendRightAligned(std::string& out, std::string_view text, std::size_t width) {
-  out.append(text.size() < width ? width - text.size() : 0, ' ').append(text);
-}
-
 std::string rightAligned(std::string_view text, std::size_t width) {
   std::string out;
-  appendRightAligned(out, text, width);
+  appendCell(out, {.width = width}, {.kind = Cell::Kind::Text, .text = text});
   return out;
 }
 
@@ -74,29 +80,26 @@ std::vector<std::string> statementHeadLines(std::string_view number, std::string
           std::string(today),
       "",
       balanceLine(openingDate, openingPosition, openingBalance),
-      std::string(kMargin) + std::string(41, '-') + "      SOLL     HABEN            ",
-      std::string(kMargin) + kRule73,
+      std::string(kMargin) + headingLine(kStatementColumns, &StatementColumn::print),
+      std::string(kMargin) + statementRule(),
       "",
   };
 }
 
-std::string statementBookingLine(const account::Booking& booking, double balance) {
-  const std::string amount = records::amountTextWithin(booking.amount, 10);
-  const std::string_view blank = "          ";
-  const bool credit = BalanceSums::isRowCredit(booking);
+std::string statementBookingLine(const StatementRow& row) {
   std::string line;
   line.reserve(96);
-  line.append(kMargin).append(booking.date).append(1, ' ');
-  appendRightAligned(line, booking.text, 30);
-  line.append(credit ? blank : amount).append(credit ? amount : blank).append(balanceColumns(balance));
+  line.append(kMargin);
+  appendColumns(line, kStatementColumns, &StatementColumn::print,
+                [&row](const StatementColumn& c) { return statementCell(c.field, row); });
   return line;
 }
 
 std::vector<std::string> statementTailLines(std::string_view lastDate, int lastPosition, double balance) {
   return {
-      std::string(kMargin) + kRule73,
+      std::string(kMargin) + statementRule(),
       balanceLine(lastDate, lastPosition, balance),
-      std::string(kMargin) + kRule73,
+      std::string(kMargin) + statementRule(),
   };
 }
 
@@ -114,7 +117,7 @@ std::vector<std::string> statementLines(const account::Account& account, int fir
     sums.addRow(*it);
     ++position;
     lastDate = it->date;
-    lines.push_back(statementBookingLine(*it, sums.balance()));
+    lines.push_back(statementBookingLine({position, *it, sums.balance()}));
   }
   for (std::string& line : statementTailLines(lastDate, position, sums.balance())) lines.push_back(std::move(line));
   return lines;
@@ -130,7 +133,7 @@ std::vector<std::string> bookingLines(const account::Account& account) {
       m + kRule46,
       m + "DATUM  : " + b->date,
       m + "TEXT   : " + b->text,
-      m + "ART    : " + fields::typeNameOfCode(b->typeCode()),
+      m + "ART    : " + std::string(fields::typeNameOfCode(b->typeCode())),
       m + "WERT   : " + records::amountText(b->amount, 9) + (b->isDebit() ? " SOLL" : " HABEN"),
       m + kRule46,
   };

@@ -10,6 +10,7 @@
 
 #include "account/account.h"
 #include "platform/cp437.h"
+#include "reports/statement_columns.h"
 
 namespace reports {
 
@@ -20,7 +21,6 @@ inline constexpr std::string_view kOpeningDate = "Eröffnung"_cp;
 
 // The text right-aligned in width characters (a longer text stays whole).
 std::string rightAligned(std::string_view text, std::size_t width);
-void appendRightAligned(std::string& out, std::string_view text, std::size_t width);
 // A booking number right-aligned in 4 characters.
 std::string positionText(int position);
 
@@ -59,7 +59,7 @@ std::string balanceSignText(double balance);
 // after the last booking shown.
 std::vector<std::string> statementHeadLines(std::string_view number, std::string_view today,
                                             std::string_view openingDate, int openingPosition, double openingBalance);
-std::string statementBookingLine(const account::Booking& booking, double balance);
+std::string statementBookingLine(const StatementRow& row);
 std::vector<std::string> statementTailLines(std::string_view lastDate, int lastPosition, double balance);
 
 // The statement page that starts at booking first (1-based): the lines of

@@ -32,9 +32,9 @@ char typeCodeOfWord(std::string_view word) {
   return code;
 }
 
-std::string typeNameOfCode(char code) {
-  if (code >= '1' && code <= '6') return std::string(kNames[code - '1']);
-  if (code >= 'A' && code <= 'F') return std::string(kNames[code - 'A']);
+std::string_view typeNameOfCode(char code) {
+  if (code >= '1' && code <= '6') return kNames[code - '1'];
+  if (code >= 'A' && code <= 'F') return kNames[code - 'A'];
   return "UNBEKANNT";
 }
 

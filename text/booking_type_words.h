@@ -13,6 +13,6 @@ namespace fields {
 char typeCodeOfWord(std::string_view word);
 
 // "BAR", "EINZUG", ... for a code or its marked form; "UNBEKANNT" otherwise.
-std::string typeNameOfCode(char code);
+std::string_view typeNameOfCode(char code);
 
 }  // namespace fields

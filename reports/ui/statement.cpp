@@ -1,13 +1,13 @@
 #include "reports/ui/statement.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "platform/cp437.h"
 #include "records/amount_text.h"
 #include "reports/print_job.h"
 #include "reports/report_lines.h"
+#include "reports/statement_columns.h"
 #include "text/date.h"
 #include "toolkit/draw.h"
 #include "toolkit/events.h"
@@ -26,9 +26,10 @@ namespace {
 constexpr Rect kWindow{10, 90, 520, 350};
 constexpr std::string_view kLineTemplate = "KONTOSTAND VOM              BUCHUNG NR           DM 000000.00";
 constexpr int kRowsPerPage = 10;
-// A balance stands right-aligned in 9 characters from x 436 and may take a
-// tenth one, up to the row area's edge at x 515.
-constexpr int kBalanceX = 436, kBalanceRoom = 10, kBalanceRight = kBalanceX + 8 * kBalanceRoom - 1;
+// A balance stands in its column, also in the opening and the closing line,
+// and may take a tenth character up to the row area's edge at x 515.
+constexpr const StatementScreenColumn& kBalance = statementColumn(StatementField::Balance).screen;
+constexpr int kBalanceRight = kBalance.x + 8 * kBalance.room - 1;
 
 // The gaps of the opening (y 124) and closing (y 284) line.
 void clearLineValues(Ui& ui, int y) {
@@ -37,20 +38,32 @@ void clearLineValues(Ui& ui, int y) {
   fillRect(ui, 8, 430, y, kBalanceRight, y + 6);
 }
 
-int balanceColour(double balance) { return isBelowZero(balance) ? 4 : 0; }
-
-void drawBalance(Ui& ui, double balance, int y) {
-  writeText(ui, balanceColour(balance), kBalanceX, y, records::amountTextWithin(std::fabs(balance), 9, kBalanceRoom));
+// The cell in its column at row y: texts in colour 0, amounts in the
+// signal colour when they are a debit or below zero.
+void drawCell(Ui& ui, const StatementScreenColumn& column, const Cell& cell, int y) {
+  switch (cell.kind) {
+    case Cell::Kind::Empty:
+    case Cell::Kind::Rule: break;
+    case Cell::Kind::Text:
+    case Cell::Kind::Date: writeText(ui, 0, column.x, y, cell.text); break;
+    case Cell::Kind::Number: writeText(ui, 0, column.x, y, std::to_string(cell.number)); break;
+    case Cell::Kind::Amount:
+    case Cell::Kind::Signed:
+      writeText(ui, cell.below ? 4 : 0, column.x, y, records::amountTextWithin(cell.amount, column.width, column.room));
+      break;
+  }
 }
+
+void drawBalance(Ui& ui, double balance, int y) { drawCell(ui, kBalance, balanceCell(balance), y); }
 
 void drawLayout(Ui& ui, const account::Account& account) {
   fillRect(ui, 7, 15, 135, 515, 345);
   fillRect(ui, 8, 15, 120, 515, 135);
   fillRect(ui, 8, 15, 280, 515, 295);
-  drawPanel(ui, kRaised, 0, 8, 20, 150, 100, 165, "DATUM");
-  drawPanel(ui, kRaised, 0, 8, 108, 150, 348, 165, "BUCHUNGSTEXT");
-  drawPanel(ui, kRaised, 0, 8, 356, 150, 428, 165, "BETRAG");
-  drawPanel(ui, kRaised, 0, 8, 436, 150, 508, 165, "STAND");
+  for (const StatementColumn& c : kStatementColumns) {
+    if (!c.screen.heading.empty())
+      drawPanel(ui, kRaised, 0, 8, c.screen.left, 150, c.screen.right, 165, c.screen.heading);
+  }
   writeText(ui, 7, 20, 124, kLineTemplate);
   writeText(ui, 7, 20, 284, kLineTemplate);
   fillRect(ui, 4, 20, 308, 35, 316);
@@ -90,14 +103,12 @@ void drawStatementPage(Ui& ui, const account::Account& account, int first) {
   int shown = 0;
   std::string lastDate;
   for (; shown < kRowsPerPage && it != bookings.end(); ++shown, ++it) {
-    const account::Booking& b = *it;
-    const int y = 175 + 10 * shown;
-    writeText(ui, 0, 20, y, b.date);
-    writeText(ui, 0, 108, y, b.text);
-    writeText(ui, BalanceSums::isRowCredit(b) ? 0 : 4, 348, y, records::amountTextWithin(b.amount, 10));
-    sums.addRow(b);
-    drawBalance(ui, sums.balance(), y);
-    lastDate = b.date;
+    sums.addRow(*it);
+    const StatementRow row{first + shown, *it, sums.balance()};
+    for (const StatementColumn& c : kStatementColumns) {
+      if (!c.screen.heading.empty()) drawCell(ui, c.screen, statementCell(c.field, row), 175 + 10 * shown);
+    }
+    lastDate = it->date;
   }
   drawBalance(ui, sums.balance(), 284);
   writeText(ui, 0, 146, 284, lastDate);

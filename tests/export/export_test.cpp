@@ -182,11 +182,19 @@ TEST(CsvRows, NoFieldOfTheFileStartsAFormulaInTheSpreadsheetForm) {
   for (const Case& c : cases) {
     const Booking b = booking(c.date, c.text, 1.0, "+", "1");
     std::string plain, spreadsheet;
-    exporter::appendCsvRow(plain, exporter::kPlainCsv, 1, b, 1.0);
-    exporter::appendCsvRow(spreadsheet, exporter::kSpreadsheetCsv, 1, b, 1.0);
+    exporter::appendCsvRow(plain, exporter::kPlainCsv, {1, b, 1.0});
+    exporter::appendCsvRow(spreadsheet, exporter::kSpreadsheetCsv, {1, b, 1.0});
     EXPECT_EQ(plain.substr(0, c.plain.size()), c.plain) << c.date << " " << c.text;
     EXPECT_EQ(spreadsheet.substr(0, c.spreadsheet.size()), c.spreadsheet) << c.date << " " << c.text;
   }
+}
+
+// A booking of a foreign file with a short date and no sign: the date as
+// it is, the amount as a debit.
+TEST(CsvRows, ForeignBookingWithAShortDateAndNoSign) {
+  std::string row;
+  exporter::appendCsvRow(row, exporter::kPlainCsv, {7, booking("1.1.95", "X", 2.5, "", "1"), -2.5});
+  EXPECT_EQ(row, "7,1.1.95,X,BAR,nein,-2.50,-2.50\r\n");
 }
 
 TEST_F(ExportTool, StatementOfAllBookingsInUtf8) {

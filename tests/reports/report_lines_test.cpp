@@ -116,6 +116,14 @@ TEST_F(StatementLines, AtMostTenRowsAndNothingForAnEmptyAccount) {
   EXPECT_TRUE(reports::statementLines(Account(), 1, "01.01.1995").empty());
 }
 
+// A booking of a foreign file with a short date and no sign: the date is
+// printed as it is and the booking counts as a debit.
+TEST(StatementBookingLine, ForeignBookingWithAShortDateAndNoSign) {
+  const Booking b = booking("1.1.95", "X", 2.5, "");
+  EXPECT_EQ(reports::statementBookingLine({1, b, -2.5}),
+            M + "1.1.95" + std::string(30, ' ') + "X      2.50" + std::string(10, ' ') + "      2.50 -");
+}
+
 TEST(PrintJobBytes, LinesEndInCrLfAndTheFormFeedOnlyWhenAsked) {
   EXPECT_EQ(printJobBytes({"", "AB"}, false), "\r\nAB\r\n");
   EXPECT_EQ(printJobBytes({"", "AB"}, true), "\r\nAB\r\n\x0C");
