@@ -5,16 +5,14 @@
 
 #include "platform/cp437.h"
 #include "records/amount_text.h"
+#include "reports/list_columns.h"
 #include "reports/report_lines.h"
-#include "text/text.h"
 
 namespace reports {
 
 namespace {
 
 constexpr std::size_t kLineWidth = 50;
-const std::string kRule41(41, '-');
-const std::string kRule61(61, '-');
 
 std::string margin(std::string_view text) { return std::string(kMargin) + std::string(text); }
 
@@ -29,12 +27,10 @@ Selection buildSelection(const account::Account& account, const settings::Filter
 }
 
 std::string listLine(const account::Booking& booking) {
-  std::string line(kLineWidth, ' ');
-  fields::insertIntoLine(line, 1, fields::leftText(booking.date, 6));
-  fields::insertIntoLine(line, 7, booking.date.size() > 8 ? booking.date.substr(8, 2) : std::string());
-  fields::insertIntoLine(line, 10, booking.text);
-  fields::insertIntoLine(line, 41, records::amountTextWithin(booking.amount));
-  fields::insertIntoLine(line, 50, booking.sign);
+  std::string line;
+  line.reserve(kLineWidth);
+  appendColumns(line, kListColumns, &ListColumn::screen,
+                [&booking](const ListColumn& c) { return listCell(c.field, booking); });
   return line;
 }
 
@@ -68,25 +64,30 @@ std::vector<std::string> listPrintLines(const account::Account& account, const S
     lines.push_back(margin("FILTER: NICHT AKTIV"));
   }
   lines.push_back("");
-  lines.push_back(margin(kRule41) + "      SOLL     HABEN");
-  lines.push_back(margin(kRule61));
-  double debits = 0, credits = 0;
-  const std::string blank(10, ' ');
+  const std::string rule = margin(std::string(lineWidth(kListColumns, &ListColumn::print), '-'));
+  lines.push_back(margin(headingLine(kListColumns, &ListColumn::print)));
+  lines.push_back(rule);
+  Cell debits{.kind = Cell::Kind::Amount}, credits{.kind = Cell::Kind::Amount};
   for (const account::Booking* b : selection) {
-    const std::string amount = records::amountTextWithin(b->amount, 10);
-    std::string line = margin(b->date) + rightAligned(b->text, 31);
-    if (b->sign == "-") {
-      line += amount + blank;
-      debits += b->amount;
-    } else {
-      line += blank + amount;
-      credits += b->amount;
-    }
-    lines.push_back(line);
+    std::string line(kMargin);
+    appendColumns(line, kListColumns, &ListColumn::print, [b, &debits, &credits](const ListColumn& c) {
+      const Cell cell = listCell(c.field, *b);
+      if (c.field == ListField::Debit) debits.amount += cell.amount;
+      if (c.field == ListField::Credit) credits.amount += cell.amount;
+      return cell;
+    });
+    lines.push_back(std::move(line));
   }
   lines.push_back("");
-  lines.push_back(margin(kRule61));
-  lines.push_back(margin(kRule41) + records::amountTextWithin(debits, 10) + records::amountTextWithin(credits, 10));
+  lines.push_back(rule);
+  // The sums under their columns, the other columns ruled.
+  std::string totals(kMargin);
+  appendColumns(totals, kListColumns, &ListColumn::print, [&](const ListColumn& c) {
+    if (c.field == ListField::Debit) return debits;
+    if (c.field == ListField::Credit) return credits;
+    return Cell{.kind = Cell::Kind::Rule};
+  });
+  lines.push_back(std::move(totals));
   lines.push_back("");
   lines.push_back(margin("Kontostand per ") + std::string(today) + ": " + records::amountText(account.balance(), 10));
   lines.push_back("");

@@ -46,6 +46,18 @@ TEST(ListLine, AmountsThatDoNotFitShowAsStars) {
   EXPECT_EQ(lines[11], "       " + std::string(41, '-') + std::string(20, '*'));
 }
 
+// A booking of a foreign file with a short date and no sign keeps every
+// column in its place on the screen and counts as a credit on paper.
+TEST(ListLine, ForeignBookingWithAShortDateAndNoSign) {
+  const Booking b = booking("1.1.95", 2.5, "", "X");
+  EXPECT_EQ(reports::listLine(b), "1.1.95   X" + std::string(30, ' ') + "     2.50 ");
+  account::Account a;
+  fill(a, {b, booking("02.03.1995", 1, "-", "B")});
+  const auto lines = reports::listPrintLines(a, reports::buildSelection(a, {}, false), {}, false, "15.03.1995");
+  EXPECT_EQ(lines[7], "       1.1.95" + std::string(30, ' ') + "X" + std::string(10, ' ') + "      2.50");
+  EXPECT_EQ(lines[11], "       " + std::string(41, '-') + "      1.00      2.50");
+}
+
 TEST(ListLine, NetTotal) {
   account::Account a;
   fill(a, {booking("01.03.1995", 100, "+", "A"), booking("02.03.1995", 150, "-", "B")});
