@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <array>
 #include <cerrno>
-#include <cstdio>
+#include <span>
+#include <string>
 
 #include "account/account_files.h"
 #include "account/account_list.h"
@@ -14,6 +14,7 @@
 #include "files/host_path.h"
 #include "files/record_file.h"
 #include "records/amount_text.h"
+#include "reports/report_columns.h"
 #include "reports/report_lines.h"
 
 namespace exporter {
@@ -56,6 +57,47 @@ FileRead readAll(files::RecordFile& file, FileRead opened, std::size_t recordSiz
   if (end == files::ReadEnd::ShortRecord) opened.status = FileRead::Malformed;
   if (end == files::ReadEnd::Failed || end == files::ReadEnd::TooLarge) opened.status = FileRead::Unreadable;
   return opened;
+}
+
+// The columns of the account list.
+enum class AccountListField { Number, Count, Balance, Sign };
+
+struct AccountListColumn {
+  AccountListField field = AccountListField::Number;
+  reports::TextColumn line;
+};
+
+constexpr AccountListColumn kAccountListColumnRows[] = {
+    {AccountListField::Number, {10, "KONTO", reports::Align::Left}},
+    {AccountListField::Count, {9, "BUCHUNGEN", reports::Align::Right, ' ', 2}},
+    {AccountListField::Balance, {13, "SALDO", reports::Align::Right, ' ', 2}},
+    {AccountListField::Sign, {1, "", reports::Align::Left, ' ', 1}},
+};
+constexpr std::span<const AccountListColumn> kAccountListColumns = kAccountListColumnRows;
+
+// The heading line, without the blanks at its end.
+std::string accountListHeading() {
+  std::string line = reports::headingLine(kAccountListColumns, &AccountListColumn::line);
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line + '\n';
+}
+
+// The entry's columns, in code page 437.
+std::string accountListLine(const account::AccountListEntry& entry) {
+  const std::string balance = records::amountText(entry.balance, 0);
+  std::string line;
+  reports::appendColumns(line, kAccountListColumns, &AccountListColumn::line, [&](const AccountListColumn& c) {
+    switch (c.field) {
+      case AccountListField::Number:
+        return reports::Cell{.kind = reports::Cell::Kind::Text, .text = entry.accountNumber};
+      case AccountListField::Count: return reports::Cell{.kind = reports::Cell::Kind::Number, .number = entry.count};
+      case AccountListField::Balance: return reports::Cell{.kind = reports::Cell::Kind::Text, .text = balance};
+      case AccountListField::Sign:
+        return reports::Cell{.kind = reports::Cell::Kind::Text, .text = entry.sign == "-" ? "-" : "+"};
+    }
+    return reports::Cell{};
+  });
+  return line;
 }
 
 // The directory has a file (or directory) called name that can be reached.
@@ -122,18 +164,13 @@ FileRead writeAccountList(std::string_view dataPath, std::ostream& out) {
                                       account::AccountListEntry::kSize);
   if (opened.status != FileRead::Done) return opened;
   BlockOutput output(out);
-  output.text = "KONTO       BUCHUNGEN          SALDO\n";
+  output.text = accountListHeading();
   const files::DirectoryNames names(dataPath);  // one look at the directory for all entries
   return readAll(file, opened, account::AccountListEntry::kSize, account::kMaxListRecords,
                  [&](std::span<const std::uint8_t> record) {
                    account::AccountListEntry entry;
                    entry.read(record.first<account::AccountListEntry::kSize>());
-                   std::array<char, 48> columns;
-                   std::snprintf(columns.data(), columns.size(), "  %9d  %13s %s", entry.count,
-                                 records::amountText(entry.balance, 0).c_str(), entry.sign == "-" ? "-" : "+");
-                   std::string line = exportText(entry.accountNumber);
-                   line.append(entry.accountNumber.size() < 10 ? 10 - entry.accountNumber.size() : 0, ' ');
-                   line += columns.data();
+                   std::string line = exportText(accountListLine(entry));
                    const auto fileName = account::accountFileName(dataPath, entry.accountNumber, false);
                    if (!fileName) {
                      line += "  (unzulässige Kontonummer)";

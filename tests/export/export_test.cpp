@@ -237,6 +237,19 @@ TEST_F(ExportTool, ListShowsCountsBalancesAndMissingFiles) {
             "777                 2           0.50 +  (keine Kontodatei)\n");
 }
 
+// Values wider than their columns (a foreign KONTO.LST) push the columns
+// after them right and keep the blanks between them.
+TEST_F(ExportTool, ListKeepsTheBlanksBetweenColumnsOfWideValues) {
+  ::chmod((data + "KONTO.LST").c_str(), 0644);
+  writeBytes(data + "KONTO.LST", listEntry("\x81", -32768, 1152921504606846976.0, ""));  // 2^60
+  const Outcome r = run({"list"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out,
+            "KONTO       BUCHUNGEN          SALDO\n"
+            "\xC3\xBC" +
+                std::string(14, ' ') + "-32768  1152921504606846976.00 +  (keine Kontodatei)\n");
+}
+
 TEST_F(ExportTool, BadInputGetsAMessageAndAnExitCode) {
   std::filesystem::create_directories(data + "Y0000000.DIR");
   writeBytes(data + "Y0000000.053", Bytes(53, 1));
