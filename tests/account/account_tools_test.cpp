@@ -155,6 +155,29 @@ TEST_F(AccountToolsTest, DeletingTheAccountAndSavingItAgain) {
   EXPECT_EQ(readBytes(data("STAMM.DAT")), masterData("123", "DU"));  // master data stays deleted
 }
 
+// The notice stays on a click beside its controls and is left by Esc, by
+// its OK icon and by its close box; the account is saved again after each.
+TEST_F(AccountToolsTest, TheNoticeIsLeftByEscOkAndItsCloseBox) {
+  setUp();
+  const struct {
+    int x, y;  // clicked; none: Esc
+  } leaves[] = {{0, 0}, {505, 360}, {215, 300}};
+  for (const auto& l : leaves) {
+    open().key("F1").key("J").click(400, 330);
+    t.look([this] { EXPECT_TRUE(noticeShown()); });
+    if (l.x == 0) {
+      t.script().key("Esc");
+    } else {
+      t.script().click(l.x, l.y);
+    }
+    t.look([this, l] { EXPECT_FALSE(noticeShown()) << l.x; });
+    t.script().key("Esc").click(595, 70).key("Enter");
+  }
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+  EXPECT_EQ(readBytes(current()), accountFile(kCurrent));
+}
+
 TEST_F(AccountToolsTest, DeletingAnAccountNeverSaved) {
   setUp(false, false);
   open().click(300, 287).key("J");
