@@ -17,6 +17,7 @@
 #include "toolkit/popup.h"
 #include "toolkit/question.h"
 #include "toolkit/status_line.h"
+#include "toolkit/window.h"
 
 namespace account {
 
@@ -25,11 +26,6 @@ using namespace toolkit;
 namespace {
 
 constexpr Rect kWindowRange{140, 250, 500, 410};
-constexpr Rect kDeleteAccountLine{160, 280, 480, 295};
-constexpr Rect kDeleteBackupLine{160, 305, 480, 320};
-constexpr Rect kSwapLine{160, 330, 480, 345};
-constexpr Rect kOkIcon{450, 360, 480, 390};
-constexpr Rect kCloseBox{145, 250, 170, 270};
 
 // Every operation ends with the pointer confined to the window and shown.
 class OperationFrame {
@@ -55,8 +51,21 @@ void drawLayout(Ui& ui) {
     drawRaisedLabel(ui, {160, l.y, 200, l.y + 15}, l.key);
     drawRaisedLabel(ui, {210, l.y, 480, l.y + 15}, l.text);
   }
-  drawIcon(ui, "OK", kOkIcon.x1, kOkIcon.y1);
 }
+
+struct NoticeWindow {
+  Ui& ui;
+  bool closed = false;
+};
+
+void closeNotice(NoticeWindow& w) { w.closed = true; }
+
+const KeyCommand<NoticeWindow> kNoticeKeys[] = {{evEnter, closeNotice}, {evEscape, closeNotice}};
+const Control<NoticeWindow> kNoticeControls[] = {
+    {.area = {490, 345, 520, 375}, .icon = "OK", .command = closeNotice},
+    {.area = {205, 290, 230, 310}, .command = closeNotice},
+};
+const WindowTable<NoticeWindow> kNotice{.keys = kNoticeKeys, .controls = kNoticeControls};
 
 // The notice that a deleted account can still be saved again.
 void showDeletedNotice(Ui& ui) {
@@ -67,19 +76,13 @@ void showDeletedNotice(Ui& ui) {
                    .range = {200, 290, 530, 390},
                    .hidePointer = false,
                    .pointerAfter = false});
-  drawIcon(ui, "OK", 490, 345);
+  drawControlIcons(ui, kNotice.controls);
   const char* lines[] = {"UM  DAS GELOESCHTE  KONTO  ZU RETTEN", "KOENNEN SIE ES ERNEUT SPEICHERN, EHE",
                          "SIE DAS PROGRAMM BEENDEN ODER", "EIN ANDERES KONTO LADEN."};
   for (int i = 0; i < 4; ++i) writeText(ui, 0, 220, 320 + 10 * i, lines[i]);
   popup.confine();
-  for (bool done = false; !done;) {
-    switch (readEvent(ui)) {
-      case evEnter:
-      case evEscape: done = true; break;
-      case evClick: done = mouseInside(ui, 490, 345, 520, 375) || mouseInside(ui, 205, 290, 230, 310); break;
-      default: break;
-    }
-  }
+  NoticeWindow window{.ui = ui};
+  runWindow(window, kNotice);
 }
 
 // A list record taken out: a pause when it was done, the DOS error text
@@ -161,6 +164,41 @@ void swapWithBackup(Session& s) {
   if (!updateAccountList(s.account, s.settings.dataPath)) showStatus(ui, files::dosErrorText());
 }
 
+namespace {
+
+struct ToolsWindow {
+  Ui& ui;
+  Session& session;
+  const MasterDataRemoval& removeMasterData;
+  bool closed = false;
+};
+
+void deleteAccount(ToolsWindow& w) { deleteAccountFiles(w.session, w.removeMasterData); }
+void deleteBackup(ToolsWindow& w) { deleteBackupFile(w.session); }
+void swap(ToolsWindow& w) { swapWithBackup(w.session); }
+void close(ToolsWindow& w) { w.closed = true; }
+
+const KeyCommand<ToolsWindow> kToolsKeys[] = {
+    {evF1, deleteAccount},
+    {evF2, deleteBackup},
+    {evF3, swap},
+    {evEscape, close},
+};
+
+const Control<ToolsWindow> kToolsControls[] = {
+    {.area = {160, 280, 480, 295}, .command = deleteAccount},
+    {.area = {160, 305, 480, 320}, .command = deleteBackup},
+    {.area = {160, 330, 480, 345}, .command = swap},
+    {.area = {450, 360, 480, 390}, .icon = "OK", .command = close},
+    {.area = {145, 250, 170, 270}, .command = close},
+};
+
+// Every control is tested against where the click was: an operation's
+// question confines the pointer to itself.
+const WindowTable<ToolsWindow> kTools{.keys = kToolsKeys, .controls = kToolsControls, .hits = HitMode::EveryArea};
+
+}  // namespace
+
 void toolsCommand(Session& s, const MasterDataRemoval& removeMasterData) {
   Ui& ui = s.ui;
   if (s.account.count() == 0 || s.account.number.empty()) {
@@ -176,24 +214,10 @@ void toolsCommand(Session& s, const MasterDataRemoval& removeMasterData) {
                    .filled = {135, 250, 500, 415},
                    .range = kWindowRange});
   drawLayout(ui);
+  drawControlIcons(ui, kTools.controls);
   popup.confine();
-  for (bool leave = false; !leave;) {
-    switch (readEvent(ui)) {
-      case evF1: deleteAccountFiles(s, removeMasterData); break;
-      case evF2: deleteBackupFile(s); break;
-      case evF3: swapWithBackup(s); break;
-      case evEscape: leave = true; break;
-      case evClick: {
-        const int x = mouseX(ui), y = mouseY(ui);
-        if (kDeleteAccountLine.contains(x, y)) deleteAccountFiles(s, removeMasterData);
-        if (kDeleteBackupLine.contains(x, y)) deleteBackupFile(s);
-        if (kSwapLine.contains(x, y)) swapWithBackup(s);
-        if (kOkIcon.contains(x, y) || kCloseBox.contains(x, y)) leave = true;
-        break;
-      }
-      default: break;
-    }
-  }
+  ToolsWindow window{.ui = ui, .session = s, .removeMasterData = removeMasterData};
+  runWindow(window, kTools);
 }
 
 }  // namespace account
