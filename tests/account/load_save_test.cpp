@@ -151,6 +151,32 @@ TEST_F(LoadSaveTest, SaveRefusesEmptyAccountsCancelsAndBadNumbers) {
   EXPECT_EQ(testing_support::listDirectory(t.programDir.path()), (std::vector<std::string>{"TALOBUCH.ICN"}));
 }
 
+// The save window by mouse and Ctrl-S: a click on the field types the
+// number, Esc there brings back the account's number, the close box cancels,
+// the SAVE icon and Ctrl-S save.
+TEST_F(LoadSaveTest, TheSaveWindowByMouseAndCtrlS) {
+  preload("12345", two_);
+  const auto typed = [this](const char* number) {
+    t.script().click(kSaveX, kIconY).click(300, 277).key("Ctrl-L").type(number).key("Enter");
+  };
+  typed("777");
+  t.script().click(190, 195);
+  t.look([this] { EXPECT_EQ(t.statusText(), "FUNKTION SPEICHERN ABGEBROCHEN.."); });
+  typed("777");
+  t.script().click(215, 235);
+  t.look([this] {
+    EXPECT_EQ(t.statusText(), "SCHREIBE DATEI: KONTO.LST");
+    EXPECT_EQ(account().number, "777");
+  });
+  t.script().click(kSaveX, kIconY).click(300, 277).key("Ctrl-L").type("5").key("Esc").key("Ctrl-S");
+  t.look([this] { EXPECT_EQ(account().number, "777"); });
+  t.script().key("Alt-X");
+  ASSERT_TRUE(t.run());
+  EXPECT_EQ(testing_support::listDirectory(t.programDir.path()),
+            (std::vector<std::string>{"KONTO.LST", "TALOBUCH.ICN", "Y0000000.777"}));
+  EXPECT_EQ(readBytes(data("KONTO.LST")), listEntry("777", 2, 12.5, "-"));
+}
+
 TEST_F(LoadSaveTest, AFullDiskIsReportedAndLosesNothing) {
   writeBytes(data("Y0000012.345"), {9, 9});
   // The new file goes to a temporary name first; its write finds the disk full.
