@@ -18,6 +18,7 @@
 #include "toolkit/popup.h"
 #include "toolkit/question.h"
 #include "toolkit/status_line.h"
+#include "toolkit/window.h"
 
 namespace account {
 
@@ -195,9 +196,56 @@ void loadAccountCommand(Session& s) {
   }
 }
 
+namespace {
+
+struct SaveWindow {
+  Ui& ui;
+  const std::string& accountNumber;
+  std::string working;  // the number shown
+  std::string chosen;   // empty when cancelled
+  bool closed = false;
+};
+
+void drawNumberField(Ui& ui, const std::string& number) {
+  drawPanel(ui, kPressed, 3, 0, 200, 270, 440, 285, "KONTONUMMER               ");
+  if (!number.empty()) writeText(ui, 3, 325, 274, number);
+}
+
+void accept(SaveWindow& w) {
+  w.chosen = w.working;
+  w.closed = true;
+}
+
+void cancel(SaveWindow& w) { w.closed = true; }
+
+// Esc in the field brings back the account's number.
+void editNumber(SaveWindow& w) {
+  PointerHidden hidden(w.ui);
+  w.ui.pc.graphics.moveTo(325, 274);
+  const std::string typed = fields::editLine(w.ui, 10, fields::FieldKind::Text, w.working);
+  w.working = fields::leftText(typed == fields::kAbortMarker ? w.accountNumber : typed, 10);
+  drawNumberField(w.ui, w.working);
+}
+
+const KeyCommand<SaveWindow> kSaveKeys[] = {
+    {evEnter, accept},
+    {evSave, accept},
+    {evEscape, cancel},
+    {evEdit, editNumber},
+};
+
+const Control<SaveWindow> kSaveControls[] = {
+    {.area = {200, 220, 230, 250}, .icon = "SAVE", .command = accept},
+    {.area = {180, 185, 210, 205}, .command = cancel},
+    {.area = {200, 270, 440, 285}, .command = editNumber},
+};
+
+const WindowTable<SaveWindow> kSave{.keys = kSaveKeys, .controls = kSaveControls};
+
+}  // namespace
+
 std::string askAccountNumber(Session& s) {
   Ui& ui = s.ui;
-  std::string working = fields::leftText(s.account.number, 10);
   Popup popup(ui, {.legend = "ES X",
                    .window = {185, 185, 455, 295},
                    .title = "SPEICHERN",
@@ -205,25 +253,12 @@ std::string askAccountNumber(Session& s) {
                    .range = {180, 185, 455, 300},
                    .hidePointer = false,  // the save command has hidden it
                    .pointerAfter = false});
-  drawIcon(ui, "SAVE", 200, 220);
-  auto drawField = [&] {
-    drawPanel(ui, kPressed, 3, 0, 200, 270, 440, 285, "KONTONUMMER               ");
-    if (!working.empty()) writeText(ui, 3, 325, 274, working);
-  };
-  drawField();
+  SaveWindow window{.ui = ui, .accountNumber = s.account.number, .working = fields::leftText(s.account.number, 10)};
+  drawControlIcons(ui, kSave.controls);
+  drawNumberField(ui, window.working);
   popup.confine();
-  for (;;) {
-    const EventCode code = readEvent(ui);
-    if (code == evEnter || code == evSave || (code == evClick && mouseInside(ui, 200, 220, 230, 250))) return working;
-    if (code == evEscape || (code == evClick && mouseInside(ui, 180, 185, 210, 205))) return {};
-    if (code == evEdit || (code == evClick && mouseInside(ui, 200, 270, 440, 285))) {
-      PointerHidden hidden(ui);
-      ui.pc.graphics.moveTo(325, 274);
-      const std::string typed = fields::editLine(ui, 10, fields::FieldKind::Text, working);
-      working = typed == fields::kAbortMarker ? fields::leftText(s.account.number, 10) : fields::leftText(typed, 10);
-      drawField();
-    }
-  }
+  runWindow(window, kSave);
+  return window.chosen;
 }
 
 SaveOutcome saveAccountCommand(Session& s, bool emptyAfterwards) {
