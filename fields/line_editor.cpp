@@ -94,9 +94,9 @@ class LineEditor {
   int cursorDrawn_ = 0;
 };
 
-void drawEditField(Ui& ui, int left, int top, int right, int bottom) {
-  drawPanel(ui, kPressed, 7, 0, left, top, right, bottom);
-  ui.pc.graphics.moveTo(left + 5, top + 5);
+void drawEditField(Ui& ui, const Rect& r) {
+  drawPanel(ui, kPressed, 7, 0, r);
+  ui.pc.graphics.moveTo(r.x1 + 5, r.y1 + 5);
 }
 
 }  // namespace
@@ -105,14 +105,13 @@ std::string editLine(Ui& ui, int width, FieldKind kind, std::string_view initial
   return LineEditor(ui, width, kind, initial).run();
 }
 
-std::string editTextField(Ui& ui, int left, int top, int right, int bottom, int width, std::string_view initial,
-                          FieldKind kind) {
-  drawEditField(ui, left, top, right, bottom);
+std::string editTextField(Ui& ui, const Rect& r, int width, std::string_view initial, FieldKind kind) {
+  drawEditField(ui, r);
   return editLine(ui, width, kind, initial);
 }
 
-std::string editTypeField(Ui& ui, int left, int top, int right, int bottom, std::string_view initial) {
-  drawEditField(ui, left, top, right, bottom);
+std::string editTypeField(Ui& ui, const Rect& r, std::string_view initial) {
+  drawEditField(ui, r);
   const std::string word = editLine(ui, 10, FieldKind::Text, initial);
   return word == kAbortMarker ? word : std::string(1, typeCodeOfWord(word));
 }
@@ -121,8 +120,8 @@ double decimalValue(const std::string& text) {
   return text.empty() ? 0.0 : records::roundToReal48(std::strtod(text.c_str(), nullptr));
 }
 
-double editAmountField(Ui& ui, int left, int top, int right, int bottom, int width, double initial) {
-  drawEditField(ui, left, top, right, bottom);
+double editAmountField(Ui& ui, const Rect& r, int width, double initial) {
+  drawEditField(ui, r);
   std::string start;
   if (initial > 0) {
     start = records::amountText(initial);
@@ -133,8 +132,8 @@ double editAmountField(Ui& ui, int left, int top, int right, int bottom, int wid
   return decimalValue(text);
 }
 
-std::string editDateField(Ui& ui, int left, int top, int right, int bottom, int width, std::string_view initial) {
-  drawEditField(ui, left, top, right, bottom);
+std::string editDateField(Ui& ui, const Rect& r, int width, std::string_view initial) {
+  drawEditField(ui, r);
   return editLine(ui, width, FieldKind::Date, initial);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "text/line_editor_keys.h"
+#include "toolkit/rect.h"
 #include "toolkit/ui.h"
 
 namespace fields {
@@ -16,19 +17,34 @@ namespace fields {
 std::string editLine(toolkit::Ui& ui, int width, FieldKind kind, std::string_view initial);
 
 // The field editors: each draws a sunken black field on the rectangle and
-// edits at (left + 5, top + 5).
-std::string editTextField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width,
-                          std::string_view initial, FieldKind kind = FieldKind::Text);
+// edits 5 pixels right of and below its top-left corner.
+std::string editTextField(toolkit::Ui& ui, const toolkit::Rect& r, int width, std::string_view initial,
+                          FieldKind kind = FieldKind::Text);
 // A booking-type word, returned as its one-character code.
-std::string editTypeField(toolkit::Ui& ui, int left, int top, int right, int bottom, std::string_view initial);
+std::string editTypeField(toolkit::Ui& ui, const toolkit::Rect& r, std::string_view initial);
 // The value of an accepted amount text: digits with at most one point,
 // which may also stand first or last (".5" is 0.5, "5." is 5); 0 for the
 // empty text.
 double decimalValue(const std::string& text);
 // An amount: -1 on Esc, 0 for an empty text, otherwise the value typed.
-double editAmountField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width, double initial);
-std::string editDateField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width,
-                          std::string_view initial);
+double editAmountField(toolkit::Ui& ui, const toolkit::Rect& r, int width, double initial);
+std::string editDateField(toolkit::Ui& ui, const toolkit::Rect& r, int width, std::string_view initial);
+
+// The untyped spellings, while the callers move to the ones above.
+inline std::string editTextField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width,
+                                 std::string_view initial, FieldKind kind = FieldKind::Text) {
+  return editTextField(ui, toolkit::Rect{left, top, right, bottom}, width, initial, kind);
+}
+inline std::string editTypeField(toolkit::Ui& ui, int left, int top, int right, int bottom, std::string_view initial) {
+  return editTypeField(ui, toolkit::Rect{left, top, right, bottom}, initial);
+}
+inline double editAmountField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width, double initial) {
+  return editAmountField(ui, toolkit::Rect{left, top, right, bottom}, width, initial);
+}
+inline std::string editDateField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width,
+                                 std::string_view initial) {
+  return editDateField(ui, toolkit::Rect{left, top, right, bottom}, width, initial);
+}
 
 // The free-character counter and the INSERT indicator at the right end of
 // the status line.

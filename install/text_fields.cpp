@@ -46,8 +46,8 @@ toolkit::EventCode readTextKey(platform::Machine& pc) {
   const auto [ch, scan] = pc.readBiosKey();
   if (ch == kEnter) return toolkit::evEnter;
   if (ch == kEsc) return toolkit::evEscape;
-  if (ch != 0) return 0;
-  return scan == kUp ? toolkit::evUp : scan == kDown ? toolkit::evDown : 0;
+  if (ch != 0) return toolkit::evNone;
+  return scan == kUp ? toolkit::evUp : scan == kDown ? toolkit::evDown : toolkit::evNone;
 }
 
 void showMessage(platform::Machine& pc, std::string_view text) {
@@ -68,7 +68,7 @@ toolkit::EventCode readAnswer(YesNoPrompt& p) {
   platform::Machine& pc = p.pc;
   if (pc.keyPressed()) {
     const std::uint8_t ch = pc.readBiosKey().ch;
-    return ch == 'J' || ch == 'j' ? toolkit::evYes : ch == 'N' || ch == 'n' ? toolkit::evNo : 0;
+    return ch == 'J' || ch == 'j' ? toolkit::evYes : ch == 'N' || ch == 'n' ? toolkit::evNo : toolkit::evNone;
   }
   pc.text.clrScr();
   pc.text.write("[J/N]");
@@ -76,7 +76,7 @@ toolkit::EventCode readAnswer(YesNoPrompt& p) {
   pc.text.clrScr();
   pc.text.write("[ / ]");
   pc.delay(kBlinkMs);
-  return 0;
+  return toolkit::evNone;
 }
 
 void answer(YesNoPrompt& p, bool yes) {

@@ -21,12 +21,12 @@ using namespace toolkit;
 namespace {
 
 constexpr Rect kTrechIcon{580, 360, 611, 391};
-constexpr int kDisplayColour = kFieldText;
+constexpr Colour kDisplayColour = kFieldText;
 
 struct Button {
   char key;
   Rect at;  // relative to the calculator's origin
-  int fill;
+  Colour fill;
   std::string_view caption;
   bool framed = true;  // shown pressed while it is the last key
 };
@@ -62,7 +62,7 @@ struct CalculatorWindow {
 };
 
 // The button of the key framed pressed or raised.
-void frame(CalculatorWindow& w, char key, int state) {
+void frame(CalculatorWindow& w, char key, PanelState state) {
   const Origin o = w.origin;
   for (const Button& b : kButtons) {
     if (b.key == key && b.framed) {
@@ -120,7 +120,7 @@ EventCode readCalculatorEvent(CalculatorWindow& w) {
     const char key = calculatorKeyOf(w.ui.pc.readKey());
     if (key != 0) press(w, key);
   }
-  return 0;
+  return evNone;
 }
 
 template <std::size_t I>

@@ -130,7 +130,7 @@ int weekdayOf(int day, int month, int year) {
   return static_cast<int>(n % 7) + 1;
 }
 
-void drawMonth(Ui& ui, int textColour, int titleColour, int year, int month) {
+void drawMonth(Ui& ui, Colour textColour, Colour titleColour, int year, int month) {
   const std::string title = std::string(kMonthNames[static_cast<std::size_t>(month - 1)]) + std::to_string(year);
   fillRect(ui, titleColour, 200, 164, 290, 176);
   writeText(ui, textColour, 205, 167, title);

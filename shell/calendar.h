@@ -3,6 +3,7 @@
 // 4 counts as a leap year, 1900 and 2100 included.
 #pragma once
 
+#include "toolkit/colours.h"
 #include "toolkit/ui.h"
 
 namespace shell {
@@ -13,7 +14,7 @@ inline constexpr int kNoSuchDate = 8;
 int weekdayOf(int day, int month, int year);
 
 // The title of the month and its day cells, weekdays down and weeks across.
-void drawMonth(toolkit::Ui& ui, int textColour, int titleColour, int year, int month);
+void drawMonth(toolkit::Ui& ui, toolkit::Colour textColour, toolkit::Colour titleColour, int year, int month);
 
 // Shows the calendar on the current month until the user closes it.
 void openCalendar(toolkit::Ui& ui);

@@ -20,7 +20,7 @@ const program::CommandMenu<Talobuch>& mainMenu() {
          {"RECHNER", calculator},
          {"VERSION", showTalobuchInfo},
          {"TOOLS", openTools}}}},
-      {.columnWidth = 127, .fillColour = 6, .lastTitleToEdge = true}};
+      {.columnWidth = 127, .fillColour = toolkit::kDesktop, .lastTitleToEdge = true}};
   return menu;
 }
 

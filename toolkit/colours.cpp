@@ -2,15 +2,15 @@
 
 namespace toolkit {
 
-void setColourRegister(Ui& ui, int index, int red, int green, int blue) {
-  ui.pc.setColourRegister(index, red, green, blue);
+void setColourRegister(Ui& ui, Colour colour, int red, int green, int blue) {
+  ui.pc.setColourRegister(colourIndex(colour), red, green, blue);
 }
 
 void setSteadySignalColour(Ui& ui) {
   setColourRegister(ui, kSignal, kSteadySignal.r, kSteadySignal.g, kSteadySignal.b);
 }
 
-platform::Rgb colourRegister(const Ui& ui, int index) { return ui.pc.screen.colourOf(index); }
+platform::Rgb colourRegister(const Ui& ui, Colour colour) { return ui.pc.screen.colourOf(colourIndex(colour)); }
 
 void blankDisplay(Ui& ui) { ui.pc.screen.setBlanked(true); }
 

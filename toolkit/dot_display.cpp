@@ -36,7 +36,7 @@ int glyphOf(char c) {
 
 }  // namespace
 
-void drawDotNumber(Ui& ui, double value, int x0, int y0, int offColour, int onColour) {
+void drawDotNumber(Ui& ui, double value, int x0, int y0, Colour offColour, Colour onColour) {
   // Nine places after the sign; a value that does not fit shows dashes in them.
   std::string text = " " + records::amountTextWithin(std::fabs(value), 9);
   if (text[1] == '*') text = " ------.--";

@@ -15,7 +15,7 @@ EventCode codeOf(std::span<const KeyEvent> table, std::uint8_t key) {
   for (const KeyEvent& k : table) {
     if (k.key == key) return k.code;
   }
-  return 0;
+  return evNone;
 }
 
 EventCode codeOfKey(const Ui& ui, std::uint8_t ch, std::uint8_t scan) {
@@ -58,9 +58,9 @@ void blinkSignalColour(Ui& ui) {
 void flushKeyboard(Ui& ui) { ui.pc.keyboard.flush(); }
 
 EventCode readEvent(Ui& ui) {
-  EventCode code = 0;
+  EventCode code = evNone;
   const bool mouse = ui.pc.mouse.present();
-  while (code == 0) {
+  while (code == evNone) {
     if (ui.pc.keyPressed()) {
       const std::uint8_t ch = ui.pc.readKey();
       code = codeOfKey(ui, ch, ch != 0 ? 0 : ui.pc.readKey());
@@ -70,7 +70,7 @@ EventCode readEvent(Ui& ui) {
       if (mouseReleases(ui, 0) > 0) code = evClick;
       if (mouseButtons(ui) == 1) code = evButtonHeld;
       if (mouseButtons(ui) == 2) code = evEscape;
-      if (code == 0) showHelpText(ui);
+      if (code == evNone) showHelpText(ui);
     }
     blinkSignalColour(ui);
   }

@@ -4,20 +4,20 @@
 
 namespace toolkit {
 
-void drawButtonFrame(platform::Graphics& g, int state, int x, int y) {
+void drawButtonFrame(platform::Graphics& g, PanelState state, int x, int y) {
   const int x2 = x + kIconButton - 1, y2 = y + kIconButton - 1;
-  g.setColor(state == 1 ? 0 : 7);
+  g.setColor(colourIndex(state == kPressed ? kBlack : kLight));
   g.line(x, y, x2, y);
   g.line(x2, y, x2, y2);
-  g.setColor(state == 1 ? 7 : 0);
+  g.setColor(colourIndex(state == kPressed ? kLight : kBlack));
   g.line(x, y + 1, x, y2);
   g.line(x, y2, x2 - 1, y2);
 }
 
 void drawIconButton(platform::Graphics& g, const IconRecord& icon, int x, int y) {
-  g.setFillStyle(8);
+  g.setFillStyle(colourIndex(kPanelFace));
   g.bar(x, y, x + kIconButton - 1, y + kIconButton - 1);
-  drawButtonFrame(g, 0, x, y);
+  drawButtonFrame(g, kRaised, x, y);
   for (int row = 0; row < IconRecord::kSide; ++row) {
     for (int column = 0; column < IconRecord::kSide; ++column) {
       g.putPixel(x + 1 + column, y + 1 + row, icon.pixel(column, row));

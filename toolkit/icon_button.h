@@ -8,14 +8,15 @@
 
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "toolkit/draw.h"
 #include "toolkit/icon_record.h"
 
 namespace toolkit {
 
 inline constexpr int kIconButton = 32;
 
-// The edges of a raised (state 0) or pressed (state 1) button.
-void drawButtonFrame(platform::Graphics& g, int state, int x, int y);
+// The edges of a raised or pressed button.
+void drawButtonFrame(platform::Graphics& g, PanelState state, int x, int y);
 
 // A raised button with the picture inside, its top-left corner at (x, y).
 void drawIconButton(platform::Graphics& g, const IconRecord& icon, int x, int y);

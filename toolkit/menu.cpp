@@ -26,7 +26,7 @@ Rect titleRect(const MenuDescription& d, int m) {
   return {x1, kBarTop, toEdge ? 639 : x1 + d.columnWidth - 1, kBarBottom};
 }
 
-void drawTitle(Ui& ui, const MenuDescription& d, int m, int state) {
+void drawTitle(Ui& ui, const MenuDescription& d, int m, PanelState state) {
   const Rect r = titleRect(d, m);
   drawPanel(ui, state, kBlack, kPanelFace, r, d.menus[static_cast<std::size_t>(m)].title);
 }
@@ -158,7 +158,8 @@ class MenuRun {
       open_ = false;
       return;
     }
-    const int x = left(), w = width(), f = d_.fillColour;
+    const int x = left(), w = width();
+    const Colour f = d_.fillColour;
     saveRectToVideo(ui_, x, 40, x + w - 1, 184);
     open_ = true;
     fillRect(ui_, kShadow, x, 45, x + w - 2, 183);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/colours.h"
 #include "toolkit/ui.h"
 
 namespace toolkit {
@@ -22,8 +23,8 @@ struct MenuColumn {
 
 struct MenuDescription {
   std::vector<MenuColumn> menus;
-  int columnWidth = 0;  // title m starts at x = columnWidth * m
-  int fillColour = 0;   // the item area, an item not highlighted, the square of the EXIT button
+  int columnWidth = 0;         // title m starts at x = columnWidth * m
+  Colour fillColour = kBlack;  // the item area, an item not highlighted, the square of the EXIT button
   // The last title reaches the right screen edge; otherwise an empty raised
   // panel fills the bar after the titles.
   bool lastTitleToEdge = false;

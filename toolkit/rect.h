@@ -1,9 +1,13 @@
-// A screen rectangle, both corners included.
+// A screen point and a screen rectangle, both corners included.
 #pragma once
 
 #include <algorithm>
 
+#include "platform/mouse.h"
+
 namespace toolkit {
+
+using Point = platform::Point;
 
 struct Rect {
   int x1 = 0, y1 = 0, x2 = -1, y2 = -1;

@@ -2,8 +2,8 @@
 
 namespace toolkit {
 
-HeapImage saveRectToHeap(Ui& ui, int x1, int y1, int x2, int y2) {
-  return {x1, y1, ui.pc.graphics.getImage(x1, y1, x2, y2)};
+HeapImage saveRectToHeap(Ui& ui, const Rect& r) {
+  return {r.x1, r.y1, ui.pc.graphics.getImage(r.x1, r.y1, r.x2, r.y2)};
 }
 
 void restoreRectFromHeap(Ui& ui, HeapImage& saved) {
@@ -18,15 +18,15 @@ constexpr std::uint16_t kSaveAreaBase = 39000;
 static_assert(kSaveAreaBase >= platform::kVisiblePlaneBytes);
 
 // Copies the rectangle's byte columns between the screen and the save area.
-void copyRect(Ui& ui, int x1, int y1, int x2, int y2, bool save) {
-  if (y2 < y1) return;
+void copyRect(Ui& ui, const Rect& rect, bool save) {
+  if (rect.y2 < rect.y1) return;
   const int r = platform::kPlaneBytesPerRow;
-  const int b1 = x1 / 8;
-  const int w = x2 / 8 - b1 + 1;
-  const int h = y2 - y1 + 1;
-  auto s = static_cast<std::uint16_t>(y1 * r + b1);
+  const int b1 = rect.x1 / 8;
+  const int w = rect.x2 / 8 - b1 + 1;
+  const int h = rect.y2 - rect.y1 + 1;
+  auto s = static_cast<std::uint16_t>(rect.y1 * r + b1);
   auto a = static_cast<std::uint16_t>(h * w + kSaveAreaBase);
-  for (int y = y1; y <= y2; ++y) {
+  for (int y = rect.y1; y <= rect.y2; ++y) {
     const auto count = static_cast<std::uint16_t>(w);
     if (save) {
       ui.pc.screen.copyVideoBytes(s, a, count);
@@ -40,8 +40,8 @@ void copyRect(Ui& ui, int x1, int y1, int x2, int y2, bool save) {
 
 }  // namespace
 
-void saveRectToVideo(Ui& ui, int x1, int y1, int x2, int y2) { copyRect(ui, x1, y1, x2, y2, true); }
+void saveRectToVideo(Ui& ui, const Rect& r) { copyRect(ui, r, true); }
 
-void restoreRectFromVideo(Ui& ui, int x1, int y1, int x2, int y2) { copyRect(ui, x1, y1, x2, y2, false); }
+void restoreRectFromVideo(Ui& ui, const Rect& r) { copyRect(ui, r, false); }
 
 }  // namespace toolkit

@@ -17,15 +17,20 @@ struct HeapImage {
   std::vector<std::uint8_t> image;
 };
 
-HeapImage saveRectToHeap(Ui& ui, int x1, int y1, int x2, int y2);
+HeapImage saveRectToHeap(Ui& ui, const Rect& r);
 // Puts the image back where it was taken and releases it.
 void restoreRectFromHeap(Ui& ui, HeapImage& saved);
 
-void saveRectToVideo(Ui& ui, int x1, int y1, int x2, int y2);
-void restoreRectFromVideo(Ui& ui, int x1, int y1, int x2, int y2);
+void saveRectToVideo(Ui& ui, const Rect& r);
+void restoreRectFromVideo(Ui& ui, const Rect& r);
 
-inline HeapImage saveRectToHeap(Ui& ui, const Rect& r) { return saveRectToHeap(ui, r.x1, r.y1, r.x2, r.y2); }
-inline void saveRectToVideo(Ui& ui, const Rect& r) { saveRectToVideo(ui, r.x1, r.y1, r.x2, r.y2); }
-inline void restoreRectFromVideo(Ui& ui, const Rect& r) { restoreRectFromVideo(ui, r.x1, r.y1, r.x2, r.y2); }
+// The untyped spellings, while the callers move to the ones above.
+inline HeapImage saveRectToHeap(Ui& ui, int x1, int y1, int x2, int y2) {
+  return saveRectToHeap(ui, Rect{x1, y1, x2, y2});
+}
+inline void saveRectToVideo(Ui& ui, int x1, int y1, int x2, int y2) { saveRectToVideo(ui, Rect{x1, y1, x2, y2}); }
+inline void restoreRectFromVideo(Ui& ui, int x1, int y1, int x2, int y2) {
+  restoreRectFromVideo(ui, Rect{x1, y1, x2, y2});
+}
 
 }  // namespace toolkit

@@ -37,7 +37,8 @@ void drawHThumbEdges(Ui& ui, const Geometry& g, int y1, int y2) {
 
 }  // namespace
 
-void drawVScrollBar(Ui& ui, int position, int divisor, int colour, int x1, int y1, int x2, int y2) {
+void drawVScrollBar(Ui& ui, int position, int divisor, Colour colour, const Rect& r) {
+  const int x1 = r.x1, y1 = r.y1, x2 = r.x2, y2 = r.y2;
   const Geometry g = geometry(position, divisor, y1, y2);
   const int a = g.a;
   fillRect(ui, colour, x1, y1, x2, y2);
@@ -66,13 +67,15 @@ void drawVScrollBar(Ui& ui, int position, int divisor, int colour, int x1, int y
   }
 }
 
-void drawVScrollThumb(Ui& ui, int position, int divisor, int colour, int x1, int y1, int x2, int y2) {
+void drawVScrollThumb(Ui& ui, int position, int divisor, Colour colour, const Rect& r) {
+  const int x1 = r.x1, y1 = r.y1, x2 = r.x2, y2 = r.y2;
   const Geometry g = geometry(position, divisor, y1, y2);
   fillRect(ui, colour, x1 + 1, y1 + g.a + 1, x2 - 1, y2 - g.a - 1);
   drawVThumbEdges(ui, g, x1, x2);
 }
 
-void drawHScrollBar(Ui& ui, int position, int divisor, int colour, int x1, int y1, int x2, int y2) {
+void drawHScrollBar(Ui& ui, int position, int divisor, Colour colour, const Rect& r) {
+  const int x1 = r.x1, y1 = r.y1, x2 = r.x2, y2 = r.y2;
   const Geometry g = geometry(position, divisor, x1, x2);
   const int a = g.a;
   fillRect(ui, colour, x1, y1, x2, y2);
@@ -101,7 +104,8 @@ void drawHScrollBar(Ui& ui, int position, int divisor, int colour, int x1, int y
   }
 }
 
-void drawHScrollThumb(Ui& ui, int position, int divisor, int colour, int x1, int y1, int x2, int y2) {
+void drawHScrollThumb(Ui& ui, int position, int divisor, Colour colour, const Rect& r) {
+  const int x1 = r.x1, y1 = r.y1, x2 = r.x2, y2 = r.y2;
   const Geometry g = geometry(position, divisor, x1, x2);
   fillRect(ui, colour, x1 + g.a + 1, y1 + 1, x2 - g.a - 1, y2 - 1);
   drawHThumbEdges(ui, g, y1, y2);

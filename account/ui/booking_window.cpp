@@ -64,7 +64,7 @@ void clearBookingFields(Session& s) {
   }
   drawMarkSquare(s.ui, false);
   if (s.showBalanceOption()) {
-    drawDotNumber(s.ui, 0, 95, 165, 0, 3);
+    drawDotNumber(s.ui, 0, 95, 165, kBlack, kFieldText);
   } else {
     drawEmptyBalanceField(s.ui);
   }
@@ -91,7 +91,7 @@ void showCurrentBooking(Session& s, bool hideMouse) {
 void showBalance(Session& s) {
   if (s.showBalanceOption()) {
     const double balance = s.account.balance();
-    drawDotNumber(s.ui, balance, 95, 165, 0, balance < 0 ? 13 : 3);
+    drawDotNumber(s.ui, balance, 95, 165, kBlack, balance < 0 ? kSignal : kFieldText);
   } else {
     drawEmptyBalanceField(s.ui);
   }

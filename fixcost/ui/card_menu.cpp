@@ -9,7 +9,7 @@ const program::CommandMenu<Talozyk>& cardMenu() {
       {{"PROGRAMM", {{"VERSION", showTalozykInfo}, {"BEENDEN", quit}}},
        {"KARTE",
         {{"NEU", newCard}, {"AENDERN", changeAllFields}, {"LOESCHEN", deleteCurrentCard}, {"DRUCKEN", printCard}}}},
-      {.columnWidth = 150, .fillColour = 8, .lastTitleToEdge = false}};
+      {.columnWidth = 150, .fillColour = toolkit::kPanelFace, .lastTitleToEdge = false}};
   return menu;
 }
 

@@ -121,7 +121,7 @@ void setComponent(ColourWindow& w, int c, int value) {
     PointerHidden hidden(w.ui);
     drawSliders(w);
   }
-  setColourRegister(w.ui, w.n, component(w, 0), component(w, 1), component(w, 2));
+  setColourRegister(w.ui, static_cast<Colour>(w.n), component(w, 0), component(w, 1), component(w, 2));
 }
 
 // One up or down within 0-60; the display is updated either way.

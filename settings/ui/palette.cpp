@@ -9,7 +9,7 @@ namespace settings {
 Palette saveStartPalette(toolkit::Ui& ui) {
   Palette start{};
   for (int k = 1; k <= 15; ++k) {
-    const platform::Rgb c = toolkit::colourRegister(ui, k);
+    const platform::Rgb c = toolkit::colourRegister(ui, static_cast<toolkit::Colour>(k));
     const std::size_t i = paletteOffset(k);
     start[i] = c.r, start[i + 1] = c.g, start[i + 2] = c.b;
   }
@@ -19,7 +19,7 @@ Palette saveStartPalette(toolkit::Ui& ui) {
 void applyPalette(toolkit::Ui& ui, std::span<const std::uint8_t, 45> palette) {
   for (int k = 1; k <= 15; ++k) {
     const std::size_t i = paletteOffset(k);
-    toolkit::setColourRegister(ui, k, palette[i], palette[i + 1], palette[i + 2]);
+    toolkit::setColourRegister(ui, static_cast<toolkit::Colour>(k), palette[i], palette[i + 1], palette[i + 2]);
   }
 }
 

@@ -67,16 +67,16 @@ TEST_F(ProgramTest, PopupFromItsWindowPutsBackWhatItCovered) {
     const auto before = screen();
     {
       Popup popup(ui, {.legend = "X   ", .window = w, .title = "PROGRAMMINFO", .savedInVideo = c.inVideo});
-      EXPECT_EQ(px(w.x1 - 5, w.y1 + 50), kShadow) << c.what;
-      EXPECT_EQ(px(300, w.y2 + 5), kShadow) << c.what;
-      EXPECT_EQ(px(300, w.y1 + 5), kTitleBar) << c.what;
+      EXPECT_EQ(px(w.x1 - 5, w.y1 + 50), colourIndex(kShadow)) << c.what;
+      EXPECT_EQ(px(300, w.y2 + 5), colourIndex(kShadow)) << c.what;
+      EXPECT_EQ(px(300, w.y1 + 5), colourIndex(kTitleBar)) << c.what;
     }
     const auto after = screen();
     for (int y = 0; y < 445; ++y)  // the legend below is redrawn
       for (int x = 0; x < 640; ++x) {
         const bool below = x >= w.x1 - 5 && x <= w.x2 && y >= 226 && y >= w.y1 && y <= w.y2 + 5;
         const auto i = static_cast<std::size_t>(y * 640 + x);
-        const int expected = below && c.desktopBelow226 ? kDesktop : before[i];
+        const int expected = below && c.desktopBelow226 ? colourIndex(kDesktop) : before[i];
         if (after[i] != expected) {
           ADD_FAILURE() << c.what << ": (" << x << ", " << y << ") is " << int(after[i]) << ", not " << expected;
           return;

@@ -68,7 +68,7 @@ TEST_F(CalendarTest, MonthGrid) {
       {1995, 3, "M Ä R 1995"_cp, 31, 1, 3}, {2199, 12, "D E Z 2199", 31, 2, 1},
   };
   for (const Case& c : cases) {
-    shell::drawMonth(ui, 11, 12, c.year, c.month);
+    shell::drawMonth(ui, toolkit::kTitleText, toolkit::kTitleBar, c.year, c.month);
     EXPECT_EQ(title(), c.title);
     EXPECT_EQ(lastDay(), c.lastDay) << c.title;
     EXPECT_EQ(day(c.firstColumn, c.firstRow), " 1") << c.title;

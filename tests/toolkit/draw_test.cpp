@@ -135,8 +135,8 @@ TEST_F(DrawTest, HeapSaveRestoresExactly) {
 }
 
 TEST_F(DrawTest, ColourRegistersFollowTheIndexMap) {
-  setColourRegister(ui, 6, 34, 34, 34);
-  setColourRegister(ui, 13, 60, 30, 20);
+  setColourRegister(ui, kDesktop, 34, 34, 34);
+  setColourRegister(ui, kSignal, 60, 30, 20);
   EXPECT_EQ(machine.screen.dacRegister(20), (platform::Rgb{34, 34, 34}));
   EXPECT_EQ(machine.screen.dacRegister(61), (platform::Rgb{60, 30, 20}));
   blankDisplay(ui);
@@ -187,11 +187,11 @@ class DotDisplayTest : public ToolkitTest {
 };
 
 TEST_F(DotDisplayTest, ShowsSignAndTwoDecimals) {
-  drawDotNumber(ui, -0.5, 95, 165, 0, 13);
+  drawDotNumber(ui, -0.5, 95, 165, kBlack, kSignal);
   EXPECT_EQ(shown(13), "-     0.50");
-  drawDotNumber(ui, 0, 95, 165, 0, 3);
+  drawDotNumber(ui, 0, 95, 165, kBlack, kFieldText);
   EXPECT_EQ(shown(3), "+     0.00");  // and nothing of the longer text remains
-  drawDotNumber(ui, 999999.99, 95, 165, 0, 3);
+  drawDotNumber(ui, 999999.99, 95, 165, kBlack, kFieldText);
   EXPECT_EQ(shown(3), "+999999.99");
 }
 
@@ -200,14 +200,14 @@ TEST_F(DotDisplayTest, AValueThatDoesNotFitShowsDashes) {
   const std::pair<double, const char*> cases[] = {
       {1000000, "+------.--"}, {-1000000, "-------.--"}, {999999.996, "+------.--"}, {1.7e38, "+------.--"}};
   for (const auto& [value, text] : cases) {
-    drawDotNumber(ui, value, 95, 165, 0, 3);
+    drawDotNumber(ui, value, 95, 165, kBlack, kFieldText);
     EXPECT_EQ(shown(3), text) << value;
   }
 }
 
 TEST_F(DotDisplayTest, CoversTheBalanceField) {
   fillRect(ui, 8, 0, 0, 639, 479);
-  drawDotNumber(ui, 1, 95, 165, 0, 3);
+  drawDotNumber(ui, 1, 95, 165, kBlack, kFieldText);
   EXPECT_EQ(px(126, 168), 8);
   EXPECT_EQ(px(127, 169), 0);  // first dot of character 1
   EXPECT_EQ(px(405, 203), 0);  // last dot of character 10

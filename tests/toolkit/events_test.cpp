@@ -125,7 +125,7 @@ TEST_F(EventsTest, BlinkTurnsColour13GreyInTheLastQuarterOfTheCycle) {
   const std::uint8_t enabled = 1;
   const std::uint8_t signal[3] = {60, 30, 20};
   ui.blink = {&enabled, signal};
-  setColourRegister(ui, 13, 60, 30, 20);
+  setColourRegister(ui, kSignal, 60, 30, 20);
   script().wait(1490).check([](platform::Machine& m) {
     EXPECT_EQ(m.screen.colourOf(13), (platform::Rgb{60, 30, 20}));
   });
@@ -139,7 +139,7 @@ TEST_F(EventsTest, BlinkOffLeavesColour13Alone) {
   const std::uint8_t enabled = 0;
   const std::uint8_t signal[3] = {60, 30, 20};
   ui.blink = {&enabled, signal};
-  setColourRegister(ui, 13, 1, 2, 3);
+  setColourRegister(ui, kSignal, 1, 2, 3);
   script().wait(5000).key("Enter");
   EXPECT_EQ(readEvent(ui), evEnter);
   EXPECT_EQ(machine.screen.colourOf(13), (platform::Rgb{1, 2, 3}));

@@ -13,7 +13,7 @@ namespace {
 const MenuDescription kCards{
     .menus = {{"PROGRAMM", {"VERSION", "BEENDEN"}}, {"KARTE", {"NEU", "AENDERN", "LOESCHEN", "DRUCKEN"}}},
     .columnWidth = 150,
-    .fillColour = 8,
+    .fillColour = toolkit::kPanelFace,
     .lastTitleToEdge = false,
 };
 
@@ -80,7 +80,7 @@ TEST_F(WideMenuTest, MenuNumbersFollowTheColumnWidth) {
 // A title without items opens no drop-down: Enter there, or the press that
 // opened it, chooses nothing.
 TEST_F(ToolkitTest, ATitleWithoutItemsChoosesNothing) {
-  const MenuDescription menu{.menus = {{"LEER", {}}, {"KARTE", {"NEU"}}}, .columnWidth = 150, .fillColour = 8};
+  const MenuDescription menu{.menus = {{"LEER", {}}, {"KARTE", {"NEU"}}}, .columnWidth = 150, .fillColour = kPanelFace};
   mouseReset(ui);
   mouseShow(ui);
   script().key("Enter");

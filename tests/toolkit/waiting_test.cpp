@@ -55,7 +55,7 @@ TEST_F(WaitingTest, TheBlinkWakesTheReaderAtItsStepsOnly) {
   };
   std::vector<Seen> changes;
   backend.watchDisplay([&](platform::Machine& m) {
-    const bool grey = m.screen.colourOf(kSignal) == kGrey;
+    const bool grey = m.screen.colourOf(colourIndex(kSignal)) == kGrey;
     if (changes.empty() || changes.back().grey != grey) changes.push_back({m.millis(), grey});
   });
   script().wait(10100).key("Enter");

@@ -83,7 +83,7 @@ void drawCell(Graphics& g, const Cell& cell) {
       const bool on = cell.overlay == Overlay::filterOn;
       g.setFillStyle(on ? 13 : 6);
       g.bar(cell.x + 8, cell.y + 7, cell.x + 25, cell.y + 11);
-      drawButtonFrame(g, on ? 1 : 0, cell.x, cell.y);
+      drawButtonFrame(g, on ? toolkit::kPressed : toolkit::kRaised, cell.x, cell.y);
       break;
     }
   }
