@@ -12,7 +12,7 @@
 #include "platform/cp437.h"
 #include "text/text.h"
 #include "toolkit/draw.h"
-#include "toolkit/events.h"
+#include "toolkit/event_codes.h"
 #include "toolkit/icons.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"

@@ -8,7 +8,7 @@
 #include "records/amount_text.h"
 #include "settings/ui/value_fields.h"
 #include "toolkit/draw.h"
-#include "toolkit/events.h"
+#include "toolkit/event_codes.h"
 #include "toolkit/icons.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"

@@ -10,8 +10,7 @@
 #include "settings/ui/value_fields.h"
 #include "text/text.h"
 #include "toolkit/draw.h"
-#include "toolkit/events.h"
-#include "toolkit/icons.h"
+#include "toolkit/event_codes.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
 #include "toolkit/question.h"
@@ -161,7 +160,7 @@ const Control<MasterDataWindow> kControls[] = {
     {.area = kOverdraftUntilField, .command = withPointerHidden<MasterDataWindow, editOverdraftUntil>},
     {.area = kExemptionField, .command = withPointerHidden<MasterDataWindow, editExemption>},
     {.area = kExemptionUntilField, .command = withPointerHidden<MasterDataWindow, editExemptionUntil>},
-    // Around and after the fields: a click anywhere among them counts as a change.
+    // A click among the fields, on one or between them, counts as a change.
     {.area = kValueArea,
      .command =
          [](MasterDataWindow& w) {
