@@ -16,6 +16,7 @@
 #include "toolkit/popup.h"
 #include "toolkit/question.h"
 #include "toolkit/status_line.h"
+#include "toolkit/window.h"
 
 namespace reports {
 
@@ -71,17 +72,69 @@ void drawLayout(Ui& ui, const account::Account& account) {
   fillRect(ui, 0, 20, 318, 35, 326);
   writeText(ui, 0, 40, 320, "HABEN");
   writeText(ui, 0, 20, 334, account.number);
-  drawIcon(ui, "NPGUP", 240, 308);
-  drawIcon(ui, "NUP", 280, 308);
-  drawIcon(ui, "NDOWN", 320, 308);
-  drawIcon(ui, "NPGDN", 360, 308);
-  drawIcon(ui, "TRECH", 400, 308);
-  drawIcon(ui, "DRUCKER", 440, 308);
-  drawIcon(ui, "OK", 480, 308);
 }
 
 // The first booking of the last page.
 int lastPageStart(int count) { return std::max(1, count - (kRowsPerPage - 1)); }
+
+struct StatementWindow {
+  Ui& ui;
+  account::Session& s;
+  const CalculatorStep& openCalculator;
+  int first = 1;  // the booking in the first row
+  bool closed = false;
+};
+
+void show(StatementWindow& w, int first) {
+  w.first = first;
+  drawStatementPage(w.ui, w.s.account, w.first);
+}
+
+template <int n>
+void back(StatementWindow& w) {
+  if (w.first >= 2) show(w, std::max(1, w.first - n));
+}
+
+template <int n>
+void forward(StatementWindow& w) {
+  const int last = w.s.account.count() - (kRowsPerPage - 1);
+  if (w.first < last) show(w, std::min(w.first + n, last));
+}
+
+void print(StatementWindow& w) { printStatement(w.s, w.first); }
+
+void calculator(StatementWindow& w) {
+  w.openCalculator(20, 220);
+  mouseSetRange(w.ui, kWindow);
+}
+
+void close(StatementWindow& w) { w.closed = true; }
+
+const KeyCommand<StatementWindow> kKeys[] = {
+    {evEscape, close},
+    {evUp, back<1>},
+    {evDown, forward<1>},
+    {evPageUp, back<kRowsPerPage>},
+    {evPageDown, forward<kRowsPerPage>},
+    {evHome, [](StatementWindow& w) { show(w, 1); }},
+    {evEnd, [](StatementWindow& w) { show(w, lastPageStart(w.s.account.count())); }},
+    {evPrint, print},
+    {evCalculator, calculator},
+};
+
+const Control<StatementWindow> kControls[] = {
+    {.area = {440, 308, 470, 338}, .icon = "DRUCKER", .command = print},
+    {.area = {280, 308, 310, 338}, .icon = "NUP", .command = back<1>},
+    {.area = {240, 308, 270, 338}, .icon = "NPGUP", .command = back<kRowsPerPage>},
+    {.area = {320, 308, 350, 338}, .icon = "NDOWN", .command = forward<1>},
+    {.area = {360, 308, 390, 338}, .icon = "NPGDN", .command = forward<kRowsPerPage>},
+    {.area = {480, 308, 510, 338}, .icon = "OK", .command = close},
+    {.area = {15, 90, 40, 110}, .command = close},
+    {.area = {400, 308, 430, 338}, .icon = "TRECH", .command = calculator},
+};
+
+// Every control is tested, in this order.
+const WindowTable<StatementWindow> kStatementWindow{.keys = kKeys, .controls = kControls, .hits = HitMode::EveryArea};
 
 }  // namespace
 
@@ -128,58 +181,17 @@ void printStatement(account::Session& s, int first) {
 
 void statementWindow(account::Session& s, const CalculatorStep& openCalculator) {
   Ui& ui = s.ui;
-  const account::Account& account = s.account;
   Popup popup(ui, {.legend = "PR  ",
                    .icon = Rect{580, 220, 611, 251},
                    .window = kWindow,
                    .title = "AUSZUG",
                    .rangeAfter = {1, 1, 639, 479}});
-  drawLayout(ui, account);
-  int first = lastPageStart(account.count());
+  drawLayout(ui, s.account);
+  drawControlIcons(ui, kStatementWindow.controls);
+  StatementWindow window{.ui = ui, .s = s, .openCalculator = openCalculator, .first = lastPageStart(s.account.count())};
   popup.confine();
-  drawStatementPage(ui, account, first);
-
-  const auto show = [&](int newFirst) {
-    first = newFirst;
-    drawStatementPage(ui, account, first);
-  };
-  const auto back = [&](int n) {
-    if (first >= 2) show(std::max(1, first - n));
-  };
-  const auto forward = [&](int n) {
-    const int last = account.count() - (kRowsPerPage - 1);
-    if (first < last) show(std::min(first + n, last));
-  };
-  const auto calculator = [&] {
-    openCalculator(20, 220);
-    mouseSetRange(ui, kWindow);
-  };
-
-  for (bool leave = false; !leave;) {
-    switch (readEvent(ui)) {
-      case evEscape: leave = true; break;
-      case evUp: back(1); break;
-      case evDown: forward(1); break;
-      case evPageUp: back(kRowsPerPage); break;
-      case evPageDown: forward(kRowsPerPage); break;
-      case evHome: show(1); break;
-      case evEnd: show(lastPageStart(account.count())); break;
-      case evPrint: printStatement(s, first); break;
-      case evCalculator: calculator(); break;
-      case evClick:
-        // Every area is tested, in this order.
-        if (mouseInside(ui, 440, 308, 470, 338)) printStatement(s, first);
-        if (mouseInside(ui, 280, 308, 310, 338)) back(1);
-        if (mouseInside(ui, 240, 308, 270, 338)) back(kRowsPerPage);
-        if (mouseInside(ui, 320, 308, 350, 338)) forward(1);
-        if (mouseInside(ui, 360, 308, 390, 338)) forward(kRowsPerPage);
-        if (mouseInside(ui, 480, 308, 510, 338)) leave = true;
-        if (mouseInside(ui, 15, 90, 40, 110)) leave = true;
-        if (mouseInside(ui, 400, 308, 430, 338)) calculator();
-        break;
-      default: break;
-    }
-  }
+  drawStatementPage(ui, s.account, window.first);
+  runWindow(window, kStatementWindow);
 }
 
 }  // namespace reports
