@@ -6,13 +6,12 @@
 #include "records/amount_text.h"
 #include "reports/report_lines.h"
 #include "toolkit/draw.h"
-#include "toolkit/events.h"
-#include "toolkit/held_repeat.h"
 #include "toolkit/icons.h"
 #include "toolkit/mouse_ops.h"
 #include "toolkit/popup.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/status_line.h"
+#include "toolkit/window.h"
 
 namespace reports {
 
@@ -40,9 +39,6 @@ void drawLayout(Ui& ui) {
   drawVScrollBar(ui, 0, 4, 8, 50, 335, 105, 425);
   drawPanel(ui, kRaised, 0, 8, 50, 358, 105, 380, "SKALA");
   drawSunkenField(ui, kScaleValue, "100");
-  drawIcon(ui, "NLEFT", 380, 390);
-  drawIcon(ui, "NRIGHT", 420, 390);
-  drawIcon(ui, "OK", 460, 390);
 }
 
 // The state of one opening.
@@ -133,6 +129,44 @@ class Graph {
   GraphSamples samples_;
 };
 
+struct GraphWindow {
+  Ui& ui;
+  Graph graph;
+  bool closed = false;
+};
+
+void close(GraphWindow& w) { w.closed = true; }
+void left(GraphWindow& w) { w.graph.left(); }
+void right(GraphWindow& w) { w.graph.right(); }
+void scaleUp(GraphWindow& w) { w.graph.rescale(kScaleStep); }
+void scaleDown(GraphWindow& w) { w.graph.rescale(-kScaleStep); }
+
+const KeyCommand<GraphWindow> kKeys[] = {
+    {evEscape, close},
+    {evLeft, left},
+    {evRight, right},
+    {evUp, scaleUp},
+    {evDown, scaleDown},
+    {evHome, [](GraphWindow& w) { w.graph.toStart(); }},
+    {evEnd, [](GraphWindow& w) { w.graph.toEnd(); }},
+};
+
+const Control<GraphWindow> kControls[] = {
+    {.area = {45, 110, 70, 130}, .command = close},
+    {.area = {460, 390, 490, 420}, .icon = "OK", .command = close},
+    {.area = {50, 335, 105, 355}, .command = scaleUp},    // the scale box's upper arrow
+    {.area = {50, 405, 105, 425}, .command = scaleDown},  // and its lower arrow
+    {.area = {380, 390, 410, 420}, .icon = "NLEFT", .command = left},
+    {.area = {420, 390, 450, 420}, .icon = "NRIGHT", .command = right},
+    {.area = {118, 140, 490, 345}, .command = [](GraphWindow& w) { w.graph.pick(mouseX(w.ui)); }},  // the plot
+    // The arrows of the horizontal scroll bar, at the held pace.
+    {.area = {115, 350, 135, 380}, .command = left, .whileHeld = true, .atHeldPace = true},
+    {.area = {470, 350, 490, 380}, .command = right, .whileHeld = true, .atHeldPace = true},
+};
+
+// Every control is tested, in this order.
+const WindowTable<GraphWindow> kGraphTable{.keys = kKeys, .controls = kControls, .hits = HitMode::EveryArea};
+
 }  // namespace
 
 void plotBalances(Ui& ui, int colour, const GraphSamples& samples, int first, int count, int scale) {
@@ -200,39 +234,11 @@ void balanceGraph(account::Session& s) {
                    .filled = {35, 226, 510, 435},
                    .rangeAfter = {1, 1, 639, 479}});
   drawLayout(ui);
-  Graph graph(s);
-  graph.open();
+  drawControlIcons(ui, kGraphTable.controls);
+  GraphWindow window{.ui = ui, .graph = Graph(s)};
+  window.graph.open();
   popup.confine();
-
-  HeldRepeat arrows(ui);
-  for (bool leave = false; !leave;) {
-    const EventCode code = readEvent(ui);
-    const bool step = arrows.due(code);
-    switch (code) {
-      case evEscape: leave = true; break;
-      case evLeft: graph.left(); break;
-      case evRight: graph.right(); break;
-      case evUp: graph.rescale(kScaleStep); break;
-      case evDown: graph.rescale(-kScaleStep); break;
-      case evHome: graph.toStart(); break;
-      case evEnd: graph.toEnd(); break;
-      case evClick:
-        // Every area is tested, in this order.
-        if (mouseInside(ui, 45, 110, 70, 130)) leave = true;
-        if (mouseInside(ui, 460, 390, 490, 420)) leave = true;
-        if (mouseInside(ui, 50, 335, 105, 355)) graph.rescale(kScaleStep);
-        if (mouseInside(ui, 50, 405, 105, 425)) graph.rescale(-kScaleStep);
-        if (mouseInside(ui, 380, 390, 410, 420)) graph.left();
-        if (mouseInside(ui, 420, 390, 450, 420)) graph.right();
-        if (mouseInside(ui, 118, 140, 490, 345)) graph.pick(mouseX(ui));
-        break;
-      case evButtonHeld:
-        if (step && mouseInside(ui, 115, 350, 135, 380)) graph.left();
-        if (step && mouseInside(ui, 470, 350, 490, 380)) graph.right();
-        break;
-      default: break;
-    }
-  }
+  runWindow(window, kGraphTable);
 }
 
 }  // namespace reports
