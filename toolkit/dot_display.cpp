@@ -47,7 +47,7 @@ void drawDotNumber(Ui& ui, double value, int x0, int y0, Colour offColour, Colou
       for (int r = 1; r <= 9; ++r) {
         const bool lit = r <= 8 && (glyph[k - 1] & (1 << (r - 1)));
         const int x = x0 + 28 * i + 4 * k, y = y0 + 4 * r;
-        fillRect(ui, lit ? onColour : offColour, x, y, x + 2, y + 2);
+        fillRect(ui, lit ? onColour : offColour, {x, y, x + 2, y + 2});
       }
     }
   }

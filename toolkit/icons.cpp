@@ -33,7 +33,7 @@ bool loadIcons(Ui& ui, const std::string& path) {
 }
 
 void drawIcon(Ui& ui, std::string_view name, int x, int y) {
-  drawPanel(ui, kRaised, kPanelFace, kPanelFace, x, y, x + kIconButtonSide - 1, y + kIconButtonSide - 1);
+  drawPanel(ui, kRaised, kPanelFace, kPanelFace, {x, y, x + kIconButtonSide - 1, y + kIconButtonSide - 1});
   const IconRecord* icon = iconNamed(ui, name);
   if (!icon) return;  // a file without records: the bare button
   for (int row = 0; row < IconRecord::kSide; ++row) {

@@ -106,12 +106,12 @@ class MenuRun {
     } else {
       result_ = Result::Choose;
     }
-    if (mouseInside(ui_, 0, kBarTop, 639, kBarBottom)) {
+    if (mouseInside(ui_, {0, kBarTop, 639, kBarBottom})) {
       PointerHidden hidden(ui_);
       const int k = mouseX(ui_) / width();
       if (k <= lastMenu(d_) && k != m_) moveToMenu(k);
     }
-    if (open_ && mouseInside(ui_, left() + 6, 160, left() + width() - 1, 174)) result_ = Result::Cancel;
+    if (open_ && mouseInside(ui_, {left() + 6, 160, left() + width() - 1, 174})) result_ = Result::Cancel;
     if (open_ && mouseInside(ui_, itemArea())) {
       followPointer();
       if (mouseReleases(ui_, 0) > 0) releaseOverItems();
@@ -160,13 +160,13 @@ class MenuRun {
     }
     const int x = left(), w = width();
     const Colour f = d_.fillColour;
-    saveRectToVideo(ui_, x, 40, x + w - 1, 184);
+    saveRectToVideo(ui_, {x, 40, x + w - 1, 184});
     open_ = true;
-    fillRect(ui_, kShadow, x, 45, x + w - 2, 183);
-    drawPanel(ui_, kRaised, kBlack, kPanelFace, x + 3, 40, x + w - 1, 180);
-    drawPanel(ui_, kPressed, kBlack, f, x + 6, 44, x + w - 4, 155);
-    drawPanel(ui_, kPressed, kBlack, kPanelFace, x + 6, 160, x + w - 4, 174, kMenuExit);
-    drawPanel(ui_, kRaised, kBlack, f, x + 9, 165, x + 16, 169);
+    fillRect(ui_, kShadow, {x, 45, x + w - 2, 183});
+    drawRaisedLabel(ui_, {x + 3, 40, x + w - 1, 180});
+    drawPanel(ui_, kPressed, kBlack, f, {x + 6, 44, x + w - 4, 155});
+    drawPanel(ui_, kPressed, kBlack, kPanelFace, {x + 6, 160, x + w - 4, 174}, kMenuExit);
+    drawPanel(ui_, kRaised, kBlack, f, {x + 9, 165, x + 16, 169});
     for (int i = 0; i < kMenuSlots; ++i) {
       if (filled(m_, i)) writeText(ui_, kBlack, x + 12, 15 * i + 60, slot(m_, i));
     }
@@ -174,12 +174,12 @@ class MenuRun {
   }
 
   void closeDropDown() {
-    if (open_) restoreRectFromVideo(ui_, left(), 40, left() + width() - 1, 184);
+    if (open_) restoreRectFromVideo(ui_, {left(), 40, left() + width() - 1, 184});
     open_ = false;
   }
 
   void highlight(int i, bool on) {
-    fillRect(ui_, on ? kLight : d_.fillColour, left() + 8, 15 * i + 58, left() + width() - 5, 15 * i + 70);
+    fillRect(ui_, on ? kLight : d_.fillColour, {left() + 8, 15 * i + 58, left() + width() - 5, 15 * i + 70});
     writeText(ui_, kBlack, left() + 12, 15 * i + 60, slot(m_, i));
   }
 
@@ -195,7 +195,7 @@ class MenuRun {
 void drawMenuBar(Ui& ui, const MenuDescription& menu) {
   if (!menu.lastTitleToEdge) {
     const int x = menu.columnWidth * static_cast<int>(menu.menus.size());
-    drawPanel(ui, kRaised, kBlack, kPanelFace, x, kBarTop, 639, kBarBottom);
+    drawRaisedLabel(ui, {x, kBarTop, 639, kBarBottom});
   }
   for (int m = 0; m <= lastMenu(menu); ++m) drawTitle(ui, menu, m, kRaised);
 }

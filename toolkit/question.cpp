@@ -50,10 +50,10 @@ bool askYesNo(Ui& ui, std::string_view question) {
   constexpr Rect kWindow{170, 200, 470, 260};
   // Callers have hidden the pointer; it stays hidden afterwards.
   Popup popup(ui, {.window = kWindow, .saved = {165, 200, 470, 265}, .hidePointer = false, .pointerAfter = false});
-  drawPanel(ui, kRaised, kBlack, kPanelFace, kWindow);
-  drawPanel(ui, kRaised, kBlack, kPanelFace, kYes, "[J] A");
-  drawPanel(ui, kRaised, kBlack, kPanelFace, kNo, "[N] EIN");
-  drawPanel(ui, kPressed, kFieldText, kBlack, 180, 210, 460, 225);
+  drawRaisedLabel(ui, kWindow);
+  drawRaisedLabel(ui, kYes, "[J] A");
+  drawRaisedLabel(ui, kNo, "[N] EIN");
+  drawSunkenField(ui, {180, 210, 460, 225});
   writeText(ui, kSignal, 320 - 4 * static_cast<int>(question.size()), 214, question);
   popup.confine();
   QuestionWindow window{.ui = ui};

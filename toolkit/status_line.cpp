@@ -16,13 +16,13 @@ std::string_view legendLabel(const Ui& ui, char letter) {
 
 }  // namespace
 
-void showStatus(Ui& ui, std::string_view text) { drawPanel(ui, kRaised, kBlack, kPanelFace, 0, 460, 499, 479, text); }
+void showStatus(Ui& ui, std::string_view text) { drawRaisedLabel(ui, {0, 460, 499, 479}, text); }
 
 void showKeyLegend(Ui& ui, std::string_view code) {
   PointerHidden hidden(ui);
   for (int i = 1; i <= 4; ++i) {
     const char letter = static_cast<std::size_t>(i) <= code.size() ? code[static_cast<std::size_t>(i - 1)] : ' ';
-    drawPanel(ui, kRaised, kBlack, kPanelFace, (i - 1) * 160, 445, i * 160, 459, legendLabel(ui, letter));
+    drawRaisedLabel(ui, {(i - 1) * 160, 445, i * 160, 459}, legendLabel(ui, letter));
   }
 }
 
