@@ -9,7 +9,7 @@ namespace fields {
 
 void drawDatePanel(toolkit::Ui& ui) {
   using namespace toolkit;
-  drawPanel(ui, kRaised, kBlack, kPanelFace, 500, 460, 639, 479, "DATUM " + todayText(ui.pc.today()));
+  drawRaisedLabel(ui, {500, 460, 639, 479}, "DATUM " + todayText(ui.pc.today()));
 }
 
 }  // namespace fields

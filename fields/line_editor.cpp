@@ -32,9 +32,9 @@ class LineEditor {
 
   std::string run() {
     flushKeyboard(ui_);
-    drawPanel(ui_, kRaised, 0, 8, 500, 460, 639, 479);
+    drawRaisedLabel(ui_, {500, 460, 639, 479});
     drawInsertIndicator(ui_, counter(initial_.size()), edit_.insert());
-    g_.setColor(7);
+    g_.setColor(colourIndex(kLight));
     do {
       editPass();
     } while (!acceptText(edit_.text(), kind_));
@@ -58,9 +58,9 @@ class LineEditor {
   }
 
   void eraseCursor() {
-    g_.setColor(0);
+    g_.setColor(colourIndex(kBlack));
     g_.line(x0_ + 8 * cursorDrawn_, y0_ + 8, x0_ + 8 * cursorDrawn_ + 8, y0_ + 8);
-    g_.setColor(7);
+    g_.setColor(colourIndex(kLight));
   }
 
   void redrawText() {
@@ -95,7 +95,7 @@ class LineEditor {
 };
 
 void drawEditField(Ui& ui, const Rect& r) {
-  drawPanel(ui, kPressed, 7, 0, r);
+  drawPanel(ui, kPressed, kLight, kBlack, r);
   ui.pc.graphics.moveTo(r.x1 + 5, r.y1 + 5);
 }
 
@@ -138,10 +138,10 @@ std::string editDateField(Ui& ui, const Rect& r, int width, std::string_view ini
 }
 
 void drawInsertIndicator(Ui& ui, std::string_view counter, bool insert) {
-  drawPanel(ui, kPressed, 7, 0, 510, 462, 550, 477);
-  drawPanel(ui, kPressed, 7, 0, 555, 462, 630, 477);
-  writeText(ui, 7, 520, 466, counter);
-  if (insert) writeText(ui, 7, 567, 466, "INSERT");
+  drawPanel(ui, kPressed, kLight, kBlack, {510, 462, 550, 477});
+  drawPanel(ui, kPressed, kLight, kBlack, {555, 462, 630, 477});
+  writeText(ui, kLight, 520, 466, counter);
+  if (insert) writeText(ui, kLight, 567, 466, "INSERT");
 }
 
 }  // namespace fields
