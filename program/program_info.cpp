@@ -40,7 +40,7 @@ void showProgramInfo(Ui& ui, const ProgramInfo& info) {
 
   {
     PointerHidden hidden(ui);
-    drawPanel(ui, kPressed, kFieldText, kBlack, 165, 175, 475, 260);
+    drawSunkenField(ui, {165, 175, 475, 260});
     writeText(ui, kFieldText, 190, 190, info.programLine);
     writeText(ui, kFieldText, 190, 205, "VERSION ........");
     writeText(ui, kFieldText, 326, 205, kVersion);
