@@ -108,10 +108,11 @@ ImportPlan planImport(const account::Account& account, std::string_view memory, 
   // each backed by one of the account's bookings, so the firsts are at most
   // what fits into an account.
   const std::vector<account::Booking>& added = sources.bookings();
-  std::stable_sort(candidates.begin(), candidates.end(), [&](std::size_t a, std::size_t b) {
-    return account::dateKey(added[a].date) < account::dateKey(added[b].date);
-  });
-  for (const std::size_t i : candidates) {
+  std::vector<std::pair<double, std::size_t>> byDate;  // in the order read where the dates are equal
+  byDate.reserve(candidates.size());
+  for (const std::size_t i : candidates) byDate.emplace_back(account::dateKey(added[i].date), i);
+  std::sort(byDate.begin(), byDate.end());
+  for (const auto& [date, i] : byDate) {
     plan.added.push_back(added[i]);
     plan.origins.push_back(sources.place(firsts[i].source, firsts[i].line));
     plan.claims.push_back({firsts[i].key.text(), added[i]});

@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view kNamespaceStart = "urn:iso:std:iso:20022:tech:xsd:camt.05";
 constexpr std::size_t kMaxDepth = 64;
 constexpr std::size_t kMaxText = 16 * 1024;
-constexpr char kNamespaceSeparator = '|';
 
 // What a transaction of a batch entry tells.
 struct Transaction {
@@ -84,10 +83,27 @@ struct Balance {
   std::optional<std::int64_t> cents;
 };
 
-std::string_view localName(const XML_Char* name) {
-  const std::string_view full(name);
-  const std::size_t at = full.rfind(kNamespaceSeparator);
-  return at == std::string_view::npos ? full : full.substr(at + 1);
+// Names are read as written, with their prefixes: expat's name space
+// processing costs a tenth of the reading, and only the root's name space
+// matters.
+std::string_view localName(std::string_view name) {
+  const std::size_t at = name.rfind(':');
+  return at == std::string_view::npos ? name : name.substr(at + 1);
+}
+
+bool declaresNamespace(std::string_view attribute) { return attribute == "xmlns" || attribute.starts_with("xmlns:"); }
+
+// The name space of an element from the declarations among its attributes.
+std::string_view namespaceOf(std::string_view name, const XML_Char** attributes) {
+  const std::size_t colon = name.rfind(':');
+  const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
+  for (const XML_Char** a = attributes; a[0] != nullptr; a += 2) {
+    const std::string_view attribute(a[0]);
+    if (prefix.empty() ? attribute == "xmlns" : attribute.starts_with("xmlns:") && attribute.substr(6) == prefix) {
+      return a[1];
+    }
+  }
+  return {};
 }
 
 void appendWord(std::string& to, std::string_view text) {
@@ -120,8 +136,7 @@ class CamtReader {
     if (failed()) return;
     const std::string_view local = localName(name);
     if (depth() == 0) {
-      const std::string_view full(name);
-      if (local != "Document" || !full.starts_with(kNamespaceStart)) {
+      if (local != "Document" || !namespaceOf(name, attributes).starts_with(kNamespaceStart)) {
         return fail("kein Kontoauszug im Format camt.052, camt.053 oder camt.054", std::string(local));
       }
     }
@@ -129,7 +144,7 @@ class CamtReader {
     text_.clear();
     currency_.clear();
     for (const XML_Char** a = attributes; a[0] != nullptr; a += 2) {
-      if (localName(a[0]) == "Ccy") currency_ = a[1];
+      if (localName(a[0]) == "Ccy" && !declaresNamespace(a[0])) currency_ = a[1];
     }
     path_ += '/';
     nameStarts_.push_back(path_.size());
@@ -444,7 +459,7 @@ struct CamtInput::Parts {
 };
 
 CamtInput::CamtInput(StatementSink& sink) : parts_(std::make_unique<Parts>()) {
-  parts_->parser.reset(XML_ParserCreateNS(nullptr, kNamespaceSeparator));
+  parts_->parser.reset(XML_ParserCreate(nullptr));
   if (!parts_->parser) {
     parts_->error = ReadError{0, {}, "kein Speicher für den XML-Leser"};
     return;

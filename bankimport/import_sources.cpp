@@ -1,5 +1,6 @@
 #include "bankimport/import_sources.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -85,6 +86,31 @@ std::optional<EntryKey> entryKeyOf(std::string_view text) {
   const auto number = std::from_chars(text.data() + 17, text.data() + text.size(), key.occurrence);
   if (hex.ptr != text.data() + 16 || number.ptr != text.data() + text.size() || key.text() != text) return std::nullopt;
   return key;
+}
+
+ImportSources::Seen& ImportSources::SeenTable::operator[](std::uint64_t identity) {
+  if (4 * (used_ + 1) > 3 * slots_.size()) {
+    std::vector<Slot> old(std::max<std::size_t>(1024, 2 * slots_.size()));
+    old.swap(slots_);
+    for (const Slot& s : old) {
+      if (s.seen.statement != 0) slotOf(s.identity) = s;
+    }
+  }
+  Slot& slot = slotOf(identity);
+  if (slot.seen.statement == 0) {
+    slot.identity = identity;
+    ++used_;
+  }
+  return slot.seen;
+}
+
+// The slot holding the identity, or the free one where it goes.
+ImportSources::SeenTable::Slot& ImportSources::SeenTable::slotOf(std::uint64_t identity) {
+  const std::size_t mask = slots_.size() - 1;  // the size is a power of two
+  for (std::size_t at = (identity * 0x9E3779B97F4A7C15ull) >> 20;; ++at) {
+    Slot& slot = slots_[at & mask];
+    if (slot.seen.statement == 0 || slot.identity == identity) return slot;
+  }
 }
 
 ImportSources::ImportSources(std::string_view dataPath, std::string_view number)

@@ -5,11 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "account/booking.h"
@@ -89,17 +87,31 @@ class ImportSources final : public StatementSink {
   // How often an entry's identity came in the statement being read, and
   // at most in one statement so far.
   struct Seen {
-    std::uint32_t statement = 0;
+    std::uint32_t statement = 0;  // 1 for the first; 0 for none
     std::uint32_t count = 0;
     std::uint32_t most = 0;
+  };
+  // The identities seen, by open addressing in one block, which grows
+  // before it is three quarters full.
+  class SeenTable {
+   public:
+    Seen& operator[](std::uint64_t identity);
+
+   private:
+    struct Slot {
+      std::uint64_t identity = 0;
+      Seen seen;  // seen.statement 0: a free slot
+    };
+    Slot& slotOf(std::uint64_t identity);
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
   };
 
   std::string dataPath_, number_;
   bool masterLooked_ = false, masterFound_ = false;
   std::string bankCode_;  // of the account's master data
   std::vector<Source> sources_;
-  std::pmr::monotonic_buffer_resource seenMemory_;
-  std::pmr::unordered_map<std::uint64_t, Seen> seen_{&seenMemory_};
+  SeenTable seen_;
   std::uint32_t statements_ = 0;
   std::vector<First> firsts_;
   std::vector<account::Booking> bookings_;
