@@ -4,6 +4,8 @@
 // they meet, and XML that must fail safely.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,73 @@ TEST(StatementReaders, CamtBatchWhoseTransactionsDoNotAddUpStaysOneEntry) {
   ASSERT_EQ(r.statements[0].entries.size(), 4u);
   EXPECT_EQ(r.statements[0].entries[1].amountCents, 6000);
   EXPECT_EQ(r.statements[0].entries[1].reference, "2025120500020");
+}
+
+// Element names with a prefix read as without one; the root's own name
+// space decides, not another one declared beside it.
+TEST(StatementReaders, CamtWithPrefixedNames) {
+  const std::string plain = fixture("dezember_2.camt053.001.08.xml");
+  const std::string prefixed = std::regex_replace(plain, std::regex("<(/?)([A-Za-z])"), "<$1c:$2");
+  const std::string declared = std::regex_replace(prefixed, std::regex("xmlns="), "xmlns:c=");
+  const ReadResult expected = readCamt(plain), r = readCamt(declared);
+  ASSERT_FALSE(r.error) << r.error->text;
+  ASSERT_EQ(r.statements.size(), 1u);
+  EXPECT_EQ(r.statements[0].iban, "DE02500105170000012345");
+  EXPECT_EQ(summaries(r.statements[0]), summaries(expected.statements.at(0)));
+  const std::string foreign =
+      std::regex_replace(declared, std::regex("xmlns:c="), "xmlns:c=\"urn:example:other\" xmlns=");
+  const ReadResult refused = readCamt(foreign);
+  ASSERT_TRUE(refused.error);
+  EXPECT_NE(refused.error->text.find("kein Kontoauszug"), std::string::npos) << refused.error->text;
+}
+
+// A document of several blocks read whole and from its file: the same
+// entries on the lines they start on, with line ends of every kind, a
+// "\r\n" and a lone "\r" split between blocks and an entry whose start
+// tag is split.
+TEST(StatementReaders, CamtEntryLinesAcrossBlocks) {
+  constexpr std::size_t kBlock = 1 << 20;
+  std::string doc =
+      "<?xml version=\"1.0\"?>\n<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">"
+      "<BkToCstmrStmt><Stmt>\n";
+  long line = 3;
+  std::vector<long> lines;
+  for (int i = 0; doc.size() < 3 * kBlock + 100000; ++i) {
+    const auto padTo = [&](std::size_t end) { doc.append(end - doc.size(), ' '); };
+    if (doc.size() + 2000 > kBlock && doc.size() < kBlock) {
+      padTo(kBlock - 1);
+      doc += "\r\n";
+      ++line;
+    } else if (doc.size() + 2000 > 2 * kBlock && doc.size() < 2 * kBlock) {
+      padTo(2 * kBlock - 3);
+    } else if (doc.size() + 2000 > 3 * kBlock && doc.size() < 3 * kBlock) {
+      padTo(3 * kBlock - 1);
+      doc += "\r";
+      ++line;
+    }
+    lines.push_back(line);
+    doc +=
+        "<Ntry><Amt Ccy=\"EUR\">1.00</Amt><CdtDbtInd>DBIT</CdtDbtInd><Sts>BOOK</Sts><BookgDt><Dt>2025-12-01</Dt>"
+        "</BookgDt><AcctSvcrRef>R" +
+        std::to_string(i) + "</AcctSvcrRef></Ntry>";
+    doc += std::array<const char*, 3>{"\r\n", "\n", "\r"}[i % 3];
+    ++line;
+  }
+  doc += "</Stmt></BkToCstmrStmt></Document>\n";
+  testing_support::TempDir dir;
+  testing_support::writeBytes(dir / "big.xml", std::vector<std::uint8_t>(doc.begin(), doc.end()));
+  StatementCollector collector;
+  const FileRead file = readStatementFile(dir / "big.xml", nullptr, collector);
+  EXPECT_EQ(file.format, StatementFormat::Camt);
+  for (const ReadResult& r : {readCamt(doc), collector.result(file.error)}) {
+    ASSERT_FALSE(r.error) << r.error->text;
+    const std::vector<StatementEntry>& entries = r.statements.at(0).entries;
+    ASSERT_EQ(entries.size(), lines.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      ASSERT_EQ(entries[i].line, lines[i]) << i;
+      ASSERT_EQ(entries[i].reference, "R" + std::to_string(i));
+    }
+  }
 }
 
 TEST(StatementReaders, Mt940WithGermanSubfieldsInWindows1252) {
