@@ -11,10 +11,10 @@ namespace {
 
 void appendAligned(std::string& out, const TextColumn& column, std::string_view text) {
   const std::size_t fill = column.align != Align::AsIs && text.size() < column.width ? column.width - text.size() : 0;
-  out.append(column.gap, ' ');
-  if (column.align == Align::Right) out.append(fill, ' ');
+  const std::size_t before = column.gap + (column.align == Align::Right ? fill : 0);
+  if (before > 0) out.append(before, ' ');
   out.append(text);
-  if (column.align == Align::Left) out.append(fill, ' ');
+  if (column.align == Align::Left && fill > 0) out.append(fill, ' ');
 }
 
 }  // namespace

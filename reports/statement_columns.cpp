@@ -13,8 +13,8 @@ Cell balanceCell(double balance) {
 
 Cell statementCell(StatementField field, const StatementRow& row) {
   const account::Booking& b = row.booking;
-  const bool credit = BalanceSums::isRowCredit(b);
-  const auto amount = [&] { return Cell{.kind = Cell::Kind::Amount, .amount = b.amount, .below = !credit}; };
+  const auto credit = [&b] { return BalanceSums::isRowCredit(b); };
+  const auto amount = [&] { return Cell{.kind = Cell::Kind::Amount, .amount = b.amount, .below = !credit()}; };
   switch (field) {
     case StatementField::Position: return {.kind = Cell::Kind::Number, .number = row.position};
     case StatementField::Date: return {.kind = Cell::Kind::Date, .text = b.date};
@@ -23,8 +23,8 @@ Cell statementCell(StatementField field, const StatementRow& row) {
     case StatementField::Marked:
       return {.kind = Cell::Kind::Text, .text = account::isMarkedCode(b.typeCode()) ? "ja" : "nein"};
     case StatementField::Amount: return amount();
-    case StatementField::Debit: return credit ? Cell{} : amount();
-    case StatementField::Credit: return credit ? amount() : Cell{};
+    case StatementField::Debit: return credit() ? Cell{} : amount();
+    case StatementField::Credit: return credit() ? amount() : Cell{};
     case StatementField::Balance: return balanceCell(row.balance);
   }
   return {};
