@@ -194,13 +194,13 @@ std::string shownSource(const std::string& directory) {
 
 void drawInstallForm(Installer& in) {
   platform::TextScreen& t = in.pc.text;
-  clearWorkArea(in.pc, 0);
+  clearWorkArea(in.pc, kBlack);
   t.gotoXY(3, 3);
   t.write("QUELL PFAD");
   t.gotoXY(3, 5);
   t.write("ZIEL  PFAD");
-  t.textBackground(4);
-  t.textColor(3);
+  t.textBackground(textIndex(kDarkBlue));
+  t.textColor(textIndex(kCyan));
   t.gotoXY(16, 3);
   t.write(std::string(kFieldWidth, ' '));
   t.gotoXY(16, 5);
@@ -217,8 +217,8 @@ std::optional<std::string> askTarget(Installer& in) {
   for (;;) {
     platform::TextScreen& t = in.pc.text;
     t.gotoXY(17, 5);
-    t.textBackground(4);
-    t.textColor(3);
+    t.textBackground(textIndex(kDarkBlue));
+    t.textColor(textIndex(kCyan));
     std::string typed = editTextLine(in.pc, 30, fields::FieldKind::Path, kDefaultTarget);
     if (typed.empty()) typed = kDefaultTarget;
     if (typed == fields::kAbortMarker) return std::nullopt;
@@ -234,8 +234,8 @@ std::optional<std::string> askTarget(Installer& in) {
 void fillBar(Installer& in, int length, std::string_view piece) {
   platform::TextScreen& t = in.pc.text;
   const std::uint8_t attribute = t.textAttribute();
-  t.textBackground(4);
-  t.textColor(3);
+  t.textBackground(textIndex(kDarkBlue));
+  t.textColor(textIndex(kCyan));
   t.gotoXY(3, 7);
   for (int i = 0; i < length; ++i) t.write(piece);
   t.setTextAttribute(attribute);

@@ -25,8 +25,8 @@ std::string repeated(std::string_view piece, int count) {
 
 void drawInstallScreen(Installer& in) {
   platform::TextScreen& t = in.pc.text;
-  t.textBackground(1);
-  t.textColor(4);
+  t.textBackground(textIndex(kBlue));
+  t.textColor(textIndex(kDarkBlue));
   t.window(1, 1, 80, 25);
   t.clrScr();
   std::uniform_int_distribution<int> column(1, 70), row(1, 24);
@@ -35,11 +35,11 @@ void drawInstallScreen(Installer& in) {
     t.write(" TALOBUCH ");
   }
   t.window(10, 6, 66, 20);
-  t.textBackground(4);
+  t.textBackground(textIndex(kDarkBlue));
   t.clrScr();
   t.window(12, 5, 68, 19);
-  t.textBackground(7);
-  t.textColor(0);
+  t.textBackground(textIndex(kLightGrey));
+  t.textColor(textIndex(kBlack));
   // Lines of 57 characters that wrap at the window's edge; the last one is a
   // character short, so that the window does not scroll.
   t.write(" ┌"_cp);
@@ -68,7 +68,7 @@ void drawInstallScreen(Installer& in) {
 
 void drawInstallMenu(Installer& in) {
   platform::TextScreen& t = in.pc.text;
-  clearWorkArea(in.pc, 0);
+  clearWorkArea(in.pc, kBlack);
   t.window(27, 10, 53, 15);
   for (const std::string_view entry : kMenuTexts) t.write(entry);
   workArea(in.pc);

@@ -47,7 +47,7 @@ int chooseMenuEntry(Installer& in) {
 
 void showContactAddress(Installer& in) {
   platform::TextScreen& t = in.pc.text;
-  clearWorkArea(in.pc, 15);
+  clearWorkArea(in.pc, kWhite);
   constexpr std::array<std::string_view, 5> kLines = {
       "  TALOBUCH IST EIN OFFENES PROJEKT.",
       "",
@@ -75,7 +75,7 @@ int runInstaller(platform::Machine& pc) {
   if (!pc.openTextScreen()) return 0;  // the host says why
   pc.disableBreak();
   Installer in(pc, static_cast<std::uint32_t>(std::random_device{}()));
-  pc.setColourRegister(4, 0, 0, 34);
+  pc.setColourRegister(textIndex(kDarkBlue), 0, 0, 34);
   cursorOff(pc);
   drawInstallScreen(in);
   showMessage(pc, "");
@@ -91,10 +91,10 @@ int runInstaller(platform::Machine& pc) {
     }
   }
   platform::TextScreen& t = pc.text;
-  t.textBackground(0);
-  t.textColor(7);
+  t.textBackground(textIndex(kBlack));
+  t.textColor(textIndex(kLightGrey));
   t.window(1, 1, 80, 25);
-  pc.setColourRegister(4, 42, 0, 0);
+  pc.setColourRegister(textIndex(kDarkBlue), 42, 0, 0);
   t.clrScr();
   cursorOn(pc);
   const std::string farewell = "INSTALLATION " + std::string("TALOBUCH") + " BEENDET..";

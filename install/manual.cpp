@@ -157,14 +157,14 @@ void showManual(Installer& in) {
   if (!loadManual(in)) return;
   platform::TextScreen& t = in.pc.text;
   t.window(1, 25, 80, 25);
-  t.textBackground(1);
-  t.textColor(3);
+  t.textBackground(textIndex(kBlue));
+  t.textColor(textIndex(kCyan));
   t.write(" [PFEIL OBEN] & [PFEIL UNTEN] = SCROLLEN");
   t.gotoXY(65, 1);
   t.write("[ESC] = MENUE");
   t.window(1, 2, 80, 24);
-  t.textBackground(7);
-  t.textColor(0);
+  t.textBackground(textIndex(kLightGrey));
+  t.textColor(textIndex(kBlack));
   t.clrScr();
   ManualViewer viewer{.in = in, .bottom = std::min(static_cast<int>(in.manual.size()), kViewerRows) - 1};
   for (int i = viewer.top; i <= viewer.bottom; ++i) writeViewerLine(t, viewer.line(i));

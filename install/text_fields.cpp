@@ -12,9 +12,9 @@ constexpr int kBlinkMs = 400;
 void messageWindow(platform::Machine& pc) { pc.text.window(kMessageLeft, kMessageRow, kMessageRight, kMessageRow); }
 
 // The message line cleared and the text on it, in the colour on light grey.
-void writeMessageLine(platform::Machine& pc, int textColour, std::string_view text) {
-  pc.text.textBackground(7);
-  pc.text.textColor(textColour);
+void writeMessageLine(platform::Machine& pc, TextColour textColour, std::string_view text) {
+  pc.text.textBackground(textIndex(kLightGrey));
+  pc.text.textColor(textIndex(textColour));
   messageWindow(pc);
   pc.text.clrScr();
   pc.text.write(text);
@@ -34,10 +34,10 @@ void clearChars(platform::Machine& pc, int n) {
 
 void workArea(platform::Machine& pc) { pc.text.window(14, 8, 66, 16); }
 
-void clearWorkArea(platform::Machine& pc, int textColour) {
+void clearWorkArea(platform::Machine& pc, TextColour textColour) {
   workArea(pc);
-  pc.text.textBackground(7);
-  pc.text.textColor(textColour);
+  pc.text.textBackground(textIndex(kLightGrey));
+  pc.text.textColor(textIndex(textColour));
   pc.text.clrScr();
 }
 
@@ -51,7 +51,7 @@ toolkit::EventCode readTextKey(platform::Machine& pc) {
 }
 
 void showMessage(platform::Machine& pc, std::string_view text) {
-  writeMessageLine(pc, 1, text);
+  writeMessageLine(pc, kBlue, text);
   workArea(pc);
 }
 
@@ -93,7 +93,7 @@ const toolkit::WindowTable<YesNoPrompt> kYesNoPrompt{.keys = kAnswers, .read = r
 }  // namespace
 
 bool askYesNoText(platform::Machine& pc, std::string_view question) {
-  writeMessageLine(pc, 4, question);
+  writeMessageLine(pc, kDarkBlue, question);
   const int hintLeft = static_cast<int>(question.size()) + kMessageLeft + 1;
   pc.text.window(hintLeft, kMessageRow, hintLeft + 7, kMessageRow);
   YesNoPrompt prompt{.pc = pc};

@@ -4,6 +4,7 @@
 // (14,8,66,16) again before it returns.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,12 @@
 
 namespace install {
 
+// The text-mode colours the installer writes with. Colour 4 shows dark blue
+// while the installer runs.
+enum class TextColour : std::uint8_t { kBlack = 0, kBlue = 1, kCyan = 3, kDarkBlue = 4, kLightGrey = 7, kWhite = 15 };
+using enum TextColour;
+constexpr int textIndex(TextColour c) { return static_cast<int>(c); }
+
 void cursorOn(platform::Machine& pc);   // an underline in scan lines 7 and 8
 void cursorOff(platform::Machine& pc);  // hidden
 // Writes n blanks from the cursor and puts the cursor back.
@@ -20,13 +27,14 @@ void clearChars(platform::Machine& pc, int n);
 // Selects the work area of the installer's main box.
 void workArea(platform::Machine& pc);
 // Selects it and clears it to light grey, for text in the colour.
-void clearWorkArea(platform::Machine& pc, int textColour);
+void clearWorkArea(platform::Machine& pc, TextColour textColour);
 
 // The next key as the installer's windows take it: Enter, Esc and the up
-// and down arrows; 0 for every other key.
+// and down arrows; evNone for every other key.
 toolkit::EventCode readTextKey(platform::Machine& pc);
 
-// The message line (16,16,64,16): cleared, then the text in colour 1 on 7.
+// The message line (16,16,64,16): cleared, then the text in blue on light
+// grey.
 void showMessage(platform::Machine& pc, std::string_view text);
 
 // The question on the message line and "[J/N]" blinking after it until "J"
