@@ -17,9 +17,9 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libexpat1-dev
           libncurses-dev libgtest-dev libgmock-dev console-data desktop-file-utils man-db appstream tmux
-          python3)
+          python3 dpkg-dev)
 case "${1:-}" in
-  web|webtest) packages+=(emscripten nodejs chromium dpkg-dev) ;;
+  web|webtest) packages+=(emscripten nodejs chromium) ;;
 esac
 read -r -a extra_packages <<< "${TALO_EXTRA_PACKAGES:-}"
 packages+=("${extra_packages[@]}")
@@ -43,24 +43,30 @@ case "${1:-}" in
 esac
 
 build_dir=${BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTALO_WERROR="${TALO_WERROR:-OFF}" \
-      -DTALO_SANITIZE="${TALO_SANITIZE:-OFF}" >/dev/null
 
-# The Debian source of expat (the bank import reads XML with it), unpacked
-# with Debian's patches into $1/expat; apt reads its own source list there,
-# the machine's lists stay as they are.
-expat_source() {
+# The Debian source of package $2, unpacked with Debian's patches into
+# $1/$2; apt reads its own source list in $1/apt, the machine's lists stay
+# as they are (apt checks the files against the signed index).
+debian_source() {
   local apt_dir=$1/apt
-  [ -f "$1/expat/expat/CMakeLists.txt" ] && return
+  [ -d "$1/$2" ] && return
   mkdir -p "$apt_dir/lists/partial" "$apt_dir/download"
   echo 'deb-src http://deb.debian.org/debian bookworm main' > "$apt_dir/sources.list"
   local options=(-o "Dir::Etc::SourceList=$(cd "$apt_dir" && pwd)/sources.list" -o Dir::Etc::SourceParts=/nonexistent
                  -o "Dir::State::Lists=$(cd "$apt_dir" && pwd)/lists")
   apt-get "${options[@]}" update -q >/dev/null
-  (cd "$apt_dir/download" && apt-get "${options[@]}" source --download-only -q expat >/dev/null 2>&1)
-  rm -rf "$1/expat"
-  dpkg-source -x "$apt_dir"/download/expat_*.dsc "$1/expat" >/dev/null
+  (cd "$apt_dir/download" && apt-get "${options[@]}" source --download-only -q "$2" >/dev/null 2>&1)
+  rm -rf "$1/$2.part"
+  dpkg-source -x "$apt_dir"/download/"$2"_*.dsc "$1/$2.part" >/dev/null
+  mv "$1/$2.part" "$1/$2"
 }
+
+# SDL, built from its source into the programs with only what the window
+# needs linked: the other drivers are loaded when they are tried.
+mkdir -p "$build_dir"
+debian_source "$build_dir" libsdl2
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTALO_WERROR="${TALO_WERROR:-OFF}" \
+      -DTALO_SANITIZE="${TALO_SANITIZE:-OFF}" -DTALO_SDL_SOURCE="$(cd "$build_dir" && pwd)/libsdl2" >/dev/null
 
 # The web build: emscripten's optimiser needs acorn, and the browser test
 # puppeteer-core, both from npm into the build's own folder; Debian's
@@ -71,7 +77,7 @@ web_build() {
   native_dir=$(cd "$build_dir" && pwd)
   cmake --build "$build_dir" -j "$(nproc)" --target dist
   mkdir -p "$web_dir"
-  expat_source "$web_dir"
+  debian_source "$web_dir" expat
   command -v npm >/dev/null || "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends npm
   [ -d "$web_dir/node_modules/acorn" ] && [ -d "$web_dir/node_modules/puppeteer-core" ] ||
     npm install --prefix "$web_dir" --no-save --no-audit --no-fund acorn@8 puppeteer-core@22 >/dev/null
