@@ -1,6 +1,8 @@
 #include "platform/rgb_image.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "platform/font.h"
 
@@ -14,35 +16,46 @@ constexpr std::array<const char*, 16> kArrow = {
     "XoooooooX", "XooooooooX", "XoooooXXXXX", "XooXooX", "XoX XooX", "XX  XooX", "X    XooX", "      XX",
 };
 
-void drawPointer(std::vector<std::uint8_t>& rgb, int px, int py) {
+void drawPointer(std::uint8_t* rgb, int pitch, int px, int py) {
   for (int row = 0; row < static_cast<int>(kArrow.size()); ++row) {
     for (int col = 0; kArrow[static_cast<std::size_t>(row)][col] != '\0'; ++col) {
       const char c = kArrow[static_cast<std::size_t>(row)][col];
       const int x = px + col, y = py + row;
       if (c == ' ' || x >= kScreenWidth || y >= kScreenHeight) continue;
       const std::uint8_t v = c == 'X' ? 0 : 255;
-      const std::size_t i = static_cast<std::size_t>(y * kScreenWidth + x) * 3;
-      rgb[i] = rgb[i + 1] = rgb[i + 2] = v;
+      std::uint8_t* p = rgb + static_cast<std::ptrdiff_t>(y) * pitch + x * 3;
+      p[0] = p[1] = p[2] = v;
     }
   }
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> renderRgb(const Screen& screen, const Mouse* pointer) {
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kScreenWidth * kScreenHeight) * 3, 0);
-  if (screen.blanked()) return rgb;
+void renderRgbInto(std::uint8_t* rgb, int pitch, const Screen& screen, const Mouse* pointer) {
+  if (screen.blanked()) {
+    for (int y = 0; y < kScreenHeight; ++y)
+      std::fill_n(rgb + static_cast<std::ptrdiff_t>(y) * pitch, kScreenWidth * 3, 0);
+    return;
+  }
   std::array<std::array<std::uint8_t, 3>, 16> colours{};
   for (int i = 0; i < 16; ++i) {
     const Rgb c = screen.colourOf(i);
     colours[static_cast<std::size_t>(i)] = {widenDacComponent(c.r), widenDacComponent(c.g), widenDacComponent(c.b)};
   }
   const std::uint8_t* px = screen.pixels();
-  for (std::size_t i = 0; i < static_cast<std::size_t>(kScreenWidth * kScreenHeight); ++i) {
-    const auto& c = colours[px[i]];
-    rgb[3 * i] = c[0], rgb[3 * i + 1] = c[1], rgb[3 * i + 2] = c[2];
+  for (int y = 0; y < kScreenHeight; ++y) {
+    std::uint8_t* row = rgb + static_cast<std::ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const auto& c = colours[*px++];
+      row[3 * x] = c[0], row[3 * x + 1] = c[1], row[3 * x + 2] = c[2];
+    }
   }
-  if (pointer && pointer->pointerVisible()) drawPointer(rgb, pointer->x(), pointer->y());
+  if (pointer && pointer->pointerVisible()) drawPointer(rgb, pitch, pointer->x(), pointer->y());
+}
+
+std::vector<std::uint8_t> renderRgb(const Screen& screen, const Mouse* pointer) {
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kScreenWidth * kScreenHeight) * 3);
+  renderRgbInto(rgb.data(), kScreenWidth * 3, screen, pointer);
   return rgb;
 }
 

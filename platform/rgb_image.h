@@ -16,6 +16,8 @@ constexpr std::uint8_t widenDacComponent(std::uint8_t v) { return static_cast<st
 
 // 640 x 480 pixels of red, green, blue bytes, row by row.
 std::vector<std::uint8_t> renderRgb(const Screen& screen, const Mouse* pointer = nullptr);
+// The same picture into rows of pitch bytes that start at rgb (a texture's).
+void renderRgbInto(std::uint8_t* rgb, int pitch, const Screen& screen, const Mouse* pointer = nullptr);
 
 // The text screen in 8 x 16 cells (640 x 400 pixels), its colours through
 // the DAC of dac; blinking characters are shown lit.

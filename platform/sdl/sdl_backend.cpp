@@ -207,8 +207,13 @@ void SdlBackend::take(Machine& machine, const SDL_Event& event) {
 }
 
 void SdlBackend::draw(Machine& machine) {
-  const std::vector<std::uint8_t> rgb = renderRgb(machine.screen, &machine.mouse);
-  SDL_UpdateTexture(texture_, nullptr, rgb.data(), kScreenWidth * 3);
+  // Drawn straight into the texture: no picture of its own to allocate,
+  // fault in and copy at every frame.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  renderRgbInto(static_cast<std::uint8_t*>(pixels), pitch, machine.screen, &machine.mouse);
+  SDL_UnlockTexture(texture_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
