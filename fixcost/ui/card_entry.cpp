@@ -76,16 +76,15 @@ void changeField(CardSession& s, FixedCostCard& card, const CardField& f, const 
   const Rect& b = f.box;
   switch (f.editor) {
     case Editor::Amount: {
-      const double amount = fields::editAmountField(s.ui, b.x1, b.y1, b.x2, b.y2, f.width, card.amount);
+      const double amount = fields::editAmountField(s.ui, b, f.width, card.amount);
       if (amount >= 0) card.amount = amount;
       break;
     }
     case Editor::TextField:
     case Editor::Date: {
       const std::string& value = card.*f.text;
-      const std::string typed = f.editor == Editor::Date
-                                    ? fields::editDateField(s.ui, b.x1, b.y1, b.x2, b.y2, f.width, value)
-                                    : fields::editTextField(s.ui, b.x1, b.y1, b.x2, b.y2, f.width, value);
+      const std::string typed = f.editor == Editor::Date ? fields::editDateField(s.ui, b, f.width, value)
+                                                         : fields::editTextField(s.ui, b, f.width, value);
       if (typed != kAbortMarker) card.*f.text = *ruledValue(f, typed, false, today);
       break;
     }

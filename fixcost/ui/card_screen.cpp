@@ -63,13 +63,13 @@ void showCurrentCard(Ui& ui, const CardList& cards, bool hideMouse) {
 }
 
 void drawCardForm(Ui& ui) {
-  fillRect(ui, 6, 0, 0, 639, 459);
-  drawWindow(ui, 11, 12, 0, 0, 639, 20, "TALOZYK");
+  fillRect(ui, kDesktop, {0, 0, 639, 459});
+  drawWindow(ui, kTitleText, kTitleBar, {0, 0, 639, 20}, "TALOZYK");
   program::drawLogo(ui, 40, 2);
-  drawPanel(ui, kPressed, 0, 8, 20, 150, 620, 380);
-  for (const Label& l : kLabels) drawPanel(ui, kRaised, 0, 8, l.box, l.text);
-  writeText(ui, 0, 135, 158, "ZAHLUNGSEMPFÄNGER"_cp);
-  writeText(ui, 0, 385, 158, "ZAHLUNGSPFLICHTIGER");
+  drawPanel(ui, kPressed, kBlack, kPanelFace, {20, 150, 620, 380});
+  for (const Label& l : kLabels) drawRaisedLabel(ui, l.box, l.text);
+  writeText(ui, kBlack, 135, 158, "ZAHLUNGSEMPFÄNGER"_cp);
+  writeText(ui, kBlack, 385, 158, "ZAHLUNGSPFLICHTIGER");
   clearCardFields(ui);
 }
 
