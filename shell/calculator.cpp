@@ -67,7 +67,7 @@ void frame(CalculatorWindow& w, char key, PanelState state) {
   for (const Button& b : kButtons) {
     if (b.key == key && b.framed) {
       PointerHidden hidden(w.ui);
-      drawFrame(w.ui, state, o.x + b.at.x1, o.y + b.at.y1, o.x + b.at.x2, o.y + b.at.y2);
+      drawFrame(w.ui, state, {o.x + b.at.x1, o.y + b.at.y1, o.x + b.at.x2, o.y + b.at.y2});
     }
   }
 }
@@ -75,17 +75,17 @@ void frame(CalculatorWindow& w, char key, PanelState state) {
 void show(CalculatorWindow& w, std::string_view text) {
   const Origin o = w.origin;
   PointerHidden hidden(w.ui);
-  fillRect(w.ui, kBlack, o.x + 26, o.y + 36, o.x + 149, o.y + 54);
+  fillRect(w.ui, kBlack, {o.x + 26, o.y + 36, o.x + 149, o.y + 54});
   writeText(w.ui, kDisplayColour, o.x + 45, o.y + 41, text);
 }
 
 void drawFace(CalculatorWindow& w) {
   const Origin o = w.origin;
-  for (int k = 1; k <= 15; ++k) drawLine(w.ui, kBlack, o.x + 7, o.y + 30 + 2 * k, o.x + 170, o.y + 30 + 2 * k);
-  drawPanel(w.ui, kRaised, kBlack, kDesktop, o.x + 20, o.y + 30, o.x + 155, o.y + 60);
-  drawPanel(w.ui, kPressed, kBlack, kBlack, o.x + 25, o.y + 35, o.x + 150, o.y + 55);
+  for (int k = 1; k <= 15; ++k) drawLine(w.ui, kBlack, {o.x + 7, o.y + 30 + 2 * k}, {o.x + 170, o.y + 30 + 2 * k});
+  drawPanel(w.ui, kRaised, kBlack, kDesktop, {o.x + 20, o.y + 30, o.x + 155, o.y + 60});
+  drawPanel(w.ui, kPressed, kBlack, kBlack, {o.x + 25, o.y + 35, o.x + 150, o.y + 55});
   for (const Button& b : kButtons) {
-    drawPanel(w.ui, kRaised, kBlack, b.fill, o.x + b.at.x1, o.y + b.at.y1, o.x + b.at.x2, o.y + b.at.y2, b.caption);
+    drawPanel(w.ui, kRaised, kBlack, b.fill, {o.x + b.at.x1, o.y + b.at.y1, o.x + b.at.x2, o.y + b.at.y2}, b.caption);
   }
 }
 

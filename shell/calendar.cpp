@@ -107,13 +107,12 @@ const WindowTable<CalendarWindow> kCalendarWindow{.keys = kKeys, .controls = kCo
 
 void drawCalendar(CalendarWindow& w) {
   Ui& ui = w.ui;
-  drawWindow(ui, kTitleText, kTitleBar, 120, 160, 375, 395, "");
+  drawWindow(ui, kTitleText, kTitleBar, {120, 160, 375, 395}, "");
   for (int k = 0; k < 7; ++k) {
-    drawPanel(ui, kPressed, kFieldText, kBlack, 130, 200 + 20 * k, 170, 215 + 20 * k,
-              kWeekdayNames[static_cast<std::size_t>(k)]);
+    drawSunkenField(ui, {130, 200 + 20 * k, 170, 215 + 20 * k}, kWeekdayNames[static_cast<std::size_t>(k)]);
   }
   drawControlIcons(ui, kCalendarWindow.controls);
-  drawPanel(ui, kRaised, kBlack, kPanelFace, kTodayButton, "HEUTE");
+  drawRaisedLabel(ui, kTodayButton, "HEUTE");
   w.shown = today(w);
   drawMonth(ui, kTitleText, kTitleBar, w.shown.year, w.shown.month);
 }
@@ -132,17 +131,17 @@ int weekdayOf(int day, int month, int year) {
 
 void drawMonth(Ui& ui, Colour textColour, Colour titleColour, int year, int month) {
   const std::string title = std::string(kMonthNames[static_cast<std::size_t>(month - 1)]) + std::to_string(year);
-  fillRect(ui, titleColour, 200, 164, 290, 176);
+  fillRect(ui, titleColour, {200, 164, 290, 176});
   writeText(ui, textColour, 205, 167, title);
-  fillRect(ui, kPanelFace, 180, 200, 205, 335);
-  fillRect(ui, kPanelFace, 300, 200, 355, 335);
+  fillRect(ui, kPanelFace, {180, 200, 205, 335});
+  fillRect(ui, kPanelFace, {300, 200, 355, 335});
   int w = 1;
   for (int d = 1;; ++d) {
     const int e = weekdayOf(d, month, year);
     if (e == kNoSuchDate) break;
     if (e == 1) ++w;
     const std::string text = d < 10 ? " " + std::to_string(d) : std::to_string(d);
-    drawPanel(ui, kPressed, kFieldText, kBlack, 30 * w + 150, 20 * e + 180, 30 * w + 175, 20 * e + 195, text);
+    drawSunkenField(ui, {30 * w + 150, 20 * e + 180, 30 * w + 175, 20 * e + 195}, text);
   }
 }
 
