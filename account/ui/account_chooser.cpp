@@ -42,13 +42,13 @@ void drawList(const ChooserWindow& w) {
   for (int k = 1; w.list.shows(k); ++k) {
     const std::string line = chooserLine(w.entries[static_cast<std::size_t>(w.list.first + k - 1)]);
     if (k == w.list.row) {
-      fillRect(ui, 3, 120, 208 + 16 * k, 358, 220 + 16 * k);
+      fillRect(ui, kFieldText, {120, 208 + 16 * k, 358, 220 + 16 * k});
       ui.pc.videoBios.writeString(15, 13 + k, line, 0x80 | 12);
     } else {
       ui.pc.videoBios.writeString(15, 13 + k, line, 3);
     }
   }
-  drawVScrollThumb(ui, w.list.thumbPercent(), 9, 6, 385, 195, 410, 340);
+  drawVScrollThumb(ui, w.list.thumbPercent(), 9, kDesktop, {385, 195, 410, 340});
 }
 
 // An empty result keeps the window open.
@@ -153,10 +153,10 @@ std::string chooseAccount(Session& s) {
                    .hidePointer = false});  // the load command has hidden it
   bool unreadable = false;
   ChooserWindow window{.ui = ui, .entries = readAccountList(s, &unreadable)};
-  drawPanel(ui, kRaised, 0, 8, 110, 195, 370, 210, "KONTONUMMER  EIN      STAND +/-");
-  drawPanel(ui, kPressed, 3, 0, 110, 218, 370, 340);
-  drawVScrollBar(ui, 1, 9, 6, 385, 195, 410, 340);
-  drawPanel(ui, kPressed, 3, 0, 110, 370, 320, 385, "KONTONUMMER:            ");
+  drawRaisedLabel(ui, {110, 195, 370, 210}, "KONTONUMMER  EIN      STAND +/-");
+  drawSunkenField(ui, {110, 218, 370, 340});
+  drawVScrollBar(ui, 1, 9, kDesktop, {385, 195, 410, 340});
+  drawSunkenField(ui, {110, 370, 320, 385}, "KONTONUMMER:            ");
   drawControlIcons(ui, kWindow.controls);
   if (window.entries.size() == 1 && !unreadable) showStatus(ui, "KONTO.LST OHNE EINTRÄGE.."_cp);
   drawList(window);

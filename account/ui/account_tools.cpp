@@ -78,7 +78,7 @@ void showDeletedNotice(Ui& ui) {
   drawControlIcons(ui, kNotice.controls);
   const char* lines[] = {"UM  DAS GELOESCHTE  KONTO  ZU RETTEN", "KOENNEN SIE ES ERNEUT SPEICHERN, EHE",
                          "SIE DAS PROGRAMM BEENDEN ODER", "EIN ANDERES KONTO LADEN."};
-  for (int i = 0; i < 4; ++i) writeText(ui, 0, 220, 320 + 10 * i, lines[i]);
+  for (int i = 0; i < 4; ++i) writeText(ui, kBlack, 220, 320 + 10 * i, lines[i]);
   popup.confine();
   NoticeWindow window{.ui = ui};
   runWindow(window, kNotice);

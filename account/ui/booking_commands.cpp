@@ -29,22 +29,22 @@ bool aborted(const std::string& text) { return text == fields::kAbortMarker; }
 
 std::string editDate(Ui& ui, std::string_view initial) {
   const auto& f = kDateField;
-  return fields::leftText(fields::editDateField(ui, f.x1, f.y1, f.x2, f.y2, 10, initial), 10);
+  return fields::leftText(fields::editDateField(ui, f, 10, initial), 10);
 }
 
 std::string editType(Ui& ui, std::string_view initial) {
   const auto& f = kKindField;
-  return fields::editTypeField(ui, f.x1, f.y1, f.x2, f.y2, initial);
+  return fields::editTypeField(ui, f, initial);
 }
 
 std::string editText(Ui& ui, std::string_view initial) {
   const auto& f = kTextField;
-  return fields::editTextField(ui, f.x1, f.y1, f.x2, f.y2, 30, initial);
+  return fields::editTextField(ui, f, 30, initial);
 }
 
 double editAmount(Ui& ui, double initial) {
   const auto& f = kAmountField;
-  return fields::editAmountField(ui, f.x1, f.y1, f.x2, f.y2, 9, initial);
+  return fields::editAmountField(ui, f, 9, initial);
 }
 
 // The new booking's fields, one after the other; false on Esc.

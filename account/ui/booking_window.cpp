@@ -19,9 +19,9 @@ using namespace toolkit;
 
 namespace {
 
-void drawEmptyBalanceField(Ui& ui) { drawPanel(ui, kPressed, 3, 0, 120, 168, 412, 205); }
+void drawEmptyBalanceField(Ui& ui) { drawSunkenField(ui, {120, 168, 412, 205}); }
 
-void drawThumb(Ui& ui, int percent) { drawVScrollThumb(ui, percent, 7, 6, 425, 60, 455, 210); }
+void drawThumb(Ui& ui, int percent) { drawVScrollThumb(ui, percent, 7, kDesktop, {425, 60, 455, 210}); }
 
 // The bookings as a list shown one at a time: the current booking is the
 // selected entry; with fewer than two the thumb stands at the end.
@@ -34,12 +34,14 @@ ScrollList bookingList(const Account& account) {
 
 }  // namespace
 
-void drawMarkSquare(Ui& ui, bool marked) { drawPanel(ui, kPressed, 3, marked ? 2 : 6, kMarkField); }
+void drawMarkSquare(Ui& ui, bool marked) {
+  drawPanel(ui, kPressed, kFieldText, marked ? kGreen : kDesktop, kMarkField);
+}
 
 void drawBookingWindow(Ui& ui) {
-  fillRect(ui, 14, 15, 55, 505, 225);
-  drawPanel(ui, kRaised, 0, 8, 20, 50, 510, 220);
-  drawVScrollBar(ui, 0, 7, 6, 425, 60, 455, 210);
+  fillRect(ui, kShadow, {15, 55, 505, 225});
+  drawRaisedLabel(ui, {20, 50, 510, 220});
+  drawVScrollBar(ui, 0, 7, kDesktop, {425, 60, 455, 210});
   struct Label {
     Rect f;
     const char* caption;
@@ -47,7 +49,7 @@ void drawBookingWindow(Ui& ui) {
   const Label labels[] = {{{40, 70, 130, 85}, "BUCHUNG"}, {{200, 70, 260, 85}, "VON"},  {{40, 90, 130, 105}, "DATUM"},
                           {{40, 110, 130, 125}, "TEXT"},  {{330, 70, 380, 85}, "ART "}, {{40, 130, 130, 145}, "BETRAG"},
                           {{270, 130, 310, 145}, "+/-"}};
-  for (const Label& l : labels) drawPanel(ui, kRaised, 0, 8, l.f, l.caption);
+  for (const Label& l : labels) drawRaisedLabel(ui, l.f, l.caption);
   drawIcon(ui, "NSTART", 465, 60);
   drawIcon(ui, "NUP", 465, 100);
   drawIcon(ui, "NDOWN", 465, 140);

@@ -174,7 +174,7 @@ SaveOutcome saveUnderNumber(Session& s, const std::string& number, bool emptyAft
 }  // namespace
 
 void showAccountNumber(Ui& ui, std::string_view number) {
-  drawPanel(ui, kRaised, 0, 8, 500, 0, 639, 20, number);
+  drawRaisedLabel(ui, {500, 0, 639, 20}, number);
   ui.pc.window.setSubject(number.empty() ? std::string() : "KONTO " + cp437::toUtf8(std::string(number)));
 }
 
@@ -207,8 +207,8 @@ struct SaveWindow {
 };
 
 void drawNumberField(Ui& ui, const std::string& number) {
-  drawPanel(ui, kPressed, 3, 0, 200, 270, 440, 285, "KONTONUMMER               ");
-  if (!number.empty()) writeText(ui, 3, 325, 274, number);
+  drawSunkenField(ui, {200, 270, 440, 285}, "KONTONUMMER               ");
+  if (!number.empty()) writeText(ui, kFieldText, 325, 274, number);
 }
 
 void accept(SaveWindow& w) {
