@@ -56,46 +56,44 @@ std::uint8_t& component(ColourWindow& w, int c) {
 }
 
 void drawSwatch(Ui& ui, int k) {
-  ui.pc.graphics.setColor(0);
+  ui.pc.graphics.setColor(colourIndex(kBlack));
   ui.pc.graphics.rectangle(120 + 20 * k, 190, 135 + 20 * k, 210);
-  fillRect(ui, k, 121 + 20 * k, 191, 134 + 20 * k, 209);
+  fillRect(ui, static_cast<Colour>(k), {121 + 20 * k, 191, 134 + 20 * k, 209});
 }
 
-void drawColourNumber(Ui& ui, int n) {
-  drawPanel(ui, kPressed, 3, 0, 388, 235, 462, 250, "FARBE " + std::to_string(n));
-}
+void drawColourNumber(Ui& ui, int n) { drawSunkenField(ui, {388, 235, 462, 250}, "FARBE " + std::to_string(n)); }
 
 void drawLayout(Ui& ui, int n) {
-  drawPanel(ui, kPressed, 0, 6, 120, 180, 460, 220);
+  drawPanel(ui, kPressed, kBlack, kDesktop, {120, 180, 460, 220});
   for (int k = 1; k <= 15; ++k) drawSwatch(ui, k);
   constexpr const char* kLabels[] = {"ROT", "GRUEN", "BLAU"};
   for (int c = 0; c < 3; ++c) {
-    drawPanel(ui, kRaised, 0, 8, 120, sliderTop(c), 190, sliderTop(c) + 20, kLabels[c]);
-    drawHScrollBar(ui, 0, 10, 6, 200, sliderTop(c), 360, sliderTop(c) + 20);
+    drawRaisedLabel(ui, {120, sliderTop(c), 190, sliderTop(c) + 20}, kLabels[c]);
+    drawHScrollBar(ui, 0, 10, kDesktop, {200, sliderTop(c), 360, sliderTop(c) + 20});
   }
   drawColourNumber(ui, n);
-  drawPanel(ui, kRaised, 0, 8, kResetButton, "RESET");
+  drawRaisedLabel(ui, kResetButton, "RESET");
 }
 
 void select(ColourWindow& w) {
-  fillRect(w.ui, 15, 117 + 20 * w.n, 188, 138 + 20 * w.n, 213);
+  fillRect(w.ui, kWhite, {117 + 20 * w.n, 188, 138 + 20 * w.n, 213});
   drawSwatch(w.ui, w.n);
   drawColourNumber(w.ui, w.n);
 }
 
 void deselect(ColourWindow& w) {
-  fillRect(w.ui, 6, 117 + 20 * w.n, 188, 138 + 20 * w.n, 213);
+  fillRect(w.ui, kDesktop, {117 + 20 * w.n, 188, 138 + 20 * w.n, 213});
   drawSwatch(w.ui, w.n);
 }
 
 void drawSliders(ColourWindow& w) {
   for (int c = 0; c < 3; ++c) {
     const int position = static_cast<int>(component(w, c) * kPositionPerValue);
-    drawHScrollThumb(w.ui, position, 10, 6, 200, sliderTop(c), 360, sliderTop(c) + 20);
+    drawHScrollThumb(w.ui, position, 10, kDesktop, {200, sliderTop(c), 360, sliderTop(c) + 20});
   }
 }
 
-void drawMarker(ColourWindow& w, int line) { fillRect(w.ui, line == w.line ? 15 : 6, marker(line)); }
+void drawMarker(ColourWindow& w, int line) { fillRect(w.ui, line == w.line ? kWhite : kDesktop, marker(line)); }
 
 void selectColour(ColourWindow& w, int n) {
   PointerHidden hidden(w.ui);

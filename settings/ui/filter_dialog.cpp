@@ -44,7 +44,7 @@ void drawAmount(Ui& ui, const Rect& f, double amount) {
 void drawSign(Ui& ui, const Rect& f, double amount) { drawSunkenField(ui, f, amount < 0 ? kNegative : kPositive); }
 
 void drawLayout(Ui& ui) {
-  drawPanel(ui, kPressed, 0, 6, 150, 220, 490, 360);
+  drawPanel(ui, kPressed, kBlack, kDesktop, {150, 220, 490, 360});
   struct Label {
     int y;
     const char* caption;
@@ -59,7 +59,7 @@ void editText(Ui& ui, const Rect& f, std::string& text) { editTextValue(ui, f, 2
 
 // The amount typed keeps the sign the bound had.
 void editAmountKeepingSign(Ui& ui, const Rect& f, double& amount) {
-  const double v = fields::editAmountField(ui, f.x1, f.y1, f.x2, f.y2, 9, std::fabs(amount));
+  const double v = fields::editAmountField(ui, f, 9, std::fabs(amount));
   if (v >= 0) amount = amount < 0 ? -v : v;
   drawAmount(ui, f, amount);
 }
@@ -76,13 +76,13 @@ void flipSign(Ui& ui, const Rect& f, double& amount) {
 // for ("-" or "+"; anything else is asked again, Esc means "+").
 void editAmountAndSign(Ui& ui, const Rect& amountField, const Rect& signField, double& amount) {
   const Rect& a = amountField;
-  const double v = fields::editAmountField(ui, a.x1, a.y1, a.x2, a.y2, 9, std::fabs(amount));
+  const double v = fields::editAmountField(ui, a, 9, std::fabs(amount));
   if (v >= 0) amount = v;
   drawAmount(ui, a, amount);
   const Rect& s = signField;
   std::string sign;
   do {
-    sign = fields::editTextField(ui, s.x1, s.y1, s.x2, s.y2, 1, "");
+    sign = fields::editTextField(ui, s, 1, "");
   } while (sign != "-" && sign != "+" && sign != fields::kAbortMarker);
   if (sign == "-") {
     amount = 0.0 - std::fabs(amount);
@@ -169,9 +169,9 @@ void setFilterSwitch(Ui& ui, bool& active, FilterSwitchMode mode) {
     case FilterSwitchMode::On: active = true; break;
     case FilterSwitchMode::Off: active = false; break;
   }
-  const int colour = active ? 13 : 6;
-  fillRect(ui, colour, 588, 332, 605, 336);
-  drawFrame(ui, active ? kPressed : kRaised, 580, 325, 611, 356);
+  const Colour colour = active ? kSignal : kDesktop;
+  fillRect(ui, colour, {588, 332, 605, 336});
+  drawFrame(ui, active ? kPressed : kRaised, {580, 325, 611, 356});
   showStatus(ui, active ? "FILTER IST AKTIV" : "FILTER IST INAKTIV");
 }
 

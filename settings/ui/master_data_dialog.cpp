@@ -73,7 +73,7 @@ void editBankCode(Ui& ui, std::string& code) {
 // Esc gives -1 and changes nothing; an empty input gives 0, which replaces
 // the amount unless emptyKeeps.
 void editAmount(Ui& ui, const Rect& f, double& amount, bool emptyKeeps) {
-  const double v = fields::editAmountField(ui, f.x1, f.y1, f.x2, f.y2, 9, amount);
+  const double v = fields::editAmountField(ui, f, 9, amount);
   if (v > 0 || (v == 0 && !emptyKeeps)) amount = v;
   drawSunkenField(ui, f, records::amountTextWithin(amount));
 }
@@ -179,7 +179,7 @@ void masterDataDialog(Ui& ui, std::string_view accountNumber, std::string_view d
   if (accountNumber.empty()) {
     PointerHidden hidden(ui);
     showStatus(ui, "FEHLER: KEIN KONTO GEWÄHLT"_cp);
-    mouseSetRange(ui, 1, 1, 639, 479);
+    mouseSetRange(ui, {1, 1, 639, 479});
     return;
   }
   Popup popup(ui, {.legend = "ESX ",

@@ -44,19 +44,19 @@ std::string shownPath(const std::string& path) {
 
 void drawPathField(Ui& ui, const Settings& s) {
   const Rect& f = kPathField;
-  drawPanel(ui, kPressed, 3, 0, f, shownPath(s.dataPath));
+  drawSunkenField(ui, f, shownPath(s.dataPath));
 }
 
 // Line k (1-6) shows option k - 1.
 void drawIndicator(Ui& ui, const Settings& s, int k) {
-  const int colour = s.options[static_cast<std::size_t>(k - 1)] != 0 ? 1 : 6;
-  fillRect(ui, colour, 190, 130 + 20 * k, 240, 138 + 20 * k);
+  const Colour colour = s.options[static_cast<std::size_t>(k - 1)] != 0 ? kBlue : kDesktop;
+  fillRect(ui, colour, {190, 130 + 20 * k, 240, 138 + 20 * k});
 }
 
 void drawLineCursor(Ui& ui, int k, bool shown) {
-  const int colour = shown ? 15 : 8;
-  fillRect(ui, colour, 180, 130 + 20 * k, 185, 138 + 20 * k);
-  fillRect(ui, colour, 245, 130 + 20 * k, 250, 138 + 20 * k);
+  const Colour colour = shown ? kWhite : kPanelFace;
+  fillRect(ui, colour, {180, 130 + 20 * k, 185, 138 + 20 * k});
+  fillRect(ui, colour, {245, 130 + 20 * k, 250, 138 + 20 * k});
 }
 
 void toggleOption(Ui& ui, Settings& s, int k) {
@@ -66,9 +66,9 @@ void toggleOption(Ui& ui, Settings& s, int k) {
 }
 
 void drawLayout(Ui& ui, const Settings& s) {
-  drawPanel(ui, kPressed, 0, 8, 165, 135, 475, 270);
+  drawPanel(ui, kPressed, kBlack, kPanelFace, {165, 135, 475, 270});
   for (int k = 1; k <= kLines; ++k) {
-    writeText(ui, 0, 260, 130 + 20 * k, kOptionLabels[k - 1]);
+    writeText(ui, kBlack, 260, 130 + 20 * k, kOptionLabels[k - 1]);
     drawIndicator(ui, s, k);
   }
   drawPathField(ui, s);
@@ -104,8 +104,7 @@ void editDataPath(Ui& ui, Settings& settings, std::string_view defaultDataDirect
   // Enter keeps it rather than naming another directory.
   const std::string text = cp437::fromUtf8Exactly(settings.dataPath).value_or(std::string());
   const std::string initial = text.size() <= kPathWidth ? text : std::string();
-  const std::string typed =
-      fields::editTextField(ui, f.x1, f.y1, f.x2, f.y2, kPathWidth, initial, fields::FieldKind::Path);
+  const std::string typed = fields::editTextField(ui, f, kPathWidth, initial, fields::FieldKind::Path);
   if (typed != fields::kAbortMarker && !typed.empty()) {
     settings.dataPath = files::withDirectorySeparator(cp437::toUtf8(typed));
     if (!files::directoryExists(settings.dataPath)) {
