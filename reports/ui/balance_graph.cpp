@@ -23,21 +23,21 @@ constexpr Rect kGraphIcon{545, 220, 576, 251};
 constexpr Rect kScaleValue{50, 381, 105, 402};
 
 void drawGrid(Ui& ui) {
-  drawLine(ui, 14, 56, kZeroLine, 489, kZeroLine);
+  drawLine(ui, kShadow, {56, kZeroLine}, {489, kZeroLine});
   for (int k = 1; k <= 5; ++k) {
     for (int j = 1; j <= kGraphWindow - 1; ++j) {
-      ui.pc.graphics.putPixel(sampleX(j), kZeroLine + 15 * k, 6);
-      ui.pc.graphics.putPixel(sampleX(j), kZeroLine - 15 * k, 6);
+      ui.pc.graphics.putPixel(sampleX(j), kZeroLine + 15 * k, colourIndex(kDesktop));
+      ui.pc.graphics.putPixel(sampleX(j), kZeroLine - 15 * k, colourIndex(kDesktop));
     }
   }
 }
 
 void drawLayout(Ui& ui) {
-  drawPanel(ui, kPressed, 3, 0, 50, 140, 490, 330);
-  drawPanel(ui, kPressed, 3, 6, 115, 335, 490, 345);
-  drawHScrollBar(ui, 0, 17, 6, 115, 350, 490, 380);
-  drawVScrollBar(ui, 0, 4, 8, 50, 335, 105, 425);
-  drawPanel(ui, kRaised, 0, 8, 50, 358, 105, 380, "SKALA");
+  drawSunkenField(ui, {50, 140, 490, 330});
+  drawPanel(ui, kPressed, kFieldText, kDesktop, {115, 335, 490, 345});
+  drawHScrollBar(ui, 0, 17, kDesktop, {115, 350, 490, 380});
+  drawVScrollBar(ui, 0, 4, kPanelFace, {50, 335, 105, 425});
+  drawRaisedLabel(ui, {50, 358, 105, 380}, "SKALA");
   drawSunkenField(ui, kScaleValue, "100");
 }
 
@@ -55,7 +55,7 @@ class Graph {
     drawGrid(ui_);
     samples_ = computeSamples(account_, first_);
     showGraphBooking(ui_, cursor_, samples_);
-    plot(3);
+    plot(kFieldText);
     drawGraphCursor(ui_, cursor_, true);
     drawSunkenField(ui_, kScaleValue, std::to_string(scale_ / kScaleStep));
   }
@@ -81,22 +81,22 @@ class Graph {
     const int scale = scale_ + by;
     if (scale < kMinScale || scale > kMaxScale) return;
     PointerHidden hidden(ui_);
-    plot(0);
+    plot(kBlack);
     scale_ = scale;
     drawScaleLabels(ui_, scale_);
-    plot(3);
+    plot(kFieldText);
     drawSunkenField(ui_, kScaleValue, std::to_string(scale_ / kScaleStep));
   }
   void jump(int first, int cursor) {
     PointerHidden hidden(ui_);
-    plot(0);
+    plot(kBlack);
     drawGraphCursor(ui_, cursor_, false);
     first_ = first;
     cursor_ = cursor;
     samples_ = computeSamples(account_, first_);
     showGraphBooking(ui_, cursor_, samples_);
     drawGraphCursor(ui_, cursor_, true);
-    plot(3);
+    plot(kFieldText);
   }
   void toStart() { jump(1, 0); }
   void toEnd() { jump(lastGraphWindow(account_.count()), lastGraphCursor(account_.count())); }
@@ -106,7 +106,7 @@ class Graph {
   }
 
  private:
-  void plot(int colour) { plotBalances(ui_, colour, samples_, first_, account_.count(), scale_); }
+  void plot(Colour colour) { plotBalances(ui_, colour, samples_, first_, account_.count(), scale_); }
   void moveCursor(int cursor) {
     drawGraphCursor(ui_, cursor_, false);
     cursor_ = cursor;
@@ -114,10 +114,10 @@ class Graph {
     showGraphBooking(ui_, cursor_, samples_);
   }
   void shiftWindow(int first) {
-    plot(0);
+    plot(kBlack);
     first_ = first;
     samples_ = computeSamples(account_, first_);
-    plot(3);
+    plot(kFieldText);
     showGraphBooking(ui_, cursor_, samples_);
   }
 
@@ -169,11 +169,11 @@ const WindowTable<GraphWindow> kGraphTable{.keys = kKeys, .controls = kControls,
 
 }  // namespace
 
-void plotBalances(Ui& ui, int colour, const GraphSamples& samples, int first, int count, int scale) {
+void plotBalances(Ui& ui, Colour colour, const GraphSamples& samples, int first, int count, int scale) {
   if (count == 0) return;
   drawGrid(ui);
   platform::Graphics& g = ui.pc.graphics;
-  g.setColor(colour);
+  g.setColor(colourIndex(colour));
   g.moveTo(kPlotLeft, samplePoint(samples.values[0], scale).y);
   for (int i = 1; i <= samples.bookings; ++i) {
     const SamplePoint p = samplePoint(samples.values[static_cast<std::size_t>(i)], scale);
@@ -182,29 +182,29 @@ void plotBalances(Ui& ui, int colour, const GraphSamples& samples, int first, in
     } else {
       // A stroke up or down to the edge, then along it unseen.
       g.lineTo(sampleX(i - 1), p.y);
-      g.setColor(0);
+      g.setColor(colourIndex(kBlack));
       g.lineTo(sampleX(i), p.y);
-      g.setColor(colour);
+      g.setColor(colourIndex(colour));
     }
   }
-  drawHScrollThumb(ui, graphThumb(first, count), 17, 6, 115, 350, 490, 380);
+  drawHScrollThumb(ui, graphThumb(first, count), 17, kDesktop, {115, 350, 490, 380});
 }
 
 void drawScaleLabels(Ui& ui, int scale) {
-  fillRect(ui, 0, 51, 141, 117, 329);
+  fillRect(ui, kBlack, {51, 141, 117, 329});
   for (int k = 1; k <= 5; ++k) {
     const std::string label = rightAligned(std::to_string(10L * k * scale), 7);
-    writeText(ui, 4, 58, 232 + 15 * k, label);
-    writeText(ui, 3, 58, 232 - 15 * k, label);
+    writeText(ui, kRed, 58, 232 + 15 * k, label);
+    writeText(ui, kFieldText, 58, 232 - 15 * k, label);
   }
 }
 
 void drawGraphCursor(Ui& ui, int cursor, bool shown) {
   const int x = sampleX(cursor);
   if (shown)
-    drawPanel(ui, kRaised, 0, 8, x, 336, x + 10, 344);
+    drawRaisedLabel(ui, {x, 336, x + 10, 344});
   else
-    fillRect(ui, 6, x, 336, x + 10, 344);
+    fillRect(ui, kDesktop, {x, 336, x + 10, 344});
 }
 
 void showGraphBooking(Ui& ui, int cursor, const GraphSamples& samples) {

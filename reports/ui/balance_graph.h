@@ -5,6 +5,7 @@
 
 #include "account/ui/session.h"
 #include "reports/ui/graph_geometry.h"
+#include "toolkit/colours.h"
 
 namespace reports {
 
@@ -14,7 +15,8 @@ void balanceGraph(account::Session& s);
 
 // The grid and the curve in the colour (0 erases the curve drawn before),
 // and the scroll thumb for the window at first.
-void plotBalances(toolkit::Ui& ui, int colour, const GraphSamples& samples, int first, int count, int scale);
+void plotBalances(toolkit::Ui& ui, toolkit::Colour colour, const GraphSamples& samples, int first, int count,
+                  int scale);
 // The ten labels beside the grid lines.
 void drawScaleLabels(toolkit::Ui& ui, int scale);
 void drawGraphCursor(toolkit::Ui& ui, int cursor, bool shown);

@@ -46,12 +46,12 @@ struct ListWindow {
 
 void drawLayout(const ListWindow& w) {
   Ui& ui = w.ui;
-  drawPanel(ui, kPressed, 3, 0, 50, 200, 480, 340);
-  drawVScrollBar(ui, 1, 9, 6, 490, 200, 520, 365);
+  drawSunkenField(ui, {50, 200, 480, 340});
+  drawVScrollBar(ui, 1, 9, kDesktop, {490, 200, 520, 365});
   drawRaisedLabel(ui, kMarkAllButton, "ALLE   ");
-  drawPanel(ui, kPressed, 0, 2, 115, 382, 125, 393);
+  drawPanel(ui, kPressed, kBlack, kGreen, {115, 382, 125, 393});
   drawRaisedLabel(ui, kUnmarkAllButton, "ALLE   ");
-  drawPanel(ui, kPressed, 0, 6, 115, 402, 125, 413);
+  drawPanel(ui, kPressed, kBlack, kDesktop, {115, 402, 125, 413});
   drawRaisedLabel(ui, {310, 380, 370, 395}, "SÄTZE"_cp);
   drawSunkenField(ui, {375, 380, 430, 395}, std::to_string(w.selection.size()));
   drawRaisedLabel(ui, {310, 400, 370, 415}, "VON");
@@ -68,7 +68,7 @@ const account::Booking& entry(const ListWindow& w, int line) {
 void drawLines(const ListWindow& w) {
   PointerHidden hidden(w.ui);
   const int row = w.cursor.row;
-  fillRect(w.ui, 3, 72, 192 + 16 * row, 471, 205 + 16 * row);
+  fillRect(w.ui, kFieldText, {72, 192 + 16 * row, 471, 205 + 16 * row});
   platform::VideoBios& bios = w.ui.pc.videoBios;
   for (int i = 1; i <= kListLines && (i == 1 || w.cursor.shows(i)); ++i) {
     const account::Booking& b = entry(w, i);
@@ -76,7 +76,7 @@ void drawLines(const ListWindow& w) {
     bios.teletype(kMarkSymbol, account::isMarkedCode(b.typeCode()) ? 2 : 14);
     bios.writeString(9, 12 + i, listLine(b), i == row ? 0xCC : 3);
   }
-  drawVScrollThumb(w.ui, w.cursor.thumbPercent(), 9, 6, 490, 200, 520, 365);
+  drawVScrollThumb(w.ui, w.cursor.thumbPercent(), 9, kDesktop, {490, 200, 520, 365});
 }
 
 template <bool (ScrollList::*Move)()>

@@ -34,9 +34,9 @@ constexpr int kBalanceRight = kBalance.x + 8 * kBalance.room - 1;
 
 // The gaps of the opening (y 124) and closing (y 284) line.
 void clearLineValues(Ui& ui, int y) {
-  fillRect(ui, 8, 143, y, 226, y + 6);
-  fillRect(ui, 8, 335, y, 373, y + 6);
-  fillRect(ui, 8, 430, y, kBalanceRight, y + 6);
+  fillRect(ui, kPanelFace, {143, y, 226, y + 6});
+  fillRect(ui, kPanelFace, {335, y, 373, y + 6});
+  fillRect(ui, kPanelFace, {430, y, kBalanceRight, y + 6});
 }
 
 // The cell in its column at row y: texts in colour 0, amounts in the
@@ -46,11 +46,12 @@ void drawCell(Ui& ui, const StatementScreenColumn& column, const Cell& cell, int
     case Cell::Kind::Empty:
     case Cell::Kind::Rule: break;
     case Cell::Kind::Text:
-    case Cell::Kind::Date: writeText(ui, 0, column.x, y, cell.text); break;
-    case Cell::Kind::Number: writeText(ui, 0, column.x, y, std::to_string(cell.number)); break;
+    case Cell::Kind::Date: writeText(ui, kBlack, column.x, y, cell.text); break;
+    case Cell::Kind::Number: writeText(ui, kBlack, column.x, y, std::to_string(cell.number)); break;
     case Cell::Kind::Amount:
     case Cell::Kind::Signed:
-      writeText(ui, cell.below ? 4 : 0, column.x, y, records::amountTextWithin(cell.amount, column.width, column.room));
+      writeText(ui, cell.below ? kRed : kBlack, column.x, y,
+                records::amountTextWithin(cell.amount, column.width, column.room));
       break;
   }
 }
@@ -58,20 +59,19 @@ void drawCell(Ui& ui, const StatementScreenColumn& column, const Cell& cell, int
 void drawBalance(Ui& ui, double balance, int y) { drawCell(ui, kBalance, balanceCell(balance), y); }
 
 void drawLayout(Ui& ui, const account::Account& account) {
-  fillRect(ui, 7, 15, 135, 515, 345);
-  fillRect(ui, 8, 15, 120, 515, 135);
-  fillRect(ui, 8, 15, 280, 515, 295);
+  fillRect(ui, kLight, {15, 135, 515, 345});
+  fillRect(ui, kPanelFace, {15, 120, 515, 135});
+  fillRect(ui, kPanelFace, {15, 280, 515, 295});
   for (const StatementColumn& c : kStatementColumns) {
-    if (!c.screen.heading.empty())
-      drawPanel(ui, kRaised, 0, 8, c.screen.left, 150, c.screen.right, 165, c.screen.heading);
+    if (!c.screen.heading.empty()) drawRaisedLabel(ui, {c.screen.left, 150, c.screen.right, 165}, c.screen.heading);
   }
-  writeText(ui, 7, 20, 124, kLineTemplate);
-  writeText(ui, 7, 20, 284, kLineTemplate);
-  fillRect(ui, 4, 20, 308, 35, 316);
-  writeText(ui, 0, 40, 310, "SOLL");
-  fillRect(ui, 0, 20, 318, 35, 326);
-  writeText(ui, 0, 40, 320, "HABEN");
-  writeText(ui, 0, 20, 334, account.number);
+  writeText(ui, kLight, 20, 124, kLineTemplate);
+  writeText(ui, kLight, 20, 284, kLineTemplate);
+  fillRect(ui, kRed, {20, 308, 35, 316});
+  writeText(ui, kBlack, 40, 310, "SOLL");
+  fillRect(ui, kBlack, {20, 318, 35, 326});
+  writeText(ui, kBlack, 40, 320, "HABEN");
+  writeText(ui, kBlack, 20, 334, account.number);
 }
 
 // The first booking of the last page.
@@ -142,15 +142,15 @@ void drawStatementPage(Ui& ui, const account::Account& account, int first) {
   const auto& bookings = account.bookings();
   if (bookings.empty()) return;
   PointerHidden hidden(ui);
-  fillRect(ui, 7, 19, 174, kBalanceRight, 272);
+  fillRect(ui, kLight, {19, 174, kBalanceRight, 272});
   clearLineValues(ui, 124);
   clearLineValues(ui, 284);
 
   PageStart start = pageStart(account, first, "ERÖFFNUNG"_cp);
   BalanceSums& sums = start.sums;
   auto it = start.booking;
-  writeText(ui, 0, 146, 124, start.date);
-  writeText(ui, 0, 340, 124, positionText(first - 1));
+  writeText(ui, kBlack, 146, 124, start.date);
+  writeText(ui, kBlack, 340, 124, positionText(first - 1));
   drawBalance(ui, sums.balance(), 124);
 
   int shown = 0;
@@ -164,8 +164,8 @@ void drawStatementPage(Ui& ui, const account::Account& account, int first) {
     lastDate = it->date;
   }
   drawBalance(ui, sums.balance(), 284);
-  writeText(ui, 0, 146, 284, lastDate);
-  writeText(ui, 0, 340, 284, positionText(first + shown - 1));
+  writeText(ui, kBlack, 146, 284, lastDate);
+  writeText(ui, kBlack, 340, 284, positionText(first + shown - 1));
 }
 
 void printStatement(account::Session& s, int first) {
