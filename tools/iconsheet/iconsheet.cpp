@@ -24,9 +24,12 @@ using icon_drawing::copyBlock;
 using icon_drawing::findIcon;
 using platform::Graphics;
 using platform::Screen;
+using toolkit::colourIndex;
 using toolkit::drawButtonFrame;
 using toolkit::drawIconButton;
 using toolkit::IconRecord;
+using enum toolkit::Colour;
+using enum toolkit::PanelState;
 
 constexpr int kButton = toolkit::kIconButton;
 constexpr int kColumns = 8;
@@ -71,7 +74,7 @@ std::vector<Cell> layoutCells(const std::vector<IconRecord>& icons) {
 
 void drawCell(Graphics& g, const Cell& cell) {
   drawIconButton(g, *cell.icon, cell.x, cell.y);
-  g.setColor(0);
+  g.setColor(colourIndex(kBlack));
   switch (cell.overlay) {
     case Overlay::none: break;
     case Overlay::plusSign:
@@ -81,13 +84,13 @@ void drawCell(Graphics& g, const Cell& cell) {
     case Overlay::filterOff:
     case Overlay::filterOn: {  // the filter indicator; the button stays pressed while it is on
       const bool on = cell.overlay == Overlay::filterOn;
-      g.setFillStyle(on ? 13 : 6);
+      g.setFillStyle(colourIndex(on ? kSignal : kDesktop));
       g.bar(cell.x + 8, cell.y + 7, cell.x + 25, cell.y + 11);
-      drawButtonFrame(g, on ? toolkit::kPressed : toolkit::kRaised, cell.x, cell.y);
+      drawButtonFrame(g, on ? kPressed : kRaised, cell.x, cell.y);
       break;
     }
   }
-  g.setColor(0);
+  g.setColor(colourIndex(kBlack));
   g.outTextXY(cell.x + kButton / 2 - 4 * static_cast<int>(cell.label.size()), cell.y + kLabelTop, cell.label);
 }
 
@@ -104,7 +107,7 @@ int main(int argc, char** argv) {
   Screen screen;
   icon_drawing::setDefaultPalette(screen);
   Graphics g(screen);
-  g.setFillStyle(6);
+  g.setFillStyle(colourIndex(kDesktop));
   g.bar(0, 0, platform::kScreenWidth - 1, platform::kScreenHeight - 1);
 
   const std::vector<Cell> cells = layoutCells(icons);
