@@ -136,14 +136,14 @@ TEST_F(LineEditorTest, AmountField) {
       EXPECT_EQ(platform::scripted::rowText(m.screen, 135, 141, 259, 7), c.shownFirst) << c.input;
     });
     keys(fresh.script(), c.input);
-    EXPECT_EQ(editAmountField(fresh.ui, 140, 130, 260, 145, 9, c.initial), records::roundToReal48(c.expected))
+    EXPECT_EQ(editAmountField(fresh.ui, {140, 130, 260, 145}, 9, c.initial), records::roundToReal48(c.expected))
         << c.input;
   }
 }
 
 TEST_F(LineEditorTest, AmountFieldTakesAtMostItsWidth) {
   keys(script(), "1234567<Enter>");
-  EXPECT_EQ(editAmountField(ui, 140, 130, 260, 145, 5, 0), 12347.0);  // the full field overwrites its last cell
+  EXPECT_EQ(editAmountField(ui, {140, 130, 260, 145}, 5, 0), 12347.0);  // the full field overwrites its last cell
 }
 
 TEST_F(LineEditorTest, TypeFieldGivesTheCode) {
@@ -154,7 +154,7 @@ TEST_F(LineEditorTest, TypeFieldGivesTheCode) {
   for (const Case& c : cases) {
     ScriptedUi fresh;
     keys(fresh.script(), c.input);
-    EXPECT_EQ(editTypeField(fresh.ui, 270, 90, 410, 105, ""), c.code) << c.input;
+    EXPECT_EQ(editTypeField(fresh.ui, {270, 90, 410, 105}, ""), c.code) << c.input;
   }
 }
 

@@ -134,7 +134,7 @@ TEST_F(Graph, ThumbFollowsTheWindow) {
     // Drawing the thumb where it stands changes nothing.
     script().check([this, position](Machine&) {
       const auto seen = screenCopy();
-      toolkit::drawHScrollThumb(ui, position, 17, 6, 115, 350, 490, 380);
+      toolkit::drawHScrollThumb(ui, position, 17, toolkit::kDesktop, {115, 350, 490, 380});
       EXPECT_TRUE(seen == screenCopy()) << position;
     });
   };
@@ -162,7 +162,7 @@ TEST_F(Graph, EmptyAccountOpensNoWindow) {
 
 TEST_F(Graph, LeavingPutsBackTheScreen) {
   fillCredits(3);
-  toolkit::fillRect(ui, 3, 35, 110, 510, 225);
+  toolkit::fillRect(ui, toolkit::kFieldText, {35, 110, 510, 225});
   for (const auto& leave : std::vector<std::pair<int, int>>{{470, 400}, {50, 115}}) {
     script().click(leave.first, leave.second);
     reports::balanceGraph(session);

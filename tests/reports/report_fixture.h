@@ -20,7 +20,7 @@ struct ReportFixture : ::testing::Test, ScriptedUi {
   ReportFixture() {
     account.number = "4711";
     toolkit::mouseReset(ui);
-    toolkit::fillRect(ui, 6, 0, 0, 639, 479);
+    toolkit::fillRect(ui, toolkit::kDesktop, {0, 0, 639, 479});
   }
 
   // count bookings dated in January and February 1995, each of amount

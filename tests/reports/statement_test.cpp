@@ -158,7 +158,7 @@ TEST_F(Statement, EmptyAccountShowsTheTemplatesOnly) {
 
 TEST_F(Statement, LeavingPutsBackTheScreenUnderTheWindow) {
   fillCredits(3);
-  toolkit::fillRect(ui, 3, 5, 90, 520, 225);  // what the window covers above y 226
+  toolkit::fillRect(ui, toolkit::kFieldText, {5, 90, 520, 225});  // what the window covers above y 226
   for (const auto& leave : std::vector<std::pair<int, int>>{{490, 320}, {20, 95}}) {
     script().click(leave.first, leave.second);
     reports::statementWindow(session, [](int, int) {});

@@ -88,7 +88,7 @@ class CalculatorWindowTest : public ToolkitTest {
   CalculatorWindowTest() {
     toolkit::mouseReset(ui);
     paintPattern();
-    toolkit::drawFrame(ui, toolkit::kRaised, 580, 360, 611, 391);
+    toolkit::drawFrame(ui, toolkit::kRaised, {580, 360, 611, 391});
     toolkit::showStatus(ui, "");
     toolkit::mouseShow(ui);
     keepScreen();

@@ -32,8 +32,8 @@ class CalendarTest : public ToolkitTest {
   CalendarTest() {
     toolkit::mouseReset(ui);
     paintPattern();
-    toolkit::fillRect(ui, 6, 115, 226, 375, 400);  // the desktop under the window's lower part
-    toolkit::drawFrame(ui, toolkit::kRaised, 545, 360, 576, 391);
+    toolkit::fillRect(ui, toolkit::kDesktop, {115, 226, 375, 400});  // the desktop under the window's lower part
+    toolkit::drawFrame(ui, toolkit::kRaised, {545, 360, 576, 391});
     toolkit::showKeyLegend(ui, "EPKM");
     toolkit::mouseShow(ui);
     keepScreen();

@@ -16,7 +16,7 @@ using platform::scripted::textAt;
 using DrawTest = ToolkitTest;
 
 TEST_F(DrawTest, RaisedPanelHasLightTopRightAndACaptionWithLightShadow) {
-  drawPanel(ui, kRaised, 0, 8, 100, 100, 199, 119, "OK");
+  drawRaisedLabel(ui, {100, 100, 199, 119}, "OK");
   EXPECT_TRUE(lineIs(7, 100, 100, 199, 100));  // top
   EXPECT_TRUE(lineIs(7, 199, 100, 199, 119));  // right
   EXPECT_TRUE(lineIs(0, 100, 101, 100, 119));  // left
@@ -28,7 +28,7 @@ TEST_F(DrawTest, RaisedPanelHasLightTopRightAndACaptionWithLightShadow) {
 }
 
 TEST_F(DrawTest, PressedPanelSwapsTheEdgesAndHasNoShadowText) {
-  drawPanel(ui, kPressed, 3, 0, 100, 100, 199, 119, "AB");
+  drawSunkenField(ui, {100, 100, 199, 119}, "AB");
   EXPECT_TRUE(lineIs(0, 100, 100, 199, 100));
   EXPECT_TRUE(lineIs(0, 199, 100, 199, 119));
   EXPECT_TRUE(lineIs(7, 100, 101, 100, 119));
@@ -38,23 +38,23 @@ TEST_F(DrawTest, PressedPanelSwapsTheEdgesAndHasNoShadowText) {
 }
 
 TEST_F(DrawTest, PanelWithoutCaptionIsPlain) {
-  drawPanel(ui, kRaised, 0, 8, 10, 10, 60, 30);
+  drawRaisedLabel(ui, {10, 10, 60, 30});
   EXPECT_TRUE(lineIs(8, 11, 11, 59, 29));
 }
 
 TEST_F(DrawTest, FrameDrawsOnlyTheEdges) {
-  fillRect(ui, 5, 0, 0, 100, 100);
-  drawFrame(ui, kPressed, 545, 395, 576, 426);
+  fillRect(ui, kMagenta, {0, 0, 100, 100});
+  drawFrame(ui, kPressed, {545, 395, 576, 426});
   EXPECT_TRUE(lineIs(0, 545, 395, 576, 395));
   EXPECT_TRUE(lineIs(7, 545, 426, 575, 426));
-  drawFrame(ui, kRaised, 10, 10, 41, 41);
+  drawFrame(ui, kRaised, {10, 10, 41, 41});
   EXPECT_EQ(px(20, 20), 5);
   EXPECT_TRUE(lineIs(7, 10, 10, 41, 10));
   EXPECT_TRUE(lineIs(0, 10, 11, 10, 41));
 }
 
 TEST_F(DrawTest, WindowHasTitleFieldCloseBoxAndCentredTitle) {
-  drawWindow(ui, 11, 12, 155, 145, 485, 315, "PROGRAMM INFO");
+  drawWindow(ui, kTitleText, kTitleBar, {155, 145, 485, 315}, "PROGRAMM INFO");
   EXPECT_TRUE(lineIs(12, 191, 148, 474, 150));  // title field inside its sunken edges
   EXPECT_TRUE(lineIs(0, 190, 147, 475, 147));
   EXPECT_TRUE(lineIs(0, 475, 147, 475, 163));
@@ -75,7 +75,7 @@ TEST_F(DrawTest, VerticalScrollBarPlacesTheThumbByPercent) {
     int position, thumbTop;
   } cases[] = {{0, 81}, {50, 124}, {100, 168}, {250, 168}};
   for (const Case& c : cases) {
-    drawVScrollBar(ui, c.position, 7, 6, 425, 60, 455, 210);
+    drawVScrollBar(ui, c.position, 7, kDesktop, {425, 60, 455, 210});
     SCOPED_TRACE(c.position);
     EXPECT_TRUE(lineIs(7, 426, c.thumbTop + 2, 454, c.thumbTop + 2));    // thumb top edge
     EXPECT_TRUE(lineIs(0, 426, c.thumbTop + 19, 454, c.thumbTop + 19));  // thumb bottom edge
@@ -93,8 +93,8 @@ TEST_F(DrawTest, VerticalScrollBarPlacesTheThumbByPercent) {
 }
 
 TEST_F(DrawTest, ThumbRedrawLeavesButtonsAndEdges) {
-  drawVScrollBar(ui, 0, 7, 6, 425, 60, 455, 210);
-  drawVScrollThumb(ui, 100, 7, 6, 425, 60, 455, 210);
+  drawVScrollBar(ui, 0, 7, kDesktop, {425, 60, 455, 210});
+  drawVScrollThumb(ui, 100, 7, kDesktop, {425, 60, 455, 210});
   EXPECT_EQ(px(440, 85), 6);                   // old thumb place is trough again
   EXPECT_TRUE(lineIs(7, 426, 170, 454, 170));  // new thumb
   EXPECT_TRUE(lineIs(0, 425, 81, 454, 81));    // button edges untouched
@@ -103,22 +103,22 @@ TEST_F(DrawTest, ThumbRedrawLeavesButtonsAndEdges) {
 
 TEST_F(DrawTest, HorizontalScrollBar) {
   // The colour sliders: (200, 240)-(360, 260), divisor 10: buttons of 16 pixels.
-  drawHScrollBar(ui, 0, 10, 6, 200, 240, 360, 260);
+  drawHScrollBar(ui, 0, 10, kDesktop, {200, 240, 360, 260});
   EXPECT_TRUE(lineIs(7, 216, 240, 216, 259));  // left button's right edge
   EXPECT_TRUE(lineIs(0, 344, 241, 344, 260));  // right button's left edge
   EXPECT_TRUE(lineIs(7, 218, 241, 230, 241));  // thumb top at t = 216
-  drawHScrollThumb(ui, 99, 10, 6, 200, 240, 360, 260);
+  drawHScrollThumb(ui, 99, 10, kDesktop, {200, 240, 360, 260});
   EXPECT_EQ(px(220, 250), 6);
   EXPECT_TRUE(lineIs(7, 328, 241, 340, 241));  // t = 216 + trunc(99 * 1.12) = 326
-  drawHScrollBar(ui, 101, 10, 6, 200, 240, 360, 260);
+  drawHScrollBar(ui, 101, 10, kDesktop, {200, 240, 360, 260});
   EXPECT_TRUE(lineIs(7, 330, 241, 342, 241));  // above 100 counts as 100: t = 328
 }
 
 TEST_F(DrawTest, VideoSaveWidensToByteColumns) {
   for (int x = 0; x < 24; ++x) machine.screen.setPixel(x, 50, static_cast<std::uint8_t>(x % 15 + 1));
-  saveRectToVideo(ui, 3, 50, 12, 50);
-  fillRect(ui, 0, 0, 50, 30, 50);
-  restoreRectFromVideo(ui, 3, 50, 12, 50);
+  saveRectToVideo(ui, {3, 50, 12, 50});
+  fillRect(ui, kBlack, {0, 50, 30, 50});
+  restoreRectFromVideo(ui, {3, 50, 12, 50});
   for (int x = 0; x < 16; ++x) EXPECT_EQ(px(x, 50), x % 15 + 1) << x;  // pixels 0-15 come back
   for (int x = 16; x < 24; ++x) EXPECT_EQ(px(x, 50), 0) << x;
 }
@@ -127,8 +127,8 @@ TEST_F(DrawTest, HeapSaveRestoresExactly) {
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; x += 7) machine.screen.setPixel(x, y, static_cast<std::uint8_t>((x + y) % 16));
   const auto before = std::vector<std::uint8_t>(machine.screen.pixels(), machine.screen.pixels() + 640 * 480);
-  HeapImage saved = saveRectToHeap(ui, 165, 200, 470, 265);
-  fillRect(ui, 14, 165, 200, 470, 265);
+  HeapImage saved = saveRectToHeap(ui, {165, 200, 470, 265});
+  fillRect(ui, kShadow, {165, 200, 470, 265});
   restoreRectFromHeap(ui, saved);
   EXPECT_TRUE(std::equal(before.begin(), before.end(), machine.screen.pixels()));
   EXPECT_TRUE(saved.image.empty());
@@ -206,7 +206,7 @@ TEST_F(DotDisplayTest, AValueThatDoesNotFitShowsDashes) {
 }
 
 TEST_F(DotDisplayTest, CoversTheBalanceField) {
-  fillRect(ui, 8, 0, 0, 639, 479);
+  fillRect(ui, kPanelFace, {0, 0, 639, 479});
   drawDotNumber(ui, 1, 95, 165, kBlack, kFieldText);
   EXPECT_EQ(px(126, 168), 8);
   EXPECT_EQ(px(127, 169), 0);  // first dot of character 1
