@@ -30,22 +30,6 @@ double decimalValue(const std::string& text);
 double editAmountField(toolkit::Ui& ui, const toolkit::Rect& r, int width, double initial);
 std::string editDateField(toolkit::Ui& ui, const toolkit::Rect& r, int width, std::string_view initial);
 
-// The untyped spellings, while the callers move to the ones above.
-inline std::string editTextField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width,
-                                 std::string_view initial, FieldKind kind = FieldKind::Text) {
-  return editTextField(ui, toolkit::Rect{left, top, right, bottom}, width, initial, kind);
-}
-inline std::string editTypeField(toolkit::Ui& ui, int left, int top, int right, int bottom, std::string_view initial) {
-  return editTypeField(ui, toolkit::Rect{left, top, right, bottom}, initial);
-}
-inline double editAmountField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width, double initial) {
-  return editAmountField(ui, toolkit::Rect{left, top, right, bottom}, width, initial);
-}
-inline std::string editDateField(toolkit::Ui& ui, int left, int top, int right, int bottom, int width,
-                                 std::string_view initial) {
-  return editDateField(ui, toolkit::Rect{left, top, right, bottom}, width, initial);
-}
-
 // The free-character counter and the INSERT indicator at the right end of
 // the status line.
 void drawInsertIndicator(toolkit::Ui& ui, std::string_view counter, bool insert);

@@ -16,9 +16,6 @@ int mouseY(Ui& ui);
 // The pointer lies in the rectangle, both corners included.
 bool mouseInside(Ui& ui, const Rect& r);
 void mouseSetRange(Ui& ui, const Rect& r);
-// The untyped spellings, while the callers move to the ones above.
-inline bool mouseInside(Ui& ui, int x1, int y1, int x2, int y2) { return mouseInside(ui, Rect{x1, y1, x2, y2}); }
-inline void mouseSetRange(Ui& ui, int x1, int y1, int x2, int y2) { mouseSetRange(ui, Rect{x1, y1, x2, y2}); }
 // Releases of the button (0 left, 1 right) since the last call.
 int mouseReleases(Ui& ui, int button);
 

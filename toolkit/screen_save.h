@@ -24,13 +24,4 @@ void restoreRectFromHeap(Ui& ui, HeapImage& saved);
 void saveRectToVideo(Ui& ui, const Rect& r);
 void restoreRectFromVideo(Ui& ui, const Rect& r);
 
-// The untyped spellings, while the callers move to the ones above.
-inline HeapImage saveRectToHeap(Ui& ui, int x1, int y1, int x2, int y2) {
-  return saveRectToHeap(ui, Rect{x1, y1, x2, y2});
-}
-inline void saveRectToVideo(Ui& ui, int x1, int y1, int x2, int y2) { saveRectToVideo(ui, Rect{x1, y1, x2, y2}); }
-inline void restoreRectFromVideo(Ui& ui, int x1, int y1, int x2, int y2) {
-  restoreRectFromVideo(ui, Rect{x1, y1, x2, y2});
-}
-
 }  // namespace toolkit

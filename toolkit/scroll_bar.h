@@ -15,18 +15,4 @@ void drawVScrollThumb(Ui& ui, int position, int divisor, Colour colour, const Re
 void drawHScrollBar(Ui& ui, int position, int divisor, Colour colour, const Rect& r);
 void drawHScrollThumb(Ui& ui, int position, int divisor, Colour colour, const Rect& r);
 
-// The untyped spellings, while the callers move to the ones above.
-inline void drawVScrollBar(Ui& ui, int position, int divisor, int colour, int x1, int y1, int x2, int y2) {
-  drawVScrollBar(ui, position, divisor, static_cast<Colour>(colour), Rect{x1, y1, x2, y2});
-}
-inline void drawVScrollThumb(Ui& ui, int position, int divisor, int colour, int x1, int y1, int x2, int y2) {
-  drawVScrollThumb(ui, position, divisor, static_cast<Colour>(colour), Rect{x1, y1, x2, y2});
-}
-inline void drawHScrollBar(Ui& ui, int position, int divisor, int colour, int x1, int y1, int x2, int y2) {
-  drawHScrollBar(ui, position, divisor, static_cast<Colour>(colour), Rect{x1, y1, x2, y2});
-}
-inline void drawHScrollThumb(Ui& ui, int position, int divisor, int colour, int x1, int y1, int x2, int y2) {
-  drawHScrollThumb(ui, position, divisor, static_cast<Colour>(colour), Rect{x1, y1, x2, y2});
-}
-
 }  // namespace toolkit
