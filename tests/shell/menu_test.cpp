@@ -127,6 +127,15 @@ TEST_F(MenuTest, PressDragAndRelease) {
   }
 }
 
+// The bar's last pixels, past the fifth column of 127, open no title while
+// the button is held, though OPTIONEN is drawn up to the edge.
+TEST_F(MenuTest, TheBarPastTheFifthColumnKeepsTheOpenTitle) {
+  script().move(20, 28).press().move(637, 28);
+  expectShown("DATEI", "LADEN");
+  script().move(20, 75).release();
+  EXPECT_EQ(run(1), "SPEICHERN");
+}
+
 TEST_F(MenuTest, ThePointerRowRoundsToTheNearestItem) {
   struct Case {
     int y;
