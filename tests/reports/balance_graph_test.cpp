@@ -157,7 +157,7 @@ TEST_F(Graph, ClickOnThePlotWithFewBookings) {
 TEST_F(Graph, EmptyAccountOpensNoWindow) {
   reports::balanceGraph(session);
   EXPECT_EQ(statusText(), "FEHLER: KEINE DATEN..");
-  EXPECT_TRUE(lineIs(6, 35, 110, 510, 435));
+  EXPECT_TRUE(lineIs(toolkit::kDesktop, {35, 110, 510, 435}));
 }
 
 TEST_F(Graph, LeavingPutsBackTheScreen) {
@@ -166,8 +166,8 @@ TEST_F(Graph, LeavingPutsBackTheScreen) {
   for (const auto& leave : std::vector<std::pair<int, int>>{{470, 400}, {50, 115}}) {
     script().click(leave.first, leave.second);
     reports::balanceGraph(session);
-    EXPECT_TRUE(lineIs(3, 35, 110, 510, 225)) << leave.first;
-    EXPECT_TRUE(lineIs(6, 35, 226, 510, 435)) << leave.first;
+    EXPECT_TRUE(lineIs(toolkit::kFieldText, {35, 110, 510, 225})) << leave.first;
+    EXPECT_TRUE(lineIs(toolkit::kDesktop, {35, 226, 510, 435})) << leave.first;
   }
 }
 

@@ -162,8 +162,8 @@ TEST_F(Statement, LeavingPutsBackTheScreenUnderTheWindow) {
   for (const auto& leave : std::vector<std::pair<int, int>>{{490, 320}, {20, 95}}) {
     script().click(leave.first, leave.second);
     reports::statementWindow(session, [](int, int) {});
-    EXPECT_TRUE(lineIs(3, 5, 90, 520, 225)) << leave.first;
-    EXPECT_TRUE(lineIs(6, 5, 226, 520, 355)) << leave.first;
+    EXPECT_TRUE(lineIs(toolkit::kFieldText, {5, 90, 520, 225})) << leave.first;
+    EXPECT_TRUE(lineIs(toolkit::kDesktop, {5, 226, 520, 355})) << leave.first;
   }
 }
 

@@ -30,7 +30,7 @@ class MenuTest : public ToolkitTest {
   std::string highlighted() const {
     for (int m = 0; m < 5; ++m)
       for (int i = 0; i < 6; ++i)
-        if (lineIs(7, 127 * m + 8, 15 * i + 58, 127 * m + 122, 15 * i + 58))
+        if (lineIs(toolkit::kLight, {127 * m + 8, 15 * i + 58, 127 * m + 122, 15 * i + 58}))
           return rowText(machine.screen, 15 * i + 60, 127 * m + 12, 127 * m + 122, 0);
     return "";
   }

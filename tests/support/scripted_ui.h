@@ -16,7 +16,9 @@
 #include "platform/scripted/scripted_backend.h"
 #include "shell/controls.h"
 #include "tests/support/temp_dir.h"
+#include "toolkit/colours.h"
 #include "toolkit/menu.h"
+#include "toolkit/rect.h"
 #include "toolkit/ui.h"
 
 struct ScriptedUi {
@@ -47,11 +49,12 @@ struct ScriptedUi {
   }
 
   // Every pixel of the line (or rectangle) has the colour.
-  ::testing::AssertionResult lineIs(int colour, int x1, int y1, int x2, int y2) const {
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x)
-        if (px(x, y) != colour)
-          return ::testing::AssertionFailure() << "(" << x << "," << y << ") is " << px(x, y) << ", not " << colour;
+  ::testing::AssertionResult lineIs(toolkit::Colour colour, const toolkit::Rect& r) const {
+    const int c = toolkit::colourIndex(colour);
+    for (int y = r.y1; y <= r.y2; ++y)
+      for (int x = r.x1; x <= r.x2; ++x)
+        if (px(x, y) != c)
+          return ::testing::AssertionFailure() << "(" << x << "," << y << ") is " << px(x, y) << ", not " << c;
     return ::testing::AssertionSuccess();
   }
 

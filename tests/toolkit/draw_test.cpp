@@ -17,10 +17,10 @@ using DrawTest = ToolkitTest;
 
 TEST_F(DrawTest, RaisedPanelHasLightTopRightAndACaptionWithLightShadow) {
   drawRaisedLabel(ui, {100, 100, 199, 119}, "OK");
-  EXPECT_TRUE(lineIs(7, 100, 100, 199, 100));  // top
-  EXPECT_TRUE(lineIs(7, 199, 100, 199, 119));  // right
-  EXPECT_TRUE(lineIs(0, 100, 101, 100, 119));  // left
-  EXPECT_TRUE(lineIs(0, 100, 119, 198, 119));  // bottom
+  EXPECT_TRUE(lineIs(kLight, {100, 100, 199, 100}));  // top
+  EXPECT_TRUE(lineIs(kLight, {199, 100, 199, 119}));  // right
+  EXPECT_TRUE(lineIs(kBlack, {100, 101, 100, 119}));  // left
+  EXPECT_TRUE(lineIs(kBlack, {100, 119, 198, 119}));  // bottom
   EXPECT_EQ(px(150, 115), 8);
   // centre (149, 109); two characters: text at (141, 106), shadow at (142, 105)
   EXPECT_EQ(textAt(machine.screen, 141, 106, 2, 0), "OK");
@@ -29,41 +29,41 @@ TEST_F(DrawTest, RaisedPanelHasLightTopRightAndACaptionWithLightShadow) {
 
 TEST_F(DrawTest, PressedPanelSwapsTheEdgesAndHasNoShadowText) {
   drawSunkenField(ui, {100, 100, 199, 119}, "AB");
-  EXPECT_TRUE(lineIs(0, 100, 100, 199, 100));
-  EXPECT_TRUE(lineIs(0, 199, 100, 199, 119));
-  EXPECT_TRUE(lineIs(7, 100, 101, 100, 119));
-  EXPECT_TRUE(lineIs(7, 100, 119, 198, 119));
+  EXPECT_TRUE(lineIs(kBlack, {100, 100, 199, 100}));
+  EXPECT_TRUE(lineIs(kBlack, {199, 100, 199, 119}));
+  EXPECT_TRUE(lineIs(kLight, {100, 101, 100, 119}));
+  EXPECT_TRUE(lineIs(kLight, {100, 119, 198, 119}));
   EXPECT_EQ(textAt(machine.screen, 141, 106, 2, 3), "AB");
   EXPECT_EQ(platform::scripted::findText(machine.screen, 101, 101, 198, 118, 7), "");
 }
 
 TEST_F(DrawTest, PanelWithoutCaptionIsPlain) {
   drawRaisedLabel(ui, {10, 10, 60, 30});
-  EXPECT_TRUE(lineIs(8, 11, 11, 59, 29));
+  EXPECT_TRUE(lineIs(kPanelFace, {11, 11, 59, 29}));
 }
 
 TEST_F(DrawTest, FrameDrawsOnlyTheEdges) {
   fillRect(ui, kMagenta, {0, 0, 100, 100});
   drawFrame(ui, kPressed, {545, 395, 576, 426});
-  EXPECT_TRUE(lineIs(0, 545, 395, 576, 395));
-  EXPECT_TRUE(lineIs(7, 545, 426, 575, 426));
+  EXPECT_TRUE(lineIs(kBlack, {545, 395, 576, 395}));
+  EXPECT_TRUE(lineIs(kLight, {545, 426, 575, 426}));
   drawFrame(ui, kRaised, {10, 10, 41, 41});
   EXPECT_EQ(px(20, 20), 5);
-  EXPECT_TRUE(lineIs(7, 10, 10, 41, 10));
-  EXPECT_TRUE(lineIs(0, 10, 11, 10, 41));
+  EXPECT_TRUE(lineIs(kLight, {10, 10, 41, 10}));
+  EXPECT_TRUE(lineIs(kBlack, {10, 11, 10, 41}));
 }
 
 TEST_F(DrawTest, WindowHasTitleFieldCloseBoxAndCentredTitle) {
   drawWindow(ui, kTitleText, kTitleBar, {155, 145, 485, 315}, "PROGRAMM INFO");
-  EXPECT_TRUE(lineIs(12, 191, 148, 474, 150));  // title field inside its sunken edges
-  EXPECT_TRUE(lineIs(0, 190, 147, 475, 147));
-  EXPECT_TRUE(lineIs(0, 475, 147, 475, 163));
-  EXPECT_TRUE(lineIs(0, 155, 165, 485, 165));  // dark line under the title bar
-  EXPECT_TRUE(lineIs(7, 156, 166, 485, 166));  // light line above the body
-  EXPECT_TRUE(lineIs(0, 160, 147, 185, 147));  // close box top, sunken
-  EXPECT_TRUE(lineIs(7, 160, 148, 160, 163));  // close box left
-  EXPECT_TRUE(lineIs(7, 164, 153, 182, 153));  // the small raised bar inside it
-  EXPECT_TRUE(lineIs(0, 163, 157, 182, 157));
+  EXPECT_TRUE(lineIs(kTitleBar, {191, 148, 474, 150}));  // title field inside its sunken edges
+  EXPECT_TRUE(lineIs(kBlack, {190, 147, 475, 147}));
+  EXPECT_TRUE(lineIs(kBlack, {475, 147, 475, 163}));
+  EXPECT_TRUE(lineIs(kBlack, {155, 165, 485, 165}));  // dark line under the title bar
+  EXPECT_TRUE(lineIs(kLight, {156, 166, 485, 166}));  // light line above the body
+  EXPECT_TRUE(lineIs(kBlack, {160, 147, 185, 147}));  // close box top, sunken
+  EXPECT_TRUE(lineIs(kLight, {160, 148, 160, 163}));  // close box left
+  EXPECT_TRUE(lineIs(kLight, {164, 153, 182, 153}));  // the small raised bar inside it
+  EXPECT_TRUE(lineIs(kBlack, {163, 157, 182, 157}));
   EXPECT_EQ(px(300, 250), 8);
   // x1 + (x2 - x1 - 46) div 2 - 4n + 36 = 155 + 142 - 52 + 36
   EXPECT_EQ(textAt(machine.screen, 281, 151, 13, 11), "PROGRAMM INFO");
@@ -77,41 +77,41 @@ TEST_F(DrawTest, VerticalScrollBarPlacesTheThumbByPercent) {
   for (const Case& c : cases) {
     drawVScrollBar(ui, c.position, 7, kDesktop, {425, 60, 455, 210});
     SCOPED_TRACE(c.position);
-    EXPECT_TRUE(lineIs(7, 426, c.thumbTop + 2, 454, c.thumbTop + 2));    // thumb top edge
-    EXPECT_TRUE(lineIs(0, 426, c.thumbTop + 19, 454, c.thumbTop + 19));  // thumb bottom edge
-    EXPECT_TRUE(lineIs(0, 425, 81, 454, 81));                            // up button's lower edge
-    EXPECT_TRUE(lineIs(7, 426, 189, 455, 189));                          // down button's upper edge
+    EXPECT_TRUE(lineIs(kLight, {426, c.thumbTop + 2, 454, c.thumbTop + 2}));    // thumb top edge
+    EXPECT_TRUE(lineIs(kBlack, {426, c.thumbTop + 19, 454, c.thumbTop + 19}));  // thumb bottom edge
+    EXPECT_TRUE(lineIs(kBlack, {425, 81, 454, 81}));                            // up button's lower edge
+    EXPECT_TRUE(lineIs(kLight, {426, 189, 455, 189}));                          // down button's upper edge
   }
   // The arrows point outward: s = a div 2 = 10, m = 10 - 5 = 5.
-  EXPECT_EQ(px(440, 65), 7);                 // up apex (cx, y1 + m)
-  EXPECT_EQ(px(435, 70), 7);                 // light left half of the up arrow
-  EXPECT_EQ(px(445, 70), 0);                 // dark right half
-  EXPECT_TRUE(lineIs(7, 431, 75, 449, 75));  // its base, between the ends of the sides
-  EXPECT_EQ(px(440, 205), 7);                // down apex
+  EXPECT_EQ(px(440, 65), 7);                        // up apex (cx, y1 + m)
+  EXPECT_EQ(px(435, 70), 7);                        // light left half of the up arrow
+  EXPECT_EQ(px(445, 70), 0);                        // dark right half
+  EXPECT_TRUE(lineIs(kLight, {431, 75, 449, 75}));  // its base, between the ends of the sides
+  EXPECT_EQ(px(440, 205), 7);                       // down apex
   EXPECT_EQ(px(445, 200), 0);
-  EXPECT_TRUE(lineIs(0, 431, 195, 449, 195));
+  EXPECT_TRUE(lineIs(kBlack, {431, 195, 449, 195}));
 }
 
 TEST_F(DrawTest, ThumbRedrawLeavesButtonsAndEdges) {
   drawVScrollBar(ui, 0, 7, kDesktop, {425, 60, 455, 210});
   drawVScrollThumb(ui, 100, 7, kDesktop, {425, 60, 455, 210});
-  EXPECT_EQ(px(440, 85), 6);                   // old thumb place is trough again
-  EXPECT_TRUE(lineIs(7, 426, 170, 454, 170));  // new thumb
-  EXPECT_TRUE(lineIs(0, 425, 81, 454, 81));    // button edges untouched
+  EXPECT_EQ(px(440, 85), 6);                          // old thumb place is trough again
+  EXPECT_TRUE(lineIs(kLight, {426, 170, 454, 170}));  // new thumb
+  EXPECT_TRUE(lineIs(kBlack, {425, 81, 454, 81}));    // button edges untouched
   EXPECT_EQ(px(445, 70), 0);
 }
 
 TEST_F(DrawTest, HorizontalScrollBar) {
   // The colour sliders: (200, 240)-(360, 260), divisor 10: buttons of 16 pixels.
   drawHScrollBar(ui, 0, 10, kDesktop, {200, 240, 360, 260});
-  EXPECT_TRUE(lineIs(7, 216, 240, 216, 259));  // left button's right edge
-  EXPECT_TRUE(lineIs(0, 344, 241, 344, 260));  // right button's left edge
-  EXPECT_TRUE(lineIs(7, 218, 241, 230, 241));  // thumb top at t = 216
+  EXPECT_TRUE(lineIs(kLight, {216, 240, 216, 259}));  // left button's right edge
+  EXPECT_TRUE(lineIs(kBlack, {344, 241, 344, 260}));  // right button's left edge
+  EXPECT_TRUE(lineIs(kLight, {218, 241, 230, 241}));  // thumb top at t = 216
   drawHScrollThumb(ui, 99, 10, kDesktop, {200, 240, 360, 260});
   EXPECT_EQ(px(220, 250), 6);
-  EXPECT_TRUE(lineIs(7, 328, 241, 340, 241));  // t = 216 + trunc(99 * 1.12) = 326
+  EXPECT_TRUE(lineIs(kLight, {328, 241, 340, 241}));  // t = 216 + trunc(99 * 1.12) = 326
   drawHScrollBar(ui, 101, 10, kDesktop, {200, 240, 360, 260});
-  EXPECT_TRUE(lineIs(7, 330, 241, 342, 241));  // above 100 counts as 100: t = 328
+  EXPECT_TRUE(lineIs(kLight, {330, 241, 342, 241}));  // above 100 counts as 100: t = 328
 }
 
 TEST_F(DrawTest, VideoSaveWidensToByteColumns) {
@@ -156,7 +156,8 @@ class DotDisplayTest : public ToolkitTest {
       for (int r = 1; r <= 9; ++r) {
         const int x = 95 + 28 * i + 4 * k, y = 165 + 4 * r;
         const int colour = px(x + 1, y + 1);
-        EXPECT_TRUE(lineIs(colour, x, y, x + 2, y + 2)) << "dot " << k << "," << r << " is one 3 x 3 square";
+        EXPECT_TRUE(lineIs(static_cast<Colour>(colour), {x, y, x + 2, y + 2}))
+            << "dot " << k << "," << r << " is one 3 x 3 square";
         if (colour == onColour) {
           EXPECT_LE(r, 8);
           b |= 1 << (r - 1);

@@ -50,8 +50,8 @@ TEST_F(IconsTest, DrawsTheNamedIconAsAButton) {
   ASSERT_TRUE(loadIcons(ui, path_));
   ASSERT_EQ(ui.icons.size(), 3u);
   drawIcon(ui, "OK", 445, 270);
-  EXPECT_TRUE(lineIs(7, 445, 270, 476, 270));  // raised button edges
-  EXPECT_TRUE(lineIs(0, 445, 301, 475, 301));
+  EXPECT_TRUE(lineIs(kLight, {445, 270, 476, 270}));  // raised button edges
+  EXPECT_TRUE(lineIs(kBlack, {445, 301, 475, 301}));
   for (int row = 0; row < 30; ++row)
     for (int col = 0; col < 30; ++col) ASSERT_EQ(px(446 + col, 271 + row), (row * 30 + col) % 16);
 }

@@ -44,9 +44,9 @@ TEST_F(WideMenuTest, BarAndDropDown) {
       .check([this](platform::Machine& m) {
         EXPECT_EQ(px(155, 21), 0);  // KARTE pressed
         EXPECT_EQ(rowText(m.screen, 105, 162, 290, 0), "DRUCKEN");
-        EXPECT_TRUE(lineIs(7, 158, 58, 295, 58));  // NEU highlighted across the wider column
-        EXPECT_TRUE(lineIs(8, 158, 73, 295, 73));  // the other bars in colour 8
-        EXPECT_EQ(px(160, 166), 8);                // the EXIT button's square
+        EXPECT_TRUE(lineIs(kLight, {158, 58, 295, 58}));      // NEU highlighted across the wider column
+        EXPECT_TRUE(lineIs(kPanelFace, {158, 73, 295, 73}));  // the other bars in colour 8
+        EXPECT_EQ(px(160, 166), 8);                           // the EXIT button's square
         EXPECT_EQ(px(150, 183), 14);
         EXPECT_EQ(px(298, 183), 14);
       })

@@ -27,7 +27,7 @@ TEST_F(MessagesTest, StatusLineIsCentredAndClears) {
   EXPECT_EQ(statusText(), "BUCHUNG ÜBERNOMMEN"_cp);
   EXPECT_EQ(platform::scripted::textAt(machine.screen, 249 - 4 * 18, 466, 18, 0), "BUCHUNG ÜBERNOMMEN"_cp);
   showStatus(ui, "");
-  EXPECT_TRUE(lineIs(8, 1, 461, 498, 478));
+  EXPECT_TRUE(lineIs(kPanelFace, {1, 461, 498, 478}));
 }
 
 TEST_F(MessagesTest, AskYesNoByKeys) {
@@ -82,7 +82,7 @@ TEST_F(MessagesTest, KeyLegendLabelsEveryCode) {
       EXPECT_EQ(rowText(machine.screen, 449, i * 160 + 1, i * 160 + 159, 0), c.labels[i]) << c.code << " " << i;
     }
   }
-  EXPECT_TRUE(lineIs(7, 160, 445, 320, 445));
+  EXPECT_TRUE(lineIs(kLight, {160, 445, 320, 445}));
 }
 
 TEST_F(MessagesTest, PauseTakesTimeInProportion) {
