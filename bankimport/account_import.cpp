@@ -1,6 +1,7 @@
 #include "bankimport/account_import.h"
 
 #include <algorithm>
+#include <deque>
 #include <span>
 #include <unordered_set>
 
@@ -87,11 +88,11 @@ ImportPlan planImport(const account::Account& account, std::string_view memory, 
     plan.sources.push_back({s.read, 0, s.repeated, s.refused, {}});
 
   // The booked entries not imported before.
-  const std::vector<ImportSources::First>& firsts = sources.firsts();
+  const std::deque<ImportSources::First>& firsts = sources.firsts();
   std::vector<std::size_t> candidates;
   for (std::size_t i = 0; i < firsts.size(); ++i) {
     SourceCounts& counts = plan.sources[firsts[i].source];
-    if (known.contains(firsts[i].key)) {
+    if (known.contains(firsts[i].key())) {
       ++counts.present;
     } else {
       ++counts.imported;
@@ -107,15 +108,15 @@ ImportPlan planImport(const account::Account& account, std::string_view memory, 
   // Here every key that comes first has its booking: known keys are claims,
   // each backed by one of the account's bookings, so the firsts are at most
   // what fits into an account.
-  const std::vector<account::Booking>& added = sources.bookings();
+  const std::vector<ImportSources::Mapped>& mapped = sources.mapped();
   std::vector<std::pair<double, std::size_t>> byDate;  // in the order read where the dates are equal
   byDate.reserve(candidates.size());
-  for (const std::size_t i : candidates) byDate.emplace_back(account::dateKey(added[i].date), i);
+  for (const std::size_t i : candidates) byDate.emplace_back(account::dateKey(mapped[i].booking.date), i);
   std::sort(byDate.begin(), byDate.end());
   for (const auto& [date, i] : byDate) {
-    plan.added.push_back(added[i]);
-    plan.origins.push_back(sources.place(firsts[i].source, firsts[i].line));
-    plan.claims.push_back({firsts[i].key.text(), added[i]});
+    plan.added.push_back(mapped[i].booking);
+    plan.origins.push_back(sources.place(firsts[i].source, mapped[i].line));
+    plan.claims.push_back({firsts[i].key().text(), mapped[i].booking});
   }
   return plan;
 }

@@ -1,5 +1,6 @@
 #include "bankimport/bank_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -50,7 +51,10 @@ void appendPlain(std::string& out, char32_t c) {
 
 }  // namespace
 
-bool isUtf8(std::string_view bytes) {
+namespace {
+
+// True when the bytes are well-formed UTF-8, each character whole.
+bool wholeUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     if (b < 0x80) {
@@ -69,6 +73,45 @@ bool isUtf8(std::string_view bytes) {
     }
   }
   return true;
+}
+
+// Where a character begins at the end of the bytes that they do not hold
+// whole; their size when none does.
+std::size_t splitCharacter(std::string_view bytes) {
+  for (std::size_t back = 1; back <= std::min<std::size_t>(3, bytes.size()); ++back) {
+    const auto b = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if ((b & 0xC0) == 0x80) continue;
+    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    return length > back ? bytes.size() - back : bytes.size();
+  }
+  return bytes.size();
+}
+
+}  // namespace
+
+bool isUtf8(std::string_view bytes) {
+  Utf8Check check;
+  check.add(bytes);
+  return check.valid();
+}
+
+void Utf8Check::add(std::string_view bytes) {
+  if (!valid_) return;
+  if (!carried_.empty()) {
+    // The character begun before, completed from these bytes.
+    const auto lead = static_cast<unsigned char>(carried_.front());
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    const std::size_t taken = std::min(length - carried_.size(), bytes.size());
+    carried_.append(bytes.substr(0, taken));
+    bytes.remove_prefix(taken);
+    if (carried_.size() < length) return;
+    valid_ = wholeUtf8(carried_);
+    carried_.clear();
+    if (!valid_) return;
+  }
+  const std::size_t whole = splitCharacter(bytes);
+  valid_ = wholeUtf8(bytes.substr(0, whole));
+  carried_ = bytes.substr(whole);
 }
 
 std::string utf8OfWindows1252(std::string_view bytes) {

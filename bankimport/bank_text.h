@@ -10,6 +10,19 @@ namespace bankimport {
 // True when the bytes are well-formed UTF-8 (plain ASCII is).
 bool isUtf8(std::string_view bytes);
 
+// The same for bytes given piece after piece: a character may be split
+// between two pieces.
+class Utf8Check {
+ public:
+  void add(std::string_view bytes);
+  // Whether all the bytes added make UTF-8, once the last piece is added.
+  bool valid() const { return valid_ && carried_.empty(); }
+
+ private:
+  std::string carried_;  // the start of a character at the end of the last piece
+  bool valid_ = true;
+};
+
 // The UTF-8 form of a Windows-1252 text.
 std::string utf8OfWindows1252(std::string_view bytes);
 

@@ -1,6 +1,8 @@
 #include "bankimport/csv_reader.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ class Row {
   std::size_t size() const { return size_; }
   const std::string& operator[](std::size_t i) const { return cells_[i]; }
   void clear() { size_ = 0; }
+  std::string& last() { return cells_[size_ - 1]; }
   // A new empty cell at the end.
   std::string& add() {
     if (size_ == cells_.size()) cells_.emplace_back();
@@ -62,63 +65,79 @@ char separatorOf(std::string_view line) {
   return best.first;
 }
 
-// The rows of a text one after the other: cells split at the separator
-// outside quotes, a quote in a quoted cell doubled, line ends inside quotes
-// kept.
-class RowReader {
+// Rows of cells from a text given piece after piece: cells split at the
+// separator outside quotes, a quote in a quoted cell doubled, line ends
+// inside quotes kept. Each row goes to onRow as soon as it is complete;
+// onRow returns false to stop.
+class RowParser {
  public:
-  RowReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
+  explicit RowParser(char separator) : separator_(separator) { startRow(); }
 
-  // The next row; false at the end of the text, with error set when a
-  // quote is not closed there.
-  bool next(Row& row, std::optional<ReadError>& error) {
-    row.clear();
-    row.line = line_;
-    std::string* cell = &row.add();
-    bool quoted = false, wasQuoted = false;
-    const auto endCell = [&] {
-      if (!wasQuoted) trim(*cell);
-      wasQuoted = false;
-    };
-    while (at_ < text_.size()) {
-      const char c = text_[at_++];
-      if (quoted) {
-        if (c == '"' && at_ < text_.size() && text_[at_] == '"') {
-          *cell += '"';
-          ++at_;
-        } else if (c == '"') {
-          quoted = false;
+  // False once onRow has asked to stop.
+  template <typename OnRow>
+  bool feed(std::string_view text, OnRow&& onRow) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (quoteSeen_) {  // the quote before ended the quoted part, or was doubled
+        quoteSeen_ = false;
+        if (c == '"') {
+          cell() += '"';
+          continue;
+        }
+        quoted_ = false;
+      }
+      if (quoted_) {
+        if (c == '"') {
+          quoteSeen_ = true;
         } else {
           if (c == '\n') ++line_;
-          if (c != '\r') *cell += c;
+          if (c != '\r') cell() += c;
         }
-      } else if (c == '"' && trimmed(*cell).empty()) {
-        cell->clear();
-        quoted = wasQuoted = true;
+      } else if (c == '"' && trimmed(cell()).empty()) {
+        cell().clear();
+        quoted_ = wasQuoted_ = true;
       } else if (c == separator_) {
         endCell();
-        cell = &row.add();
+        row_.add();
       } else if (c == '\n') {
         endCell();
         ++line_;
-        return true;
+        if (!onRow(row_)) return false;
+        startRow();
       } else if (c != '\r') {
-        *cell += c;
+        cell() += c;
       }
     }
-    if (quoted) {
-      error = ReadError{row.line, {}, "Anführungszeichen nicht geschlossen"};
-      return false;
-    }
-    if (cell->empty() && row.size() == 1) return false;
-    endCell();
     return true;
   }
 
+  // The end of the text: its last row when it has no line end; the error
+  // of a quote not closed.
+  template <typename OnRow>
+  std::optional<ReadError> finish(OnRow&& onRow) {
+    if (quoteSeen_) quoted_ = quoteSeen_ = false;
+    if (quoted_) return ReadError{row_.line, {}, "Anführungszeichen nicht geschlossen"};
+    if (cell().empty() && row_.size() == 1) return std::nullopt;
+    endCell();
+    onRow(row_);
+    return std::nullopt;
+  }
+
  private:
-  std::string_view text_;
-  std::size_t at_ = 0;
+  std::string& cell() { return row_.last(); }
+  void startRow() {
+    row_.clear();
+    row_.line = line_;
+    row_.add();
+  }
+  void endCell() {
+    if (!wasQuoted_) trim(cell());
+    wasQuoted_ = false;
+  }
+
   char separator_;
+  Row row_;
+  bool quoted_ = false, wasQuoted_ = false, quoteSeen_ = false;
   long line_ = 1;
 };
 
@@ -221,24 +240,18 @@ std::string_view cellOf(const Row& row, const CsvColumn& column) {
   return row[static_cast<std::size_t>(column.number) - 1];
 }
 
-// The decimal mark of the amounts in the rows after the first ones: ","
-// when an amount ends in a comma and one or two digits, "." when one ends
-// so with a point, else ",". The first such amount tells.
-char decimalMarkOf(RowReader rows, std::size_t first, const CsvColumn& amount) {
-  Row row;
-  std::optional<ReadError> ignored;
-  for (std::size_t i = 0; rows.next(row, ignored); ++i) {
-    if (i < first) continue;
-    const std::string_view a = trimmed(cellOf(row, amount));
-    for (const char mark : {',', '.'}) {
-      const std::size_t at = a.rfind(mark);
-      if (at != std::string_view::npos && a.size() - at - 1 >= 1 && a.size() - at - 1 <= 2 &&
-          a.find_first_not_of("0123456789", at + 1) == std::string_view::npos) {
-        return mark;
-      }
+// The decimal mark an amount shows: "," or "." when it ends in one and one
+// or two digits; nothing otherwise.
+std::optional<char> decimalMarkShown(std::string_view amount) {
+  const std::string_view a = trimmed(amount);
+  for (const char mark : {',', '.'}) {
+    const std::size_t at = a.rfind(mark);
+    if (at != std::string_view::npos && a.size() - at - 1 >= 1 && a.size() - at - 1 <= 2 &&
+        a.find_first_not_of("0123456789", at + 1) == std::string_view::npos) {
+      return mark;
     }
   }
-  return ',';
+  return std::nullopt;
 }
 
 std::optional<std::string> dateOf(std::string_view text, const std::optional<DateForm>& form) {
@@ -249,44 +262,134 @@ std::optional<std::string> dateOf(std::string_view text, const std::optional<Dat
 
 bool contains(std::string_view text, std::string_view part) { return nameKey(text).find(part) != std::string::npos; }
 
+// The text of a CSV file in UTF-8, piece after piece from its start, as
+// often as it is needed.
+class CsvText {
+ public:
+  CsvText(CsvSource& source, CsvLayout::Encoding encoding) : source_(source), encoding_(encoding) {}
+
+  // A text of unknown encoding is UTF-8 when all its bytes are, else
+  // Windows-1252; the bytes are read once to tell. A byte order mark is
+  // not part of the text unless it is Windows-1252 by the rules.
+  std::optional<ReadError> decide() {
+    stripMark_ = encoding_ != CsvLayout::Encoding::Windows1252;
+    if (encoding_ != CsvLayout::Encoding::Detect) return std::nullopt;
+    Utf8Check check;
+    const auto error = eachPiece([&](std::string_view bytes) {
+      check.add(bytes);
+      return true;
+    });
+    encoding_ = check.valid() ? CsvLayout::Encoding::Utf8 : CsvLayout::Encoding::Windows1252;
+    return error;
+  }
+
+  // Each piece of the text from offset (in its bytes) on to use until it
+  // returns false; why the file cannot be read, or nothing.
+  template <typename Use>
+  std::optional<ReadError> from(std::size_t offset, Use&& use) {
+    return eachPiece([&](std::string_view bytes) {
+      std::string_view text = bytes;
+      if (encoding_ == CsvLayout::Encoding::Windows1252) {
+        converted_ = utf8OfWindows1252(bytes);
+        text = converted_;
+      }
+      const std::size_t skip = std::min(offset, text.size());
+      offset -= skip;
+      return skip == text.size() || use(text.substr(skip));
+    });
+  }
+
+ private:
+  // The file's bytes piece after piece, without the mark, to use until it
+  // returns false.
+  template <typename Use>
+  std::optional<ReadError> eachPiece(Use&& use) {
+    if (auto error = source_.restart()) return error;
+    for (bool first = true;; first = false) {
+      std::string_view piece;
+      if (auto error = source_.next(piece)) return error;
+      if (piece.empty()) return std::nullopt;
+      if (first && stripMark_ && piece.starts_with("\xEF\xBB\xBF")) piece.remove_prefix(3);
+      if (!use(piece)) return std::nullopt;
+    }
+  }
+
+  CsvSource& source_;
+  CsvLayout::Encoding encoding_;
+  bool stripMark_ = true;
+  std::string converted_;
+};
+
+// The whole file in memory as one piece.
+class BytesSource final : public CsvSource {
+ public:
+  explicit BytesSource(std::string_view bytes) : bytes_(bytes) {}
+  std::optional<ReadError> restart() override {
+    given_ = false;
+    return std::nullopt;
+  }
+  std::optional<ReadError> next(std::string_view& piece) override {
+    piece = given_ ? std::string_view() : bytes_;
+    given_ = true;
+    return std::nullopt;
+  }
+
+ private:
+  std::string_view bytes_;
+  bool given_ = false;
+};
+
 }  // namespace
 
-std::optional<ReadError> readCsv(std::string_view bytes, const CsvLayout* given, StatementSink& sink) {
-  std::string converted;
-  std::string_view text;
-  const CsvLayout::Encoding encoding = given ? given->encoding : CsvLayout::Encoding::Detect;
-  if (encoding == CsvLayout::Encoding::Windows1252) {
-    converted = utf8OfWindows1252(bytes);
-    text = converted;
-  } else if (encoding == CsvLayout::Encoding::Utf8) {
-    text = bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
-  } else {
-    text = utf8ViewOf(bytes, converted);
+std::optional<ReadError> readCsv(CsvSource& source, const CsvLayout* given, StatementSink& sink) {
+  CsvText text(source, given ? given->encoding : CsvLayout::Encoding::Detect);
+  if (auto error = text.decide()) return error;
+  // The head of the text: the lines the rules skip and the fifty after
+  // them among which the header is looked for.
+  const std::size_t headLines = static_cast<std::size_t>(given ? given->skipLines : 0) + 50;
+  std::string head;
+  std::size_t lineEnds = 0;
+  if (auto error = text.from(0, [&](std::string_view piece) {
+        head += piece;
+        lineEnds += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
+        return lineEnds < headLines;
+      })) {
+    return error;
   }
   // Lines skipped by the rules come before the separator is looked for.
-  std::string_view rest = text;
+  std::string_view rest = head;
   long skipped = 0;
   for (int i = 0; given && i < given->skipLines && !rest.empty(); ++i, ++skipped) {
     const std::size_t end = rest.find('\n');
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
   char separator = given && given->separator ? given->separator : '\0';
-  std::string_view data;  // from the header row, or the first data row without one
+  std::size_t dataStart = head.size() - rest.size();  // the header row, or the first data row without one
   CsvLayout layout;
-  std::size_t first = 0;  // the first data row
-  std::optional<ReadError> error;
-  Row row;
+  std::size_t first = 0;  // rows before the first data row
   if (given) {
     if (!separator) separator = separatorOf(firstLine(rest));
-    data = rest;
     layout = *given;
-    const bool header = given->header && RowReader(data, separator).next(row, error);
-    if (error) {
-      error->line += skipped;
-      return error;
+    std::optional<Row> header;
+    if (given->header) {
+      RowParser parser(separator);
+      const auto take = [&](const Row& row) {
+        header = row;
+        return false;
+      };
+      if (auto error = text.from(dataStart, [&](std::string_view piece) { return parser.feed(piece, take); })) {
+        return error;
+      }
+      if (!header) {
+        if (auto error = parser.finish(take)) {
+          error->line += skipped;
+          return error;
+        }
+      }
+      if (header) header->line += skipped;
     }
-    if (header) row.line += skipped;
-    if (!resolveNames(layout, header ? &row : nullptr, error)) return error;
+    std::optional<ReadError> error;
+    if (!resolveNames(layout, header ? &*header : nullptr, error)) return error;
     first = given->header ? 1 : 0;
   } else {
     // The header: the first line that names a date and an amount, with
@@ -295,60 +398,102 @@ std::optional<ReadError> readCsv(std::string_view bytes, const CsvLayout* given,
     for (std::size_t at = 0, line = 0; at < rest.size() && line < 50 && !found; ++line) {
       const std::string_view candidate = firstLine(rest.substr(at));
       separator = separatorOf(candidate);
-      std::optional<ReadError> ignored;
-      if (RowReader(candidate, separator).next(row, ignored)) found = layoutOfHeader(row);
-      if (!found) at += candidate.size() + 1;
+      RowParser parser(separator);
+      const auto look = [&](const Row& row) {
+        found = layoutOfHeader(row);
+        return false;
+      };
+      parser.feed(candidate, look);
+      parser.finish(look);
       if (found) {
-        data = rest.substr(at);
+        dataStart += at;
         skipped = static_cast<long>(line);
+      } else {
+        at += candidate.size() + 1;
       }
     }
     if (!found) return ReadError{1, {}, "keine Kopfzeile mit Buchungstag und Betrag gefunden"};
     layout = *found;
     first = 1;
   }
-  const char decimal =
-      layout.decimalMark ? layout.decimalMark : decimalMarkOf(RowReader(data, separator), first, layout.amount);
+  head = std::string();
+
+  // The rows from the header on, each to onRow until it returns false;
+  // an unclosed quote at the end is an error with its line.
+  const auto eachRow = [&](const auto& onRow) -> std::optional<ReadError> {
+    RowParser parser(separator);
+    bool stopped = false;
+    if (auto error = text.from(dataStart, [&](std::string_view piece) {
+          stopped = !parser.feed(piece, onRow);
+          return !stopped;
+        })) {
+      return error;
+    }
+    if (stopped) return std::nullopt;
+    auto error = parser.finish(onRow);
+    if (error) error->line += skipped;
+    return error;
+  };
+  std::size_t row = 0;
+  char decimal = layout.decimalMark;
+  if (!decimal) {
+    // The first amount that shows a decimal mark tells; else ",".
+    decimal = ',';
+    eachRow([&](const Row& r) {
+      if (row++ < first) return true;
+      const auto shown = decimalMarkShown(cellOf(r, layout.amount));
+      if (shown) decimal = *shown;
+      return !shown;
+    });
+  }
   Statement statement;
   StatementEntry e;  // kept from row to row for its memory
-  RowReader rows(data, separator);
-  for (std::size_t i = 0; rows.next(row, error); ++i) {
-    if (i < first || isEmptyRow(row)) continue;
-    const long line = row.line + skipped;
-    const auto fail = [&](std::string why) { return ReadError{line, {}, std::move(why)}; };
-    const std::string_view dateText = cellOf(row, layout.date), amountText = cellOf(row, layout.amount);
+  std::optional<ReadError> refused;
+  row = 0;
+  const auto onRow = [&](const Row& r) {
+    if (row++ < first || isEmptyRow(r)) return true;
+    const long line = r.line + skipped;
+    const auto fail = [&](std::string why) {
+      refused = ReadError{line, {}, std::move(why)};
+      return false;
+    };
+    const std::string_view dateText = cellOf(r, layout.date), amountText = cellOf(r, layout.amount);
     const auto date = dateOf(dateText, layout.dateForm);
     if (!date) return fail("Buchungstag ungültig: \"" + std::string(dateText) + "\"");
     auto cents = parseAmountCents(amountText, decimal);
     if (!cents) return fail("Betrag ungültig: \"" + std::string(amountText) + "\"");
     e.bookingDate = *date;
-    e.valueDate = dateOf(cellOf(row, layout.valueDate), layout.dateForm).value_or("");
+    e.valueDate = dateOf(cellOf(r, layout.valueDate), layout.dateForm).value_or("");
     bool debit = layout.reversedSign ? *cents > 0 : *cents < 0;
-    if (layout.debitCredit.given()) debit = trimmed(cellOf(row, layout.debitCredit)) == layout.debitMark;
+    if (layout.debitCredit.given()) debit = trimmed(cellOf(r, layout.debitCredit)) == layout.debitMark;
     e.amountCents = *cents < 0 ? -*cents : *cents;
     e.debit = debit;
-    e.purpose = cellOf(row, layout.purpose);
-    e.counterparty = cellOf(row, layout.counterparty);
-    if (e.counterparty.empty()) e.counterparty = cellOf(row, debit ? layout.payee : layout.payer);
-    e.bookingText = cellOf(row, layout.bookingText);
-    e.currency = trimmed(cellOf(row, layout.currency));
+    e.purpose = cellOf(r, layout.purpose);
+    e.counterparty = cellOf(r, layout.counterparty);
+    if (e.counterparty.empty()) e.counterparty = cellOf(r, debit ? layout.payee : layout.payer);
+    e.bookingText = cellOf(r, layout.bookingText);
+    e.currency = trimmed(cellOf(r, layout.currency));
     if (e.currency.empty()) e.currency = "EUR";
-    e.booked = !contains(cellOf(row, layout.status), "vorgemerkt") && !contains(cellOf(row, layout.status), "pending");
+    e.booked = !contains(cellOf(r, layout.status), "vorgemerkt") && !contains(cellOf(r, layout.status), "pending");
     e.line = line;
-    const std::string_view own = trimmed(cellOf(row, layout.ownAccount));
+    const std::string_view own = trimmed(cellOf(r, layout.ownAccount));
     if (!own.empty()) {
       if (!statement.iban.empty() && statement.iban != own)
         return fail("Buchung eines anderen Kontos: " + std::string(own));
       statement.iban = own;
     }
     sink.entry(e);
-  }
-  if (error) {
-    error->line += skipped;
-    return error;
-  }
+    return true;
+  };
+  if (auto error = eachRow(onRow)) return error;
+  if (refused) return refused;
   sink.statementEnd(statement);
   return std::nullopt;
+}
+
+std::optional<ReadError> readCsv(std::string_view bytes, const CsvLayout* given, StatementSink& sink) {
+  BytesSource source(bytes);
+  return readCsv(source, given, sink);
 }
 
 ReadResult readCsv(std::string_view bytes, const CsvLayout* given) {

@@ -19,4 +19,26 @@ ReadResult readCsv(std::string_view bytes, const CsvLayout* layout);
 // The same told to the sink row by row; why the file is refused, or nothing.
 std::optional<ReadError> readCsv(std::string_view bytes, const CsvLayout* layout, StatementSink& sink);
 
+// The bytes of a CSV file, read from the start as often as the reader
+// needs: to tell the encoding, to find the header and the decimal mark,
+// and for the entries.
+class CsvSource {
+ public:
+  // Back to the first byte; why not, or nothing.
+  virtual std::optional<ReadError> restart() = 0;
+  // The next piece of the bytes, empty at the end; why it cannot be read,
+  // or nothing.
+  virtual std::optional<ReadError> next(std::string_view& piece) = 0;
+
+ protected:
+  CsvSource() = default;
+  CsvSource(const CsvSource&) = default;
+  CsvSource& operator=(const CsvSource&) = default;
+  ~CsvSource() = default;
+};
+
+// The entries of the bytes the source gives, told to the sink row by row,
+// so that the file need not be in memory whole.
+std::optional<ReadError> readCsv(CsvSource& source, const CsvLayout* layout, StatementSink& sink);
+
 }  // namespace bankimport

@@ -148,8 +148,8 @@ void ImportSources::entry(const StatementEntry& e) {
     return;
   }
   seen.most = occurrence;
-  firsts_.push_back({{identity, occurrence}, sources_.size() - 1, e.line});
-  if (bookings_.size() < account::Account::kMaxLoadedBookings) bookings_.push_back(bookingOf(e));
+  firsts_.push_back({identity, occurrence, static_cast<std::uint32_t>(sources_.size() - 1)});
+  if (mapped_.size() < account::Account::kMaxLoadedBookings) mapped_.push_back({bookingOf(e), e.line});
 }
 
 void ImportSources::statementEnd(const Statement& statement) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,15 +69,21 @@ class ImportSources final : public StatementSink {
 
   // A booked entry whose key comes first in this import.
   struct First {
-    EntryKey key;
-    std::size_t source = 0;
+    std::uint64_t identity = 0;
+    std::uint32_t occurrence = 0;
+    std::uint32_t source = 0;
+    EntryKey key() const { return {identity, occurrence}; }
+  };
+  // All of them in the order read (in blocks, so that growing copies none).
+  const std::deque<First>& firsts() const { return firsts_; }
+  // The bookings of the first of them and the lines they come from; of
+  // more than an account can hold at all only the keys are kept, as such
+  // an import cannot be done.
+  struct Mapped {
+    account::Booking booking;
     long line = 0;
   };
-  // All of them in the order read.
-  const std::vector<First>& firsts() const { return firsts_; }
-  // The bookings of the first of them; of more than an account can hold
-  // at all only the keys are kept, as such an import cannot be done.
-  const std::vector<account::Booking>& bookings() const { return bookings_; }
+  const std::vector<Mapped>& mapped() const { return mapped_; }
 
   // Where a line of a file is, for messages: "name, Zeile n".
   std::string place(std::size_t source, long line) const;
@@ -113,8 +120,8 @@ class ImportSources final : public StatementSink {
   std::vector<Source> sources_;
   SeenTable seen_;
   std::uint32_t statements_ = 0;
-  std::vector<First> firsts_;
-  std::vector<account::Booking> bookings_;
+  std::deque<First> firsts_;
+  std::vector<Mapped> mapped_;
   std::optional<std::string> currencyMismatch_, entryMismatch_, accountMismatch_;
 };
 

@@ -70,6 +70,30 @@ bool readOn(files::RecordFile& file, std::string& bytes, std::size_t size) {
   return read;
 }
 
+// A CSV file read from its start as often as the reader needs, block by
+// block, at most the size it had when it was opened.
+class CsvFile final : public CsvSource {
+ public:
+  CsvFile(files::RecordFile& file, std::size_t size) : file_(file), size_(size) {}
+  std::optional<ReadError> restart() override {
+    if (!file_.seek(0)) return systemFailure();
+    left_ = size_;
+    return std::nullopt;
+  }
+  std::optional<ReadError> next(std::string_view& piece) override {
+    block_.clear();
+    if (left_ > 0 && !readOn(file_, block_, std::min(left_, kBlockBytes))) return systemFailure();
+    left_ = block_.empty() ? 0 : left_ - block_.size();  // a file that became shorter ends there
+    piece = block_;
+    return std::nullopt;
+  }
+
+ private:
+  files::RecordFile& file_;
+  std::size_t size_, left_ = 0;
+  std::string block_;
+};
+
 }  // namespace
 
 FileBytes readBankFile(const std::string& hostPath) {
@@ -90,7 +114,11 @@ FileRead readStatementFile(const std::string& hostPath, const CsvLayout* csvRule
   if (!readOn(file, bytes, std::min(size, kBlockBytes))) return {StatementFormat::Csv, systemFailure()};
   if (bytes.empty()) return {StatementFormat::Csv, failure("Datei ist leer")};
   const StatementFormat format = csvRules != nullptr ? StatementFormat::Csv : formatOf(bytes);
-  if (format != StatementFormat::Camt) {
+  if (format == StatementFormat::Csv) {
+    CsvFile csv(file, size);
+    return {format, readCsv(csv, csvRules, sink)};
+  }
+  if (format == StatementFormat::Mt940) {
     if (bytes.size() < size && !readOn(file, bytes, size - bytes.size())) return {format, systemFailure()};
     return {format, readStatementText(bytes, csvRules, sink)};
   }

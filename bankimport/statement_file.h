@@ -36,8 +36,8 @@ FileBytes readBankFile(const std::string& hostPath);
 // The statements of the file at hostPath (a path of this machine) told to
 // the sink, and the file's format. A file that is not a regular file,
 // cannot be read, is empty or too large is an error with the system's
-// text. An XML file is read block by block, so that its size costs no
-// memory; the others are read whole.
+// text. XML and CSV files are read block by block, so that their size
+// costs no memory (a CSV file more than once); MT940 files whole.
 struct FileRead {
   StatementFormat format = StatementFormat::Csv;
   std::optional<ReadError> error;
