@@ -244,6 +244,53 @@ TEST(StatementReaders, GiroCsvWithNotesBeforeTheHeaderAndThousandsSeparators) {
   EXPECT_EQ(r.statements[0].entries[0].line, 11);
 }
 
+// A CSV file of several blocks read from its file as from memory, in
+// UTF-8 and in Windows-1252: a doubled quote, a quoted line end and a
+// letter split between blocks.
+TEST(StatementReaders, CsvReadInBlocksAsWhole) {
+  constexpr std::size_t kBlock = 1 << 20;
+  for (const std::string umlaut : {"\xC3\xBC", "\xFC"}) {
+    std::string doc = "Buchungstag;Betrag;Verwendungszweck\r\n";
+    const std::string start = "01.12.2025;-1,00;\"";
+    // A row whose quoted purpose puts the given text at the offset.
+    const auto rowAt = [&](std::size_t at, const std::string& text) {
+      doc += start;
+      doc.append(at - doc.size(), 'x');
+      doc += text + "\"\r\n";
+    };
+    for (int i = 0; doc.size() < 3 * kBlock + 50000; ++i) {
+      if (doc.size() + 1000 > kBlock && doc.size() < kBlock) {
+        rowAt(kBlock - 1, "\"\"Zitat\"\"");
+      } else if (doc.size() + 1000 > 2 * kBlock && doc.size() < 2 * kBlock) {
+        rowAt(2 * kBlock - 1, umlaut + "ber");
+      } else if (doc.size() + 1000 > 3 * kBlock && doc.size() < 3 * kBlock) {
+        rowAt(3 * kBlock - 5, "Ende\r\nneue");
+      } else {
+        doc += "0" + std::to_string(1 + i % 9) + ".12.2025;" + std::to_string(i) + ",50;\"Rechnung " +
+               std::to_string(i) + " f" + umlaut + "r Kunde " + std::string(900, '-') + "\"\n";
+      }
+    }
+    testing_support::TempDir dir;
+    testing_support::writeBytes(dir / "big.csv", std::vector<std::uint8_t>(doc.begin(), doc.end()));
+    StatementCollector collector;
+    const FileRead file = readStatementFile(dir / "big.csv", nullptr, collector);
+    const ReadResult whole = readCsv(doc, nullptr), blocks = collector.result(file.error);
+    ASSERT_FALSE(whole.error) << whole.error->text;
+    ASSERT_FALSE(blocks.error) << blocks.error->text;
+    const std::vector<StatementEntry>& a = whole.statements.at(0).entries;
+    const std::vector<StatementEntry>& b = blocks.statements.at(0).entries;
+    EXPECT_EQ(summaries(blocks.statements.at(0)), summaries(whole.statements.at(0)));
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i].line, b[i].line) << i;
+    std::vector<std::string> marked;
+    for (const StatementEntry& e : b) {
+      if (e.purpose.find_first_not_of('x') != 0) marked.push_back(e.purpose.substr(e.purpose.find_first_not_of('x')));
+    }
+    EXPECT_EQ(marked, (std::vector<std::string>{"\"Zitat\"", "über", "Ende\nneue"})) << umlaut;
+    EXPECT_EQ(b.at(1).purpose, "Rechnung 1 für Kunde " + std::string(900, '-'));
+  }
+}
+
 TEST(StatementReaders, CsvThroughARulesFile) {
   // A layout no header names: no header, "," and decimal points, ISO
   // dates, the sign in a column of its own.
