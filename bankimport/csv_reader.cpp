@@ -275,7 +275,7 @@ class CsvText {
     stripMark_ = encoding_ != CsvLayout::Encoding::Windows1252;
     if (encoding_ != CsvLayout::Encoding::Detect) return std::nullopt;
     Utf8Check check;
-    const auto error = eachPiece([&](std::string_view bytes) {
+    auto error = eachPiece([&](std::string_view bytes) {
       check.add(bytes);
       return true;
     });
