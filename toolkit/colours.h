@@ -1,5 +1,4 @@
-// The colours with a meaning on every screen, colour registers and display
-// blanking.
+// The 16 colours by name, colour registers and display blanking.
 #pragma once
 
 #include <cstdint>
