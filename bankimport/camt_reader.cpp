@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,33 @@ struct Transaction {
   std::string currency;
   std::optional<bool> debit;
   std::string debtor, creditor, purpose, additional, reference, domainCode, proprietaryCode;
+
+  void clear() {
+    cents.reset();
+    debit.reset();
+    for (std::string* t :
+         {&currency, &debtor, &creditor, &purpose, &additional, &reference, &domainCode, &proprietaryCode}) {
+      t->clear();
+    }
+  }
 };
 
 struct Entry {
   long line = 0;
   std::optional<std::int64_t> cents;
   std::string currency, indicator, status, bookingDate, valueDate, reference, domainCode, proprietaryCode, additional;
-  std::vector<Transaction> transactions;
 
-  // Empty again, keeping what the texts took, so that the next entry needs no memory.
+  std::span<Transaction> transactions() { return {kept_.data(), count_}; }
+  std::span<const Transaction> transactions() const { return {kept_.data(), count_}; }
+  Transaction& addTransaction() {
+    if (count_ == kept_.size()) kept_.emplace_back();
+    Transaction& t = kept_[count_++];
+    t.clear();
+    return t;
+  }
+
+  // Empty again, keeping what the texts took, so that the next entry needs
+  // no memory.
   void clear() {
     line = 0;
     cents.reset();
@@ -39,8 +58,12 @@ struct Entry {
                            &proprietaryCode, &additional}) {
       t->clear();
     }
-    transactions.clear();
+    count_ = 0;
   }
+
+ private:
+  std::vector<Transaction> kept_;  // the first count_ are this entry's
+  std::size_t count_ = 0;
 };
 
 // Line breaks as XML counts them ("\r\n", "\r" and "\n" one each) in a
@@ -159,7 +182,7 @@ class CamtReader {
       entry_.line = eventLine();
     } else if (inEntry() && here == "TxDtls") {
       transactionDepth_ = depth();
-      entry_.transactions.emplace_back();
+      entry_.addTransaction();
     } else if (inStatement() && !inEntry() && here == "Bal" && depth() == statementDepth_ + 1) {
       balanceDepth_ = depth();
       balance_ = Balance{};
@@ -322,7 +345,7 @@ class CamtReader {
   }
 
   void onTransaction(std::string_view rel, std::string_view text, const std::string& currency) {
-    Transaction& t = entry_.transactions.back();
+    Transaction& t = entry_.transactions().back();
     if (rel == "Amt" || rel == "AmtDtls/TxAmt/Amt") {
       t.cents = amount(text);
       t.currency = currency;
@@ -346,9 +369,9 @@ class CamtReader {
   // The transactions of a batch entry make bookings of their own when each
   // has its amount and together they make the entry's amount.
   bool splits(std::int64_t entryEffect) const {
-    if (entry_.transactions.size() < 2) return false;
+    if (entry_.transactions().size() < 2) return false;
     std::int64_t sum = 0;
-    for (const Transaction& t : entry_.transactions) {
+    for (const Transaction& t : entry_.transactions()) {
       if (!t.cents) return false;
       const bool debit = t.debit.value_or(entry_.indicator == "DBIT");
       sum += debit ? -*t.cents : *t.cents;
@@ -397,12 +420,14 @@ class CamtReader {
     if (booked && entry_.bookingDate.empty()) return fail("gebuchte Buchung ohne Buchungsdatum (BookgDt)", "Ntry");
     const bool debit = entry_.indicator == "DBIT";
     if (splits(debit ? -*entry_.cents : *entry_.cents)) {
-      for (std::size_t i = 0; i < entry_.transactions.size(); ++i) {
-        const Transaction& t = entry_.transactions[i];
+      const std::span<const Transaction> transactions = entry_.transactions();
+      for (std::size_t i = 0; i < transactions.size(); ++i) {
+        const Transaction& t = transactions[i];
         tell(&t, *t.cents, t.debit.value_or(debit), i + 1);
       }
     } else {
-      tell(entry_.transactions.size() == 1 ? &entry_.transactions.front() : nullptr, *entry_.cents, debit, 0);
+      const std::span<const Transaction> transactions = entry_.transactions();
+      tell(transactions.size() == 1 ? &transactions.front() : nullptr, *entry_.cents, debit, 0);
     }
   }
 
