@@ -5,8 +5,8 @@
 # account, each the best of RUNS (default 3) with the peak resident memory
 # (GNU time). Beside them `hledger import` of the same CSV with a rules
 # file, where hledger is installed. The dry run of 100,000 entries ends with
-# the capacity message (exit 1): the time is that of reading, mapping and
-# checking them all.
+# the capacity message (exit 1): the time is that of reading and checking
+# them all and mapping those an account can hold.
 #
 #   tools/bench/import_bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
