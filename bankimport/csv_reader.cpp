@@ -21,7 +21,6 @@ class Row {
   std::size_t size() const { return size_; }
   const std::string& operator[](std::size_t i) const { return cells_[i]; }
   void clear() { size_ = 0; }
-  std::string& last() { return cells_[size_ - 1]; }
   // A new empty cell at the end.
   std::string& add() {
     if (size_ == cells_.size()) cells_.emplace_back();
@@ -71,41 +70,55 @@ char separatorOf(std::string_view line) {
 // onRow returns false to stop.
 class RowParser {
  public:
-  explicit RowParser(char separator) : separator_(separator) { startRow(); }
+  explicit RowParser(char separator) : separator_(separator) {
+    for (const char c : {'"', '\n', '\r'}) quotedStop_[static_cast<unsigned char>(c)] = true;
+    stop_ = quotedStop_;
+    stop_[static_cast<unsigned char>(separator)] = true;
+    startRow();
+  }
 
   // False once onRow has asked to stop.
   template <typename OnRow>
   bool feed(std::string_view text, OnRow&& onRow) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const char c = text[i];
+    for (std::size_t i = 0; i < text.size();) {
       if (quoteSeen_) {  // the quote before ended the quoted part, or was doubled
         quoteSeen_ = false;
-        if (c == '"') {
-          cell() += '"';
+        if (text[i] == '"') {
+          cell_->push_back('"');
+          ++i;
           continue;
         }
         quoted_ = false;
       }
+      // The characters before the next one that means something here go
+      // into the cell as they are.
+      const std::array<bool, 256>& stop = quoted_ ? quotedStop_ : stop_;
+      std::size_t at = i;
+      while (at < text.size() && !stop[static_cast<unsigned char>(text[at])]) ++at;
+      cell_->append(text.data() + i, at - i);
+      if (at == text.size()) break;
+      const char c = text[at];
+      i = at + 1;
       if (quoted_) {
         if (c == '"') {
           quoteSeen_ = true;
-        } else {
-          if (c == '\n') ++line_;
-          if (c != '\r') cell() += c;
+        } else if (c == '\n') {
+          ++line_;
+          cell_->push_back(c);
         }
-      } else if (c == '"' && trimmed(cell()).empty()) {
-        cell().clear();
+      } else if (c == '"' && trimmed(*cell_).empty()) {
+        cell_->clear();
         quoted_ = wasQuoted_ = true;
       } else if (c == separator_) {
         endCell();
-        row_.add();
+        cell_ = &row_.add();
       } else if (c == '\n') {
         endCell();
         ++line_;
         if (!onRow(row_)) return false;
         startRow();
-      } else if (c != '\r') {
-        cell() += c;
+      } else if (c == '"') {
+        cell_->push_back(c);
       }
     }
     return true;
@@ -117,26 +130,27 @@ class RowParser {
   std::optional<ReadError> finish(OnRow&& onRow) {
     if (quoteSeen_) quoted_ = quoteSeen_ = false;
     if (quoted_) return ReadError{row_.line, {}, "Anführungszeichen nicht geschlossen"};
-    if (cell().empty() && row_.size() == 1) return std::nullopt;
+    if (cell_->empty() && row_.size() == 1) return std::nullopt;
     endCell();
     onRow(row_);
     return std::nullopt;
   }
 
  private:
-  std::string& cell() { return row_.last(); }
   void startRow() {
     row_.clear();
     row_.line = line_;
-    row_.add();
+    cell_ = &row_.add();
   }
   void endCell() {
-    if (!wasQuoted_) trim(cell());
+    if (!wasQuoted_) trim(*cell_);
     wasQuoted_ = false;
   }
 
   char separator_;
+  std::array<bool, 256> quotedStop_{}, stop_{};  // the characters that end a run, in quotes and outside
   Row row_;
+  std::string* cell_ = nullptr;  // the last of row_, read now
   bool quoted_ = false, wasQuoted_ = false, quoteSeen_ = false;
   long line_ = 1;
 };

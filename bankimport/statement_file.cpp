@@ -70,6 +70,16 @@ bool readOn(files::RecordFile& file, std::string& bytes, std::size_t size) {
   return read;
 }
 
+// Reads up to size bytes from the file into block, which keeps its largest
+// size so that no read clears memory first; read is what was read.
+bool readBlock(files::RecordFile& file, std::string& block, std::size_t size, std::string_view& read) {
+  if (block.size() < size) block.resize(size);
+  std::size_t n = 0;
+  const bool done = file.readSome(std::span(reinterpret_cast<std::uint8_t*>(block.data()), size), n);
+  read = std::string_view(block.data(), n);
+  return done;
+}
+
 // A CSV file read from its start as often as the reader needs, block by
 // block, at most the size it had when it was opened.
 class CsvFile final : public CsvSource {
@@ -81,10 +91,9 @@ class CsvFile final : public CsvSource {
     return std::nullopt;
   }
   std::optional<ReadError> next(std::string_view& piece) override {
-    block_.clear();
-    if (left_ > 0 && !readOn(file_, block_, std::min(left_, kBlockBytes))) return systemFailure();
-    left_ = block_.empty() ? 0 : left_ - block_.size();  // a file that became shorter ends there
-    piece = block_;
+    piece = {};
+    if (left_ > 0 && !readBlock(file_, block_, std::min(left_, kBlockBytes), piece)) return systemFailure();
+    left_ = piece.empty() ? 0 : left_ - piece.size();  // a file that became shorter ends there
     return std::nullopt;
   }
 
@@ -110,24 +119,25 @@ FileRead readStatementFile(const std::string& hostPath, const CsvLayout* csvRule
   files::RecordFile file(1);
   std::size_t size = 0;
   if (auto error = openBankFile(hostPath, file, size)) return {StatementFormat::Csv, std::move(error)};
-  std::string bytes;
-  if (!readOn(file, bytes, std::min(size, kBlockBytes))) return {StatementFormat::Csv, systemFailure()};
-  if (bytes.empty()) return {StatementFormat::Csv, failure("Datei ist leer")};
-  const StatementFormat format = csvRules != nullptr ? StatementFormat::Csv : formatOf(bytes);
+  std::string block;
+  std::string_view piece;
+  if (!readBlock(file, block, std::min(size, kBlockBytes), piece)) return {StatementFormat::Csv, systemFailure()};
+  if (piece.empty()) return {StatementFormat::Csv, failure("Datei ist leer")};
+  const StatementFormat format = csvRules != nullptr ? StatementFormat::Csv : formatOf(piece);
   if (format == StatementFormat::Csv) {
     CsvFile csv(file, size);
     return {format, readCsv(csv, csvRules, sink)};
   }
   if (format == StatementFormat::Mt940) {
+    std::string bytes(piece);
     if (bytes.size() < size && !readOn(file, bytes, size - bytes.size())) return {format, systemFailure()};
     return {format, readStatementText(bytes, csvRules, sink)};
   }
   CamtInput input(sink);
-  for (std::size_t left = size - bytes.size(); input.read(bytes, left == 0) && left > 0;) {
-    bytes.clear();
-    if (!readOn(file, bytes, std::min(left, kBlockBytes))) return {format, systemFailure()};
-    if (bytes.empty()) left = 0;  // the file became shorter while it was read
-    left -= std::min(left, bytes.size());
+  for (std::size_t left = size - piece.size(); input.read(piece, left == 0) && left > 0;) {
+    if (!readBlock(file, block, std::min(left, kBlockBytes), piece)) return {format, systemFailure()};
+    if (piece.empty()) left = 0;  // the file became shorter while it was read
+    left -= std::min(left, piece.size());
   }
   return {format, input.error()};
 }
