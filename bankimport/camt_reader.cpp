@@ -2,7 +2,7 @@
 
 #include <expat.h>
 
-#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -81,8 +81,9 @@ class LineCounter {
       if (*p != '\n') ++breaks_;
       crPending_ = false;
     }
-    breaks_ += static_cast<long>(std::count(p, e, '\n'));
-    for (const char* cr = std::find(p, e, '\r'); cr != e; cr = std::find(cr + 1, e, '\r')) {
+    // Line ends are far apart: found with memchr.
+    for (const char* n = p; (n = find(n, e, '\n')) != e; ++n) ++breaks_;
+    for (const char* cr = p; (cr = find(cr, e, '\r')) != e; ++cr) {
       if (cr + 1 == e) {
         crPending_ = true;
       } else if (cr[1] != '\n') {
@@ -96,6 +97,11 @@ class LineCounter {
   long line() const { return 1 + breaks_ + (crPending_ ? 1 : 0); }
 
  private:
+  static const char* find(const char* from, const char* end, char c) {
+    const void* at = std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return at == nullptr ? end : static_cast<const char*>(at);
+  }
+
   std::size_t counted_ = 0;
   long breaks_ = 0;
   bool crPending_ = false;  // the last byte counted is a "\r" not counted yet
