@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <regex>
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bankimport/bank_text.h"
@@ -106,19 +107,40 @@ TEST(StatementReaders, CamtBatchWhoseTransactionsDoNotAddUpStaysOneEntry) {
   EXPECT_EQ(r.statements[0].entries[1].reference, "2025120500020");
 }
 
+// Every start and end tag of an element named with a letter given the prefix.
+std::string withPrefixedNames(const std::string& xml, std::string_view prefix) {
+  std::string out;
+  for (std::size_t i = 0; i < xml.size(); ++i) {
+    out += xml[i];
+    if (xml[i] != '<') continue;
+    const std::size_t name = i + 1 < xml.size() && xml[i + 1] == '/' ? i + 2 : i + 1;
+    if (name < xml.size() && std::isalpha(static_cast<unsigned char>(xml[name]))) {
+      out.append(xml, i + 1, name - i - 1);
+      out += prefix;
+      i = name - 1;
+    }
+  }
+  return out;
+}
+
+std::string replacedAll(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
 // Element names with a prefix read as without one; the root's own name
 // space decides, not another one declared beside it.
 TEST(StatementReaders, CamtWithPrefixedNames) {
   const std::string plain = fixture("dezember_2.camt053.001.08.xml");
-  const std::string prefixed = std::regex_replace(plain, std::regex("<(/?)([A-Za-z])"), "<$1c:$2");
-  const std::string declared = std::regex_replace(prefixed, std::regex("xmlns="), "xmlns:c=");
+  const std::string declared = replacedAll(withPrefixedNames(plain, "c:"), "xmlns=", "xmlns:c=");
   const ReadResult expected = readCamt(plain), r = readCamt(declared);
   ASSERT_FALSE(r.error) << r.error->text;
   ASSERT_EQ(r.statements.size(), 1u);
   EXPECT_EQ(r.statements[0].iban, "DE02500105170000012345");
   EXPECT_EQ(summaries(r.statements[0]), summaries(expected.statements.at(0)));
-  const std::string foreign =
-      std::regex_replace(declared, std::regex("xmlns:c="), "xmlns:c=\"urn:example:other\" xmlns=");
+  const std::string foreign = replacedAll(declared, "xmlns:c=", "xmlns:c=\"urn:example:other\" xmlns=");
   const ReadResult refused = readCamt(foreign);
   ASSERT_TRUE(refused.error);
   EXPECT_NE(refused.error->text.find("kein Kontoauszug"), std::string::npos) << refused.error->text;
