@@ -214,13 +214,22 @@ void SdlBackend::draw(Machine& machine) {
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
   renderRgbInto(static_cast<std::uint8_t*>(pixels), pitch, machine.screen, &machine.mouse);
   SDL_UnlockTexture(texture_);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (!pictureFillsWindow()) {  // black bars around it
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
   needsPresent_ = false;
   presentedScreen_ = machine.screen.version();
   presentedMouse_ = machine.mouse.version();
+}
+
+bool SdlBackend::pictureFillsWindow() const {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  const int scale = std::min(width / kScreenWidth, height / kScreenHeight);
+  return scale > 0 && width == kScreenWidth * scale && height == kScreenHeight * scale;
 }
 
 void SdlBackend::disableBreak() {

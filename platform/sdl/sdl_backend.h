@@ -44,6 +44,9 @@ class SdlBackend : public Backend, public Display, public Input {
   int startScale() const;
   void take(Machine& machine, const SDL_Event& event);
   void draw(Machine& machine);
+  // Whether the scaled picture covers every pixel of the window: then the
+  // first frame writes the window's large buffer once, not twice.
+  bool pictureFillsWindow() const;
   void showLabel(const WindowLabel& label);
   void toggleFullScreen();
   // Puts the host pointer back on the driver's pointer where a range held it.

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "platform/key_map.h"
 #include "platform/machine.h"
@@ -80,5 +84,47 @@ TEST(SdlBackend, AltEnterTogglesFullScreenAndTheTitleNamesTheSubject) {
   m.window.setSubject("");
   m.present();
   EXPECT_STREQ(SDL_GetWindowTitle(window), "TEST");
+  m.closeGraphics();
+}
+
+// The picture scaled by whole factors: black bars where it leaves room, and
+// where it fills the window every pixel is the picture's (nothing left of
+// what was there before).
+TEST(SdlBackend, BarsAreBlackAndAWindowOfWholeMultiplesIsAllPicture) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::sdl::SdlBackend backend("TEST");
+  platform::Machine m(backend, "/tmp/");
+  if (!m.openGraphics()) GTEST_SKIP() << "no dummy video driver: " << backend.error();
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; id < 100 && window == nullptr; ++id) window = SDL_GetWindowFromID(id);
+  ASSERT_NE(window, nullptr);
+  m.screen.fill(0, 0, platform::kScreenWidth - 1, platform::kScreenHeight - 1, 15);
+  const auto pixelAt = [window](int x, int y) {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return (r << 16) | (g << 8) | b;
+  };
+  for (const auto& [width, height] : {std::pair{700, 520}, std::pair{1280, 960}, std::pair{640, 480}}) {
+    SDL_SetWindowSize(window, width, height);
+    m.pump(0);  // the size change
+    m.present();
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_EQ(surface->w, width);
+    SDL_SetClipRect(surface, nullptr);  // the renderer's clip is the picture's place
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 200, 10, 10));  // what was there before
+    ASSERT_EQ(pixelAt(0, 0), 0xC80A0A);
+    m.screen.setPixel(1, 1, 14);  // a change to draw
+    m.present();
+    const bool bars = width % platform::kScreenWidth != 0;
+    EXPECT_EQ(pixelAt(0, 0), bars ? 0x000000 : 0xFFFFFF) << width;
+    EXPECT_EQ(pixelAt(width - 1, height - 1), bars ? 0x000000 : 0xFFFFFF) << width;
+    EXPECT_EQ(pixelAt(width / 2, height / 2), 0xFFFFFF) << width;
+    m.screen.setPixel(1, 1, 15);
+  }
   m.closeGraphics();
 }
