@@ -1,7 +1,8 @@
-// The data folder of the differential walk (tools/walk/walk.py): accounts
-// with bookings and backups listed in KONTO.LST, master data, a filter file,
-// TALOZYK cards, a manual of a few pages and stand-ins for the program files
-// INSTALL copies. Everything is fixed, so two runs start from the same bytes.
+// The data folder of the differential walk (tools/walk/walk.py): the
+// options, accounts with bookings and backups listed in KONTO.LST, master
+// data, a filter file, TALOZYK cards, a manual of a few pages and stand-ins
+// for the program files INSTALL copies. Everything is fixed, so two runs
+// start from the same bytes.
 //
 //   walk_fixture DIR
 #include <array>
@@ -108,6 +109,11 @@ int main(int argc, char** argv) {
                                             "31.12.1995"});
   appendRecord(master, settings::MasterData{"123", "MAX MUSTER", "POSTBANK", "", "", "", 0, "", 0, ""});
   ok = writeFile(dir + "STAMM.DAT", master) && ok;
+
+  // The options alone (a short TALOBUCH.CFG keeps the default palette and
+  // data directory): backups, blinking signal colour, balance shown, form
+  // feed.
+  ok = writeFile(dir + "TALOBUCH.CFG", {1, 0, 0, 1, 1, 1}) && ok;
 
   Bytes filter;
   appendRecord(filter, settings::FilterSettings{"MIETE", "01.01.1995", "31.03.1995", -500, 2000});
