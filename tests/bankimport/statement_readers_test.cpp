@@ -364,6 +364,27 @@ TEST(StatementReaders, CsvFaultsNameTheirLine) {
   }
 }
 
+// Lines before the header, the bank's notes or skipped by the rules, count
+// in the line of an open quote and of a column the header lacks.
+TEST(StatementReaders, CsvFaultsAfterNotesNameTheirLineInTheFile) {
+  const std::string open = "Konto;123\nZeitraum;Dez\nBuchungstag;Betrag;Text\n01.12.2025;1,00;a\n02.12.2025;2,00;\"b\n";
+  const ReadResult notes = readCsv(open, nullptr);
+  ASSERT_TRUE(notes.error);
+  EXPECT_EQ(notes.error->line, 5);
+  ReadError error;
+  const auto skipping = parseCsvRules("ueberspringen = 2\ndatum = Buchungstag\nbetrag = Betrag\n", error);
+  ASSERT_TRUE(skipping) << error.text;
+  const ReadResult skipped = readCsv(open, &*skipping);
+  ASSERT_TRUE(skipped.error);
+  EXPECT_EQ(skipped.error->line, 5);
+  const auto missing = parseCsvRules("ueberspringen = 2\ndatum = Buchungstag\nbetrag = Summe\n", error);
+  ASSERT_TRUE(missing) << error.text;
+  const ReadResult lacking = readCsv(open, &*missing);
+  ASSERT_TRUE(lacking.error);
+  EXPECT_EQ(lacking.error->line, 3);
+  EXPECT_NE(lacking.error->text.find("Summe"), std::string::npos) << lacking.error->text;
+}
+
 // XML that is broken or would read from elsewhere: an error with its line,
 // nothing read from outside, no entries.
 TEST(StatementReaders, XmlThatMustFailSafely) {
