@@ -26,8 +26,9 @@ class CsvSource {
  public:
   // Back to the first byte; why not, or nothing.
   virtual std::optional<ReadError> restart() = 0;
-  // The next piece of the bytes, empty at the end; why it cannot be read,
-  // or nothing.
+  // The next piece of the bytes, empty at the end (the first holds at
+  // least three bytes, where there are, for the byte order mark); why it
+  // cannot be read, or nothing.
   virtual std::optional<ReadError> next(std::string_view& piece) = 0;
 
  protected:

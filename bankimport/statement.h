@@ -23,6 +23,8 @@ struct StatementEntry {
   std::string currency;         // "EUR"
   bool booked = true;           // false for an entry the bank only announces
   long line = 0;                // where the entry starts in its file
+
+  bool operator==(const StatementEntry&) const = default;
 };
 
 // A balance of the account, signed.
@@ -30,6 +32,8 @@ struct StatedBalance {
   std::int64_t cents = 0;
   std::string date;
   std::string currency;
+
+  bool operator==(const StatedBalance&) const = default;
 };
 
 struct Statement {
@@ -40,6 +44,8 @@ struct Statement {
   std::vector<StatementEntry> entries;
   std::optional<StatedBalance> opening;
   std::optional<StatedBalance> closing;
+
+  bool operator==(const Statement&) const = default;
 };
 
 // Why a file could not be read: a German text with the line (0 when not
@@ -48,11 +54,15 @@ struct ReadError {
   long line = 0;
   std::string element;
   std::string text;
+
+  bool operator==(const ReadError&) const = default;
 };
 
 struct ReadResult {
   std::vector<Statement> statements;
   std::optional<ReadError> error;  // set: nothing of the file counts
+
+  bool operator==(const ReadResult&) const = default;
 };
 
 // Hears a file's statements while a reader reads it: each entry as soon as
