@@ -2,10 +2,11 @@
 """The differential walk: runs every walk script with the talorun of two
 build folders and reports each screen and file that differs.
 
-    tools/walk/walk.py [-j N] [--keep DIR] OLD_BUILD NEW_BUILD [SCRIPT...]
+    tools/walk/walk.py [-j N] [--keep DIR] [--fixture DIR] OLD_BUILD NEW_BUILD [SCRIPT...]
 
 Each build folder needs its talorun and dist targets built, NEW_BUILD also
-walk_fixture (cmake --build B --target talorun dist walk_fixture). The
+walk_fixture (cmake --build B --target talorun dist walk_fixture) unless
+--fixture names a data folder made by it. The
 scripts are tools/walk/scripts/*.walk unless named (a path, or a name in
 that folder); a script's name starts with the program it runs (talobuch_,
 talozyk_, install_).
@@ -230,6 +231,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("-j", type=int, default=4, help="scripts run at once (default 4)")
     parser.add_argument("--keep", help="a folder to keep both runs in")
+    parser.add_argument("--fixture", help="the data folder to start from (default: made by NEW_BUILD's walk_fixture)")
     parser.add_argument("old")
     parser.add_argument("new")
     parser.add_argument("scripts", nargs="*")
@@ -240,16 +242,19 @@ def main():
             if not os.path.exists(os.path.join(build, needed)):
                 sys.exit(f"walk: {build}/{needed} is missing (cmake --build {build} --target talorun dist)")
     maker = os.path.join(builds[1], "tools", "walk", "walk_fixture")
-    if not os.path.exists(maker):
+    if not args.fixture and not os.path.exists(maker):
         sys.exit(f"walk: {maker} is missing (cmake --build {builds[1]} --target walk_fixture)")
     scripts = [s if os.path.exists(s) else os.path.join(HERE, "scripts", s + ".walk") for s in args.scripts]
     scripts = scripts or sorted(os.path.join(HERE, "scripts", n)
                                      for n in os.listdir(os.path.join(HERE, "scripts")) if n.endswith(".walk"))
     work = args.keep or tempfile.mkdtemp(prefix="walk.")
     fixture = os.path.join(work, "fixture")
-    shutil.rmtree(fixture, ignore_errors=True)
-    os.makedirs(fixture)
-    subprocess.run([maker, fixture], check=True)
+    if args.fixture:
+        fixture = os.path.abspath(args.fixture)
+    else:
+        shutil.rmtree(fixture, ignore_errors=True)
+        os.makedirs(fixture)
+        subprocess.run([maker, fixture], check=True)
     for side in ("old", "new", "run"):
         shutil.rmtree(os.path.join(work, side), ignore_errors=True)
         os.makedirs(os.path.join(work, side))
