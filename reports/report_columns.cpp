@@ -28,7 +28,7 @@ void appendCell(std::string& out, const TextColumn& column, const Cell& cell) {
     case Cell::Kind::Number: {
       std::array<char, 24> digits;
       const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), cell.number).ptr;
-      appendAligned(out, column, {digits.data(), end});
+      appendAligned(out, column, {digits.data(), static_cast<std::size_t>(end - digits.data())});
       break;
     }
     case Cell::Kind::Amount: appendAligned(out, column, records::amountTextWithin(cell.amount, width)); break;
