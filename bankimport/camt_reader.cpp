@@ -171,13 +171,14 @@ class CamtReader {
     }
     if (depth() >= kMaxDepth) return fail("zu tief verschachtelt", std::string(local));
     text_.clear();
-    currency_.clear();
-    for (const XML_Char** a = attributes; a[0] != nullptr; a += 2) {
-      if (localName(a[0]) == "Ccy" && !declaresNamespace(a[0])) currency_ = a[1];
-    }
     path_ += '/';
     nameStarts_.push_back(path_.size());
     path_ += local;
+    for (const XML_Char** a = attributes; a[0] != nullptr; a += 2) {
+      if (localName(a[0]) != "Ccy" || declaresNamespace(a[0])) continue;
+      if (currencies_.empty() || currencies_.back().depth != depth()) currencies_.push_back({depth(), {}});
+      currencies_.back().code = a[1];
+    }
     const std::string_view here = local;
     if (depth() == 3 && (here == "Stmt" || here == "Rpt" || here == "Ntfctn")) {
       statementDepth_ = depth();
@@ -193,13 +194,13 @@ class CamtReader {
       balanceDepth_ = depth();
       balance_ = Balance{};
     }
-    elementCurrency_.push_back(currency_);
   }
 
   void end() {
     if (failed()) return;
     const std::string_view text = trimmedText();
-    const std::string& currency = elementCurrency_.back();
+    const bool stated = !currencies_.empty() && currencies_.back().depth == depth();
+    const std::string_view currency = stated ? std::string_view(currencies_.back().code) : std::string_view();
     if (transactionDepth_ != 0) {
       onTransaction(relativePath(transactionDepth_), text, currency);
     } else if (entryDepth_ != 0) {
@@ -226,7 +227,7 @@ class CamtReader {
     }
     path_.resize(nameStarts_.back() - 1);
     nameStarts_.pop_back();
-    elementCurrency_.pop_back();
+    if (stated) currencies_.pop_back();
     text_.clear();
   }
 
@@ -312,7 +313,7 @@ class CamtReader {
     if (rel == "Acct/Ccy") statement().currency = text;
   }
 
-  void onBalance(std::string_view rel, std::string_view text, const std::string& currency) {
+  void onBalance(std::string_view rel, std::string_view text, std::string_view currency) {
     if (rel == "Tp/CdOrPrtry/Cd") balance_.code = text;
     if (rel == "Amt") {
       balance_.cents = amount(text);
@@ -330,7 +331,7 @@ class CamtReader {
     (opening ? statement().opening : statement().closing) = StatedBalance{cents, balance_.date, balance_.currency};
   }
 
-  void onEntry(std::string_view rel, std::string_view text, const std::string& currency) {
+  void onEntry(std::string_view rel, std::string_view text, std::string_view currency) {
     if (takeCode(rel, text, entry_.domainCode, entry_.proprietaryCode)) return;
     if (rel == "Amt") {
       entry_.cents = amount(text);
@@ -350,7 +351,7 @@ class CamtReader {
     }
   }
 
-  void onTransaction(std::string_view rel, std::string_view text, const std::string& currency) {
+  void onTransaction(std::string_view rel, std::string_view text, std::string_view currency) {
     Transaction& t = entry_.transactions().back();
     if (rel == "Amt" || rel == "AmtDtls/TxAmt/Amt") {
       t.cents = amount(text);
@@ -447,8 +448,13 @@ class CamtReader {
   LineCounter lines_;
   std::string path_;                     // "/" before each open element's name
   std::vector<std::size_t> nameStarts_;  // where each name begins in path_
-  std::vector<std::string> elementCurrency_;
-  std::string text_, currency_;
+  // The currencies (Ccy) the open elements state, with their depths.
+  struct Currency {
+    std::size_t depth = 0;
+    std::string code;
+  };
+  std::vector<Currency> currencies_;
+  std::string text_;
   std::size_t statementDepth_ = 0, entryDepth_ = 0, transactionDepth_ = 0, balanceDepth_ = 0;
   Entry entry_;
   Balance balance_;
