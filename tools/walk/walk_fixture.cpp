@@ -80,11 +80,13 @@ int main(int argc, char** argv) {
   bool ok = true;
 
   // Enough accounts for the chooser to scroll; 100 with enough bookings for
-  // every list to scroll, 99 empty.
-  constexpr AccountPlan kAccounts[] = {{"100", 40, true},  {"123", 3, false},  {"99", 0, false},   {"1001", 2, true},
-                                       {"1002", 1, false}, {"1003", 2, false}, {"1004", 1, false}, {"1005", 2, false},
-                                       {"1006", 1, false}, {"1007", 2, false}, {"1008", 1, false}, {"1009", 2, false},
-                                       {"2000", 5, false}, {"30000", 1, false}};
+  // every list to scroll, 99 empty, 800 to 911 around a page of the list (8
+  // lines) and of the statement (10).
+  constexpr AccountPlan kAccounts[] = {{"100", 40, true},  {"123", 3, false},   {"99", 0, false},   {"1001", 2, true},
+                                       {"1002", 1, false}, {"1003", 2, false},  {"1004", 1, false}, {"1005", 2, false},
+                                       {"1006", 1, false}, {"1007", 2, false},  {"1008", 1, false}, {"1009", 2, false},
+                                       {"2000", 5, false}, {"30000", 1, false}, {"800", 8, false},  {"900", 9, false},
+                                       {"910", 10, false}, {"911", 11, false}};
   Bytes list;
   for (const AccountPlan& a : kAccounts) {
     Bytes current, backup;
