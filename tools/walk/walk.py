@@ -6,10 +6,10 @@ build folders and reports each screen and file that differs.
 
 Each build folder needs its talorun and dist targets built, NEW_BUILD also
 walk_fixture (cmake --build B --target talorun dist walk_fixture) unless
---fixture names a data folder made by it. The
-scripts are tools/walk/scripts/*.walk unless named (a path, or a name in
-that folder); a script's name starts with the program it runs (talobuch_,
-talozyk_, install_).
+--fixture names a data folder made by it. The scripts are
+tools/walk/scripts/*.walk unless named (a path, or a name in that folder);
+a script's name starts with the program it runs (talobuch_, talozyk_,
+install_).
 
 A walk script is a talorun script (see tools/talorun) with a screenshot
 taken after every step, and three shorthands:
@@ -35,9 +35,9 @@ import filecmp
 import functools
 import os
 import shutil
+import struct
 import subprocess
 import sys
-import struct
 import tempfile
 import zlib
 
@@ -219,8 +219,13 @@ def walk_script(path, builds, fixture, work):
         if not os.path.exists(a) and not os.path.exists(b):
             continue
         compared += 1
-        if not (os.path.exists(a) and os.path.exists(b) and same_shots(a, b, background)):
-            differences.append(f"{name}:{line} step {i} '{step}': shot {i:04d}.png differs")
+        where = f"{name}:{line} step {i} '{step}': shot {i:04d}.png"
+        if not os.path.exists(b):
+            differences.append(f"{where} only in the old run (the new program had ended)")
+        elif not os.path.exists(a):
+            differences.append(f"{where} only in the new run (the old program had ended)")
+        elif not same_shots(a, b, background):
+            differences.append(f"{where} differs")
     for part in ("program", "home"):
         differences += [f"{name}: {part}/{d}" for d in tree_differences(os.path.join(old, part),
                                                                          os.path.join(new, part))]
