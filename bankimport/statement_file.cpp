@@ -44,7 +44,7 @@ std::optional<ReadError> readStatementText(std::string_view content, const CsvLa
 
 namespace {
 
-// What an XML file is read in at a time.
+// What an XML or CSV file is read in at a time.
 constexpr std::size_t kBlockBytes = 1 << 20;
 
 std::optional<ReadError> failure(std::string text) { return ReadError{0, {}, std::move(text)}; }
