@@ -1,8 +1,8 @@
 // The data folder of the differential walk (tools/walk/walk.py): the
-// options, accounts with bookings and backups listed in KONTO.LST, master
-// data, a filter file, TALOZYK cards, a manual of a few pages and stand-ins
-// for the program files INSTALL copies. Everything is fixed, so two runs
-// start from the same bytes.
+// options, accounts with bookings and backups listed in KONTO.LST (two of
+// them damaged), master data, a filter file, TALOZYK cards, a manual of a
+// few pages and stand-ins for the program files INSTALL copies. Everything
+// is fixed, so two runs start from the same bytes.
 //
 //   walk_fixture DIR
 #include <array>
@@ -103,6 +103,16 @@ int main(int argc, char** argv) {
                                                  records::roundToReal48(balance < 0 ? -balance : balance),
                                                  balance < 0 ? "-" : "+"});
   }
+  // Listed but damaged: 55555 has no account file, 77777 ends in a booking
+  // cut short.
+  Bytes cut;
+  appendRecord(cut, bookingOf(0));
+  appendRecord(cut, bookingOf(1));
+  cut.resize(cut.size() - 20);
+  ok = writeFile(*account::accountFileName(dir, "77777", false), cut) && ok;
+  for (const char* number : {"55555", "77777"}) {
+    appendRecord(list, account::AccountListEntry{number, 2, records::roundToReal48(10), "+"});
+  }
   ok = writeFile(dir + "KONTO.LST", list) && ok;
 
   Bytes master;
@@ -122,15 +132,15 @@ int main(int argc, char** argv) {
   ok = writeFile(dir + "TALOBUCH.FLR", filter) && ok;
 
   // Cards paying from 100 to 123: due, booked this month, never booked
-  // automatically, quarterly.
+  // automatically, quarterly; the last one due to 55555, which has no file.
   Bytes cards;
-  const char* const kCardTexts[] = {"MIETE", "STROM", "ZEITUNG", "VERSICHERUNG"};
-  const char* const kLastBooked[] = {"01.02.1995", "01.03.1995", "NEIN", "01.12.1994"};
-  const char* const kPerYear[] = {"12", "12", "1", "4"};
-  for (int i = 0; i < 4; ++i) {
+  const char* const kCardTexts[] = {"MIETE", "STROM", "ZEITUNG", "VERSICHERUNG", "SPENDE"};
+  const char* const kLastBooked[] = {"01.02.1995", "01.03.1995", "NEIN", "01.12.1994", "01.01.1995"};
+  const char* const kPerYear[] = {"12", "12", "1", "4", "12"};
+  for (int i = 0; i < 5; ++i) {
     appendRecord(cards, fixcost::FixedCostCard{kCardTexts[i], "V-" + std::to_string(i + 1), "VERMIETER", "WEG 1", "",
-                                               "12345 ORT", "BANK E", "10020030", "123", "ERIKA", "SPARKASSE",
-                                               "30040050", "100", "01.01.1995", kLastBooked[i],
+                                               "12345 ORT", "BANK E", "10020030", i == 4 ? "55555" : "123", "ERIKA",
+                                               "SPARKASSE", "30040050", "100", "01.01.1995", kLastBooked[i],
                                                records::roundToReal48(450 + 10.25 * i), kPerYear[i]});
   }
   ok = writeFile(dir + "TALOZYK.DAT", cards) && ok;
