@@ -1,6 +1,6 @@
 // The data folder of the differential walk (tools/walk/walk.py): the
-// options, accounts with bookings and backups listed in KONTO.LST (two of
-// them damaged), master data, a filter file, TALOZYK cards, a manual of a
+// options, accounts with bookings and backups listed in KONTO.LST (three
+// of them damaged), master data, a filter file, TALOZYK cards, a manual of a
 // few pages and stand-ins for the program files INSTALL copies. Everything
 // is fixed, so two runs start from the same bytes.
 //
@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -103,14 +104,15 @@ int main(int argc, char** argv) {
                                                  records::roundToReal48(balance < 0 ? -balance : balance),
                                                  balance < 0 ? "-" : "+"});
   }
-  // Listed but damaged: 55555 has no account file, 77777 ends in a booking
-  // cut short.
+  // Listed but damaged: 55555 has no account file, 66666 a folder in its
+  // place, 77777 ends in a booking cut short.
   Bytes cut;
   appendRecord(cut, bookingOf(0));
   appendRecord(cut, bookingOf(1));
   cut.resize(cut.size() - 20);
   ok = writeFile(*account::accountFileName(dir, "77777", false), cut) && ok;
-  for (const char* number : {"55555", "77777"}) {
+  std::filesystem::create_directory(*account::accountFileName(dir, "66666", false));
+  for (const char* number : {"55555", "66666", "77777"}) {
     appendRecord(list, account::AccountListEntry{number, 2, records::roundToReal48(10), "+"});
   }
   ok = writeFile(dir + "KONTO.LST", list) && ok;
