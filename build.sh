@@ -17,7 +17,7 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libexpat1-dev
           libncurses-dev libgtest-dev libgmock-dev console-data desktop-file-utils man-db appstream tmux
-          python3 dpkg-dev)
+          python3 dpkg-dev patch)
 case "${1:-}" in
   web|webtest) packages+=(emscripten nodejs chromium) ;;
 esac
@@ -61,10 +61,21 @@ debian_source() {
   mv "$1/$2.part" "$1/$2"
 }
 
+# Our patches in folder $2 on the source tree $1, each applied once: a tree
+# unpacked before a patch came gets it at the next build.
+apply_patches() {
+  local p
+  for p in "$2"/*.patch; do
+    patch -d "$1" -p1 -R -s -f --dry-run < "$p" >/dev/null 2>&1 || patch -d "$1" -p1 -s -f < "$p"
+  done
+}
+
 # SDL, built from its source into the programs with only what the window
-# needs linked: the other drivers are loaded when they are tried.
+# needs linked: the other drivers are loaded when they are tried. The
+# patches in cmake/sdl-patches/ say what they change and why.
 mkdir -p "$build_dir"
 debian_source "$build_dir" libsdl2
+apply_patches "$build_dir/libsdl2" cmake/sdl-patches
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTALO_WERROR="${TALO_WERROR:-OFF}" \
       -DTALO_SANITIZE="${TALO_SANITIZE:-OFF}" -DTALO_SDL_SOURCE="$(cd "$build_dir" && pwd)/libsdl2" >/dev/null
 
