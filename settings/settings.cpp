@@ -34,13 +34,15 @@ bool loadSettings(Settings& settings, std::string_view settingsDirectory) {
 
   std::array<std::uint8_t, 1> length{};
   if (complete && file.readSome(length) == 1) {
-    // A data path cut short by the end of the file, or an empty one, names
-    // no directory: the path the settings had stays.
+    // A data path cut short by the end of the file, an empty one, one
+    // longer than its field or one holding a NUL names no directory: the
+    // path the settings had stays.
     std::array<std::uint8_t, Settings::kDataPathCapacity + 1> dataPath{};
     const std::span<std::uint8_t> field = std::span(dataPath).first(length[0] + 1u);
-    if (file.readSome(field) == field.size() && dataPath[0] > 0) {
-      settings.dataPath = files::withDirectorySeparator(
-          cp437::toUtf8(std::string_view(reinterpret_cast<const char*>(dataPath.data() + 1), dataPath[0])));
+    const bool whole = file.readSome(field) == field.size();
+    const std::string_view text(reinterpret_cast<const char*>(dataPath.data() + 1), dataPath[0]);
+    if (whole && !text.empty() && text.size() <= length[0] && text.find('\0') == std::string_view::npos) {
+      settings.dataPath = files::withDirectorySeparator(cp437::toUtf8(text));
     }
   }
   file.close();

@@ -79,6 +79,21 @@ TEST_F(SettingsFile, AShortOrEmptyDataPathKeepsTheOldPath) {
   }
 }
 
+// A length past its field would take bytes the file does not hold for the
+// path, and a NUL would cut the name short where the system opens it.
+TEST_F(SettingsFile, ADataPathLongerThanItsFieldOrHoldingANulKeepsTheOldPath) {
+  for (const std::string& path : {std::string("\x05\xFF\xFF\xFF\xFF\x00\x00", 7), std::string("\x04\x04"
+                                                                                              "AB\0C",
+                                                                                              6)}) {
+    const std::string bytes = std::string(51, '\0') + path;
+    writeBytes(cfg(), Bytes(bytes.begin(), bytes.end()));
+    Settings s;
+    s.dataPath = "ABCDEFGHIJ/";
+    ASSERT_TRUE(loadSettings(s, dir.path()));
+    EXPECT_EQ(s.dataPath, "ABCDEFGHIJ/");
+  }
+}
+
 TEST_F(SettingsFile, ADataPathGetsASeparatorAtItsEnd) {
   const struct {
     std::string stored, read;
