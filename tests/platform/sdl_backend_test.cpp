@@ -29,13 +29,25 @@ TEST(SdlBackend, WithoutADisplayOpenGraphicsFailsWithAReason) {
   m.closeGraphics();
 }
 
+// A window of the backend on SDL's dummy video driver.
+class DummyWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!m.openGraphics()) GTEST_SKIP() << "no dummy video driver: " << backend.error();
+    for (Uint32 id = 1; id < 100 && window == nullptr; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+  }
+  static bool useDummyDriver() { return setenv("SDL_VIDEODRIVER", "dummy", 1) == 0; }
+
+  bool dummyDriver = useDummyDriver();  // before the backend starts SDL
+  platform::sdl::SdlBackend backend{"TEST"};
+  platform::Machine m{backend, "/tmp/"};
+  SDL_Window* window = nullptr;
+};
+
 // A file dropped on the window reaches the program as the drop pseudo-key
 // with its path, on SDL's dummy video driver (no display needed).
-TEST(SdlBackend, AFileDroppedOnTheWindowIsThePseudoKeyWithItsPath) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::sdl::SdlBackend backend("TEST");
-  platform::Machine m(backend, "/tmp/");
-  if (!m.openGraphics()) GTEST_SKIP() << "no dummy video driver: " << backend.error();
+TEST_F(DummyWindow, AFileDroppedOnTheWindowIsThePseudoKeyWithItsPath) {
   SDL_Event drop{};
   drop.type = SDL_DROPFILE;
   drop.drop.file = SDL_strdup("/tmp/auszug dezember.xml");
@@ -50,15 +62,8 @@ TEST(SdlBackend, AFileDroppedOnTheWindowIsThePseudoKeyWithItsPath) {
 
 // Alt-Enter is the window's: full screen and back, never a key of the
 // program; the title names what the program is working on after its name.
-TEST(SdlBackend, AltEnterTogglesFullScreenAndTheTitleNamesTheSubject) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::sdl::SdlBackend backend("TEST");
-  platform::Machine m(backend, "/tmp/");
-  if (!m.openGraphics()) GTEST_SKIP() << "no dummy video driver: " << backend.error();
-  SDL_Window* window = nullptr;
-  for (Uint32 id = 1; id < 100 && window == nullptr; ++id) window = SDL_GetWindowFromID(id);
-  ASSERT_NE(window, nullptr);
-  const auto enter = [&m](Uint16 mod) {
+TEST_F(DummyWindow, AltEnterTogglesFullScreenAndTheTitleNamesTheSubject) {
+  const auto enter = [this](Uint16 mod) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_RETURN;
@@ -90,16 +95,9 @@ TEST(SdlBackend, AltEnterTogglesFullScreenAndTheTitleNamesTheSubject) {
 // The picture scaled by whole factors: black bars where it leaves room, and
 // where it fills the window every pixel is the picture's (nothing left of
 // what was there before).
-TEST(SdlBackend, BarsAreBlackAndAWindowOfWholeMultiplesIsAllPicture) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::sdl::SdlBackend backend("TEST");
-  platform::Machine m(backend, "/tmp/");
-  if (!m.openGraphics()) GTEST_SKIP() << "no dummy video driver: " << backend.error();
-  SDL_Window* window = nullptr;
-  for (Uint32 id = 1; id < 100 && window == nullptr; ++id) window = SDL_GetWindowFromID(id);
-  ASSERT_NE(window, nullptr);
+TEST_F(DummyWindow, BarsAreBlackAndAWindowOfWholeMultiplesIsAllPicture) {
   m.screen.fill(0, 0, platform::kScreenWidth - 1, platform::kScreenHeight - 1, 15);
-  const auto pixelAt = [window](int x, int y) {
+  const auto pixelAt = [this](int x, int y) {
     const SDL_Surface* surface = SDL_GetWindowSurface(window);
     const auto* row =
         static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;

@@ -67,24 +67,17 @@ TEST_F(SettingsFile, AShortFileFillsWhatItCovers) {
   EXPECT_EQ(s.dataPath, sample().dataPath);
 }
 
-TEST_F(SettingsFile, AShortOrEmptyDataPathKeepsTheOldPath) {
-  // L = 10 but 4 characters, and L = 0.
-  for (const std::string& path : {std::string("\x0A\x0AWXYZ"), std::string("\x00\x00", 2)}) {
-    const std::string bytes = std::string(51, '\0') + path;
-    writeBytes(cfg(), Bytes(bytes.begin(), bytes.end()));
-    Settings s;
-    s.dataPath = "ABCDEFGHIJ/";
-    ASSERT_TRUE(loadSettings(s, dir.path()));
-    EXPECT_EQ(s.dataPath, "ABCDEFGHIJ/");
-  }
-}
-
-// A length past its field would take bytes the file does not hold for the
-// path, and a NUL would cut the name short where the system opens it.
-TEST_F(SettingsFile, ADataPathLongerThanItsFieldOrHoldingANulKeepsTheOldPath) {
-  for (const std::string& path : {std::string("\x05\xFF\xFF\xFF\xFF\x00\x00", 7), std::string("\x04\x04"
-                                                                                              "AB\0C",
-                                                                                              6)}) {
+// A path cut short by the end of the file, an empty one, one whose length
+// passes its field (it would take bytes the file does not hold) and one
+// holding a NUL (the system would open a name cut short there).
+TEST_F(SettingsFile, ADataPathThatNamesNoDirectoryKeepsTheOldPath) {
+  const std::string cases[] = {
+      std::string("\x0A\x0AWXYZ"),                     // L = 10 but 4 characters
+      std::string("\x00\x00", 2),                      // L = 0
+      std::string("\x05\xFF\xFF\xFF\xFF\x00\x00", 7),  // a field of 5, a length of 255
+      std::string("\4\4AB\0C", 6),                     // a NUL inside
+  };
+  for (const std::string& path : cases) {
     const std::string bytes = std::string(51, '\0') + path;
     writeBytes(cfg(), Bytes(bytes.begin(), bytes.end()));
     Settings s;
