@@ -29,7 +29,7 @@ void select(MenuWindow& w, int entry) {
 }
 
 const toolkit::KeyCommand<MenuWindow> kMenuKeys[] = {
-    {toolkit::evEnter, [](MenuWindow& w) { w.closed = true; }},
+    {toolkit::evEnter, toolkit::closeWindow<MenuWindow>},
     {toolkit::evUp, [](MenuWindow& w) { select(w, std::max(1, w.selected - 1)); }},
     {toolkit::evDown, [](MenuWindow& w) { select(w, std::min(kEntries, w.selected + 1)); }},
 };

@@ -144,7 +144,7 @@ void scrollDown(ManualViewer& v) {
 }
 
 const toolkit::KeyCommand<ManualViewer> kViewerKeys[] = {
-    {toolkit::evEscape, [](ManualViewer& v) { v.closed = true; }},
+    {toolkit::evEscape, toolkit::closeWindow<ManualViewer>},
     {toolkit::evUp, scrollUp},
     {toolkit::evDown, scrollDown},
 };

@@ -17,12 +17,10 @@ struct InfoWindow {
   bool closed = false;
 };
 
-void close(InfoWindow& w) { w.closed = true; }
-
-const KeyCommand<InfoWindow> kKeys[] = {{evEscape, close}};
+const KeyCommand<InfoWindow> kKeys[] = {{evEscape, closeWindow<InfoWindow>}};
 const Control<InfoWindow> kControls[] = {
-    {.area = {445, 270, 475, 300}, .icon = "OK", .command = close},
-    {.area = {155, 145, 185, 165}, .command = close},
+    {.area = {445, 270, 475, 300}, .icon = "OK", .command = closeWindow<InfoWindow>},
+    {.area = {155, 145, 185, 165}, .command = closeWindow<InfoWindow>},
 };
 const WindowTable<InfoWindow> kInfoWindow{.keys = kKeys, .controls = kControls};
 

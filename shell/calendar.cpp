@@ -82,13 +82,15 @@ void previousYear(CalendarWindow& w) {
   if (w.shown.year > kFirstYear) show(w, {static_cast<std::uint16_t>(w.shown.year - 1), w.shown.month});
 }
 
-void close(CalendarWindow& w) { w.closed = true; }
-
 constexpr Rect kTodayButton{200, 355, 260, 385};
 
 const KeyCommand<CalendarWindow> kKeys[] = {
-    {evEscape, close},        {evUp, previousMonth},  {evDown, nextMonth},
-    {evPageUp, previousYear}, {evPageDown, nextYear}, {evHome, showToday},
+    {evEscape, closeWindow<CalendarWindow>},
+    {evUp, previousMonth},
+    {evDown, nextMonth},
+    {evPageUp, previousYear},
+    {evPageDown, nextYear},
+    {evHome, showToday},
 };
 
 // A click runs every control under it: its step, the pause every click
@@ -100,8 +102,8 @@ const Control<CalendarWindow> kControls[] = {
     {.area = {265, 355, 295, 385}, .icon = "NDOWN", .command = nextMonth},
     {.area = {300, 355, 330, 385}, .icon = "NPGDN", .command = nextYear},
     {.area = kWholeScreen, .command = [](CalendarWindow& w) { pause(w.ui, 10); }},
-    {.area = {335, 355, 365, 385}, .icon = "OK", .command = close},
-    {.area = {125, 160, 150, 180}, .command = close},
+    {.area = {335, 355, 365, 385}, .icon = "OK", .command = closeWindow<CalendarWindow>},
+    {.area = {125, 160, 150, 180}, .command = closeWindow<CalendarWindow>},
 };
 const WindowTable<CalendarWindow> kCalendarWindow{.keys = kKeys, .controls = kControls, .hits = HitMode::EveryArea};
 

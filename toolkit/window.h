@@ -122,6 +122,12 @@ void runWindow(Context& c, const WindowTable<Context>& w) {
 
 // A command that runs another with the pointer hidden:
 //   {.area = kOwnerField, .command = withPointerHidden<MasterDataWindow, editOwner>}
+// The command that ends the window (its OK icon, its close box, Esc).
+template <class Context>
+void closeWindow(Context& c) {
+  c.closed = true;
+}
+
 template <class Context, void (*command)(Context&)>
 void withPointerHidden(Context& c) {
   PointerHidden hidden(c.ui);

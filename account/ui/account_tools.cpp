@@ -57,12 +57,11 @@ struct NoticeWindow {
   bool closed = false;
 };
 
-void closeNotice(NoticeWindow& w) { w.closed = true; }
-
-const KeyCommand<NoticeWindow> kNoticeKeys[] = {{evEnter, closeNotice}, {evEscape, closeNotice}};
+const KeyCommand<NoticeWindow> kNoticeKeys[] = {{evEnter, closeWindow<NoticeWindow>},
+                                                {evEscape, closeWindow<NoticeWindow>}};
 const Control<NoticeWindow> kNoticeControls[] = {
-    {.area = {490, 345, 520, 375}, .icon = "OK", .command = closeNotice},
-    {.area = {205, 290, 230, 310}, .command = closeNotice},
+    {.area = {490, 345, 520, 375}, .icon = "OK", .command = closeWindow<NoticeWindow>},
+    {.area = {205, 290, 230, 310}, .command = closeWindow<NoticeWindow>},
 };
 const WindowTable<NoticeWindow> kNotice{.keys = kNoticeKeys, .controls = kNoticeControls};
 
@@ -175,21 +174,20 @@ struct ToolsWindow {
 void deleteAccount(ToolsWindow& w) { deleteAccountFiles(w.session, w.removeMasterData); }
 void deleteBackup(ToolsWindow& w) { deleteBackupFile(w.session); }
 void swap(ToolsWindow& w) { swapWithBackup(w.session); }
-void close(ToolsWindow& w) { w.closed = true; }
 
 const KeyCommand<ToolsWindow> kToolsKeys[] = {
     {evF1, deleteAccount},
     {evF2, deleteBackup},
     {evF3, swap},
-    {evEscape, close},
+    {evEscape, closeWindow<ToolsWindow>},
 };
 
 const Control<ToolsWindow> kToolsControls[] = {
     {.area = {160, 280, 480, 295}, .command = deleteAccount},
     {.area = {160, 305, 480, 320}, .command = deleteBackup},
     {.area = {160, 330, 480, 345}, .command = swap},
-    {.area = {450, 360, 480, 390}, .icon = "OK", .command = close},
-    {.area = {145, 250, 170, 270}, .command = close},
+    {.area = {450, 360, 480, 390}, .icon = "OK", .command = closeWindow<ToolsWindow>},
+    {.area = {145, 250, 170, 270}, .command = closeWindow<ToolsWindow>},
 };
 
 // Every control is tested against where the click was: an operation's

@@ -216,8 +216,6 @@ void accept(SaveWindow& w) {
   w.closed = true;
 }
 
-void cancel(SaveWindow& w) { w.closed = true; }
-
 // Esc in the field brings back the account's number.
 void editNumber(SaveWindow& w) {
   PointerHidden hidden(w.ui);
@@ -230,13 +228,13 @@ void editNumber(SaveWindow& w) {
 const KeyCommand<SaveWindow> kSaveKeys[] = {
     {evEnter, accept},
     {evSave, accept},
-    {evEscape, cancel},
+    {evEscape, closeWindow<SaveWindow>},
     {evEdit, editNumber},
 };
 
 const Control<SaveWindow> kSaveControls[] = {
     {.area = {200, 220, 230, 250}, .icon = "SAVE", .command = accept},
-    {.area = {180, 185, 210, 205}, .command = cancel},
+    {.area = {180, 185, 210, 205}, .command = closeWindow<SaveWindow>},
     {.area = {200, 270, 440, 285}, .command = editNumber},
 };
 

@@ -135,14 +135,13 @@ struct GraphWindow {
   bool closed = false;
 };
 
-void close(GraphWindow& w) { w.closed = true; }
 void left(GraphWindow& w) { w.graph.left(); }
 void right(GraphWindow& w) { w.graph.right(); }
 void scaleUp(GraphWindow& w) { w.graph.rescale(kScaleStep); }
 void scaleDown(GraphWindow& w) { w.graph.rescale(-kScaleStep); }
 
 const KeyCommand<GraphWindow> kKeys[] = {
-    {evEscape, close},
+    {evEscape, closeWindow<GraphWindow>},
     {evLeft, left},
     {evRight, right},
     {evUp, scaleUp},
@@ -152,8 +151,8 @@ const KeyCommand<GraphWindow> kKeys[] = {
 };
 
 const Control<GraphWindow> kControls[] = {
-    {.area = {45, 110, 70, 130}, .command = close},
-    {.area = {460, 390, 490, 420}, .icon = "OK", .command = close},
+    {.area = {45, 110, 70, 130}, .command = closeWindow<GraphWindow>},
+    {.area = {460, 390, 490, 420}, .icon = "OK", .command = closeWindow<GraphWindow>},
     {.area = {50, 335, 105, 355}, .command = scaleUp},    // the scale box's upper arrow
     {.area = {50, 405, 105, 425}, .command = scaleDown},  // and its lower arrow
     {.area = {380, 390, 410, 420}, .icon = "NLEFT", .command = left},

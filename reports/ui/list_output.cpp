@@ -125,8 +125,6 @@ void printList(ListWindow& w) {
   mouseSetRange(w.ui, kWindowRange);
 }
 
-void close(ListWindow& w) { w.closed = true; }
-
 // A click into the mark column toggles the mark of the line it hits.
 void toggleMarkOfLineAt(ListWindow& w) {
   if (const int r = listLineAt(mouseY(w.ui), w.cursor.size)) {
@@ -142,7 +140,7 @@ void pickLineAt(ListWindow& w) {
 
 const KeyCommand<ListWindow> kKeys[] = {
     {evEnter, toggleMarkUnderCursor},
-    {evEscape, close},
+    {evEscape, closeWindow<ListWindow>},
     {evUp, move<&ScrollList::lineUp>},
     {evDown, move<&ScrollList::lineDown>},
     {evPageUp, move<&ScrollList::pageUp>},
@@ -158,8 +156,8 @@ const Control<ListWindow> kControls[] = {
     {.area = kMarkAllButton, .command = setAllMarks<true>},
     {.area = kUnmarkAllButton, .command = setAllMarks<false>},
     {.area = {440, 385, 470, 415}, .icon = "DRUCKER", .command = printList},
-    {.area = {480, 385, 510, 415}, .icon = "OK", .command = close},
-    {.area = {45, 170, 70, 190}, .command = close},
+    {.area = {480, 385, 510, 415}, .icon = "OK", .command = closeWindow<ListWindow>},
+    {.area = {45, 170, 70, 190}, .command = closeWindow<ListWindow>},
     {.area = {265, 385, 295, 415}, .icon = "NSTOP", .command = move<&ScrollList::toEnd>},
     {.area = {145, 385, 175, 415}, .icon = "NSTART", .command = move<&ScrollList::toStart>},
     {.area = {490, 221, 520, 344}, .command = toTrough},

@@ -108,10 +108,8 @@ void calculator(StatementWindow& w) {
   mouseSetRange(w.ui, kWindow);
 }
 
-void close(StatementWindow& w) { w.closed = true; }
-
 const KeyCommand<StatementWindow> kKeys[] = {
-    {evEscape, close},
+    {evEscape, closeWindow<StatementWindow>},
     {evUp, back<1>},
     {evDown, forward<1>},
     {evPageUp, back<kRowsPerPage>},
@@ -128,8 +126,8 @@ const Control<StatementWindow> kControls[] = {
     {.area = {240, 308, 270, 338}, .icon = "NPGUP", .command = back<kRowsPerPage>},
     {.area = {320, 308, 350, 338}, .icon = "NDOWN", .command = forward<1>},
     {.area = {360, 308, 390, 338}, .icon = "NPGDN", .command = forward<kRowsPerPage>},
-    {.area = {480, 308, 510, 338}, .icon = "OK", .command = close},
-    {.area = {15, 90, 40, 110}, .command = close},
+    {.area = {480, 308, 510, 338}, .icon = "OK", .command = closeWindow<StatementWindow>},
+    {.area = {15, 90, 40, 110}, .command = closeWindow<StatementWindow>},
     {.area = {400, 308, 430, 338}, .icon = "TRECH", .command = calculator},
 };
 

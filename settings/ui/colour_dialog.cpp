@@ -133,8 +133,6 @@ void save(ColourWindow& w) {
   saveSettings(w.ui, w.settings, w.settingsDirectory);
 }
 
-void close(ColourWindow& w) { w.closed = true; }
-
 // Left and right choose the colour on the line of the swatches and step the
 // component on a slider's line.
 void left(ColourWindow& w) {
@@ -165,7 +163,7 @@ void clickArrow(ColourWindow& w) {
 }
 
 const KeyCommand<ColourWindow> kKeys[] = {
-    {evEscape, close},
+    {evEscape, closeWindow<ColourWindow>},
     {evLeft, left},
     {evRight, right},
     {evUp, [](ColourWindow& w) { moveLine(w, w.line == 0 ? kSwatchLine : w.line - 1); }},
@@ -193,8 +191,8 @@ const Control<ColourWindow> kControls[] = {
     {.area = rightArrow(0), .command = clickArrow<0, +1>},
     {.area = rightArrow(1), .command = clickArrow<1, +1>},
     {.area = rightArrow(2), .command = clickArrow<2, +1>},
-    {.area = {105, 150, 130, 170}, .command = close},
-    {.area = {430, 290, 460, 320}, .icon = "OK", .command = close},
+    {.area = {105, 150, 130, 170}, .command = closeWindow<ColourWindow>},
+    {.area = {430, 290, 460, 320}, .icon = "OK", .command = closeWindow<ColourWindow>},
 };
 
 // Every control is tested, in this order; the close box and OK leave only

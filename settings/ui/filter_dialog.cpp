@@ -111,7 +111,6 @@ struct FilterWindow {
 
 void load(FilterWindow& w) { loadFilter(w.ui, w.filter, w.settingsDirectory); }
 void save(FilterWindow& w) { saveFilter(w.ui, w.filter, w.settingsDirectory); }
-void close(FilterWindow& w) { w.closed = true; }
 
 // The editors a click on a value opens.
 void editSearchText(FilterWindow& w) { editText(w.ui, kSearchField, w.filter.searchText); }
@@ -126,7 +125,7 @@ void flipSignTo(FilterWindow& w) { flipSign(w.ui, kSignToField, w.filter.amountT
 constexpr Rect clickable(const Rect& field) { return intersection(field, kValueArea); }
 
 const KeyCommand<FilterWindow> kKeys[] = {
-    {evEscape, close},
+    {evEscape, closeWindow<FilterWindow>},
     {evEdit, [](FilterWindow& w) { editAll(w.ui, w.filter); }},
     {evSave, save},
     {evLoad, load},
@@ -142,8 +141,8 @@ const Control<FilterWindow> kControls[] = {
          }},
     {.area = {190, 370, 220, 400}, .icon = "LOAD", .command = load},
     {.area = {230, 370, 260, 400}, .icon = "SAVE", .command = save},
-    {.area = {460, 370, 490, 400}, .icon = "OK", .command = close},
-    {.area = {145, 190, 160, 219}, .command = close},
+    {.area = {460, 370, 490, 400}, .icon = "OK", .command = closeWindow<FilterWindow>},
+    {.area = {145, 190, 160, 219}, .command = closeWindow<FilterWindow>},
     {.area = clickable(kSearchField), .command = withPointerHidden<FilterWindow, editSearchText>},
     {.area = clickable(kDateFromField), .command = withPointerHidden<FilterWindow, editDateFrom>},
     {.area = clickable(kDateToField), .command = withPointerHidden<FilterWindow, editDateTo>},

@@ -146,11 +146,10 @@ void toggle(SettingsWindow& w) {
 
 void editPath(SettingsWindow& w) { editDataPath(w.ui, w.settings, w.defaultDataDirectory); }
 void save(SettingsWindow& w) { saveHidden(w.ui, w.settings, w.settingsDirectory); }
-void close(SettingsWindow& w) { w.closed = true; }
 
 const KeyCommand<SettingsWindow> kKeys[] = {
     {evEnter, toggle},
-    {evEscape, close},
+    {evEscape, closeWindow<SettingsWindow>},
     {evUp,
      [](SettingsWindow& w) {
        if (w.line >= 2) moveCursor(w, w.line - 1);
@@ -166,8 +165,8 @@ const KeyCommand<SettingsWindow> kKeys[] = {
 const Control<SettingsWindow> kControls[] = {
     {.area = kPathField, .command = editPath},
     {.area = {165, 305, 195, 335}, .icon = "SAVE", .command = save},
-    {.area = {445, 305, 475, 335}, .icon = "OK", .command = close},
-    {.area = {160, 110, 180, 130}, .command = close},
+    {.area = {445, 305, 475, 335}, .icon = "OK", .command = closeWindow<SettingsWindow>},
+    {.area = {160, 110, 180, 130}, .command = closeWindow<SettingsWindow>},
     {.area = {190, 140, 420, 255},
      .command =
          [](SettingsWindow& w) {
