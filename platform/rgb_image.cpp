@@ -16,46 +16,39 @@ constexpr std::array<const char*, 16> kArrow = {
     "XoooooooX", "XooooooooX", "XoooooXXXXX", "XooXooX", "XoX XooX", "XX  XooX", "X    XooX", "      XX",
 };
 
-void drawPointer(std::uint8_t* rgb, int pitch, int px, int py) {
-  for (int row = 0; row < static_cast<int>(kArrow.size()); ++row) {
-    for (int col = 0; kArrow[static_cast<std::size_t>(row)][col] != '\0'; ++col) {
-      const char c = kArrow[static_cast<std::size_t>(row)][col];
-      const int x = px + col, y = py + row;
-      if (c == ' ' || x >= kScreenWidth || y >= kScreenHeight) continue;
-      const std::uint8_t v = c == 'X' ? 0 : 255;
-      std::uint8_t* p = rgb + static_cast<std::ptrdiff_t>(y) * pitch + x * 3;
-      p[0] = p[1] = p[2] = v;
-    }
+// The arrow's part of row y of the picture.
+void drawPointerRow(std::uint32_t* row, int y, const PictureValues& values, int px, int py) {
+  const int r = y - py;
+  if (r < 0 || r >= static_cast<int>(kArrow.size())) return;
+  const char* line = kArrow[static_cast<std::size_t>(r)];
+  for (int col = 0; line[col] != '\0' && px + col < kScreenWidth; ++col) {
+    if (line[col] != ' ') row[px + col] = values[line[col] == 'X' ? kPointerOutline : kPointerFill];
   }
 }
 
 }  // namespace
 
-void renderRgbInto(std::uint8_t* rgb, int pitch, const Screen& screen, const Mouse* pointer) {
-  if (screen.blanked()) {
-    for (int y = 0; y < kScreenHeight; ++y)
-      std::fill_n(rgb + static_cast<std::ptrdiff_t>(y) * pitch, kScreenWidth * 3, 0);
-    return;
-  }
-  std::array<std::array<std::uint8_t, 3>, 16> colours{};
-  for (int i = 0; i < 16; ++i) {
-    const Rgb c = screen.colourOf(i);
-    colours[static_cast<std::size_t>(i)] = {widenDacComponent(c.r), widenDacComponent(c.g), widenDacComponent(c.b)};
-  }
-  const std::uint8_t* px = screen.pixels();
-  for (int y = 0; y < kScreenHeight; ++y) {
-    std::uint8_t* row = rgb + static_cast<std::ptrdiff_t>(y) * pitch;
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const auto& c = colours[*px++];
-      row[3 * x] = c[0], row[3 * x + 1] = c[1], row[3 * x + 2] = c[2];
-    }
-  }
-  if (pointer && pointer->pointerVisible()) drawPointer(rgb, pitch, pointer->x(), pointer->y());
+void pictureRow(std::uint32_t* out, int y, const Screen& screen, const PictureValues& values, const Mouse* pointer) {
+  const std::uint8_t* px = screen.pixels() + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+  for (int x = 0; x < kScreenWidth; ++x) out[x] = values[px[x] & 15];
+  if (pointer && pointer->pointerVisible() && !screen.blanked())
+    drawPointerRow(out, y, values, pointer->x(), pointer->y());
 }
 
 std::vector<std::uint8_t> renderRgb(const Screen& screen, const Mouse* pointer) {
+  const PictureValues values =
+      pictureValues(screen, [](std::uint32_t r, std::uint32_t g, std::uint32_t b) { return (r << 16) | (g << 8) | b; });
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kScreenWidth * kScreenHeight) * 3);
-  renderRgbInto(rgb.data(), kScreenWidth * 3, screen, pointer);
+  std::array<std::uint32_t, kScreenWidth> row{};
+  std::uint8_t* out = rgb.data();
+  for (int y = 0; y < kScreenHeight; ++y) {
+    pictureRow(row.data(), y, screen, values, pointer);
+    for (const std::uint32_t v : row) {
+      *out++ = static_cast<std::uint8_t>(v >> 16);
+      *out++ = static_cast<std::uint8_t>(v >> 8);
+      *out++ = static_cast<std::uint8_t>(v);
+    }
+  }
   return rgb;
 }
 

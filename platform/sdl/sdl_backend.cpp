@@ -10,6 +10,7 @@
 
 #include "platform/machine.h"
 #include "platform/rgb_image.h"
+#include "platform/scaled_picture.h"
 
 namespace platform::sdl {
 
@@ -59,33 +60,24 @@ bool SdlBackend::open(Machine& machine) {
   if (window_) return true;
   // Ctrl-C in the terminal must not become a quit, and closing the window
   // sends one close request, not a second one as a quit; the screen saver
-  // may run while the program waits; whole-factor scaling keeps the pixels
-  // sharp. The software renderer on the window's own framebuffer starts in
-  // well under a millisecond, where a GL context takes about 100 ms; a
-  // 640 x 480 picture redrawn only on changes needs nothing faster.
+  // may run while the program waits.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());
   if (!initVideo(machine.places().cacheDirectory)) return fail();
+  // The picture is drawn, enlarged, straight into the window's own pixels.
+  // On X these are shared with the server, which is faster to start and to
+  // draw into than any texture (a GL context alone takes about 100 ms);
+  // the other drivers have no such pixels and keep SDL's choice.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
   const int scale = startScale();
   window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                              kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
   if (!window_) return fail();
   SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) return fail();
-  if (SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight) != 0 ||
-      SDL_RenderSetIntegerScale(renderer_, SDL_TRUE) != 0) {
-    return fail();
-  }
-  texture_ =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-  if (!texture_) return fail();
+  if (!SDL_GetWindowSurface(window_)) return fail();
 
   SDL_ShowCursor(SDL_DISABLE);  // the emulated driver's pointer is drawn instead
   // Native Wayland lets no program put the pointer somewhere: there the
@@ -114,11 +106,7 @@ int SdlBackend::startScale() const {
 }
 
 void SdlBackend::close() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
   window_ = nullptr;
   if (SDL_WasInit(0) != 0) SDL_Quit();
 }
@@ -176,9 +164,8 @@ void SdlBackend::keepHostPointer(Machine& machine) {
   // the desktop is the user's.
   const bool focused = (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
   if (!focused || SDL_GetMouseFocus() != window_) return;
-  int x = 0, y = 0;
-  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(at->x) + 0.5f, static_cast<float>(at->y) + 0.5f, &x, &y);
-  SDL_WarpMouseInWindow(window_, x, y);
+  const Point to = picturePlace().toWindow(*at);
+  SDL_WarpMouseInWindow(window_, to.x, to.y);
 }
 
 void SdlBackend::take(Machine& machine, const SDL_Event& event) {
@@ -203,33 +190,46 @@ void SdlBackend::take(Machine& machine, const SDL_Event& event) {
     SDL_free(event.drop.file);
     return;
   }
-  input_.take(event, machine.keyboard, machine.mouse);
+  input_.take(onScreen(event), machine.keyboard, machine.mouse);
+}
+
+SDL_Event SdlBackend::onScreen(SDL_Event event) const {
+  const PicturePlace place = picturePlace();
+  const auto move = [&place](Sint32& x, Sint32& y) {
+    const Point p = place.toScreen(x, y);
+    x = p.x, y = p.y;
+  };
+  if (event.type == SDL_MOUSEMOTION) {
+    move(event.motion.x, event.motion.y);
+  } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+    move(event.button.x, event.button.y);
+  }
+  return event;
+}
+
+PicturePlace SdlBackend::picturePlace() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(window_, &width, &height);
+  return placePicture(width, height);
 }
 
 void SdlBackend::draw(Machine& machine) {
-  // Drawn straight into the texture: no picture of its own to allocate,
-  // fault in and copy at every frame.
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  renderRgbInto(static_cast<std::uint8_t*>(pixels), pitch, machine.screen, &machine.mouse);
-  SDL_UnlockTexture(texture_);
-  if (!pictureFillsWindow()) {  // black bars around it
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after a change of size
+  if (!surface) return;
+  const PicturePlace place = placePicture(surface->w, surface->h);
+  if (!place.fills(surface->w, surface->h)) {  // black bars around it
+    SDL_SetClipRect(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   }
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  const PictureValues values = pictureValues(
+      machine.screen, [format = surface->format](Uint8 r, Uint8 g, Uint8 b) { return SDL_MapRGB(format, r, g, b); });
+  const PixelRows rows{static_cast<std::uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h,
+                       surface->format->BytesPerPixel};
+  drawScaledPicture(rows, place, machine.screen, values, &machine.mouse);
+  SDL_UpdateWindowSurface(window_);
   needsPresent_ = false;
   presentedScreen_ = machine.screen.version();
   presentedMouse_ = machine.mouse.version();
-}
-
-bool SdlBackend::pictureFillsWindow() const {
-  int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
-  const int scale = std::min(width / kScreenWidth, height / kScreenHeight);
-  return scale > 0 && width == kScreenWidth * scale && height == kScreenHeight * scale;
 }
 
 void SdlBackend::disableBreak() {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/scaled_picture.h"
 #include "platform/sdl/input_translator.h"
 #include "platform/window_label.h"
 
@@ -44,9 +45,9 @@ class SdlBackend : public Backend, public Display, public Input {
   int startScale() const;
   void take(Machine& machine, const SDL_Event& event);
   void draw(Machine& machine);
-  // Whether the scaled picture covers every pixel of the window: then the
-  // first frame writes the window's large buffer once, not twice.
-  bool pictureFillsWindow() const;
+  // A mouse event's point on the screen instead of the window.
+  SDL_Event onScreen(SDL_Event event) const;
+  PicturePlace picturePlace() const;
   void showLabel(const WindowLabel& label);
   void toggleFullScreen();
   // Puts the host pointer back on the driver's pointer where a range held it.
@@ -56,8 +57,6 @@ class SdlBackend : public Backend, public Display, public Input {
   std::string error_;
   SystemClock clock_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   InputTranslator input_;
   bool needsPresent_ = true;
   std::uint64_t presentedScreen_ = 0;

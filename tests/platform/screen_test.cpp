@@ -60,33 +60,6 @@ TEST(Screen, BlankedDisplayShowsBlackButKeepsThePixels) {
   EXPECT_EQ(platform::renderRgb(s)[100], 255);
 }
 
-TEST(Screen, APictureDrawnIntoWiderRowsHasTheSamePixelsAndLeavesTheRestOfTheRows) {
-  Screen s;
-  for (int y = 0; y < platform::kScreenHeight; ++y) {
-    for (int x = 0; x < platform::kScreenWidth; ++x) s.setPixel(x, y, static_cast<std::uint8_t>((x * 7 + y) % 16));
-  }
-  platform::Mouse pointer;
-  pointer.setHostPresent(true);
-  pointer.reset();
-  pointer.show();
-  pointer.hostMove(630, 470);  // the arrow cut at the right and the bottom edge
-  ASSERT_TRUE(pointer.pointerVisible());
-  ASSERT_EQ(pointer.x(), 630);
-  const std::vector<std::uint8_t> rgb = platform::renderRgb(s, &pointer);
-  const int row = platform::kScreenWidth * 3, pitch = row + 12;
-  std::vector<std::uint8_t> rows(static_cast<std::size_t>(pitch) * platform::kScreenHeight, 0xAB);
-  platform::renderRgbInto(rows.data(), pitch, s, &pointer);
-  for (int y = 0; y < platform::kScreenHeight; ++y) {
-    const auto* drawn = rows.data() + static_cast<std::ptrdiff_t>(y) * pitch;
-    ASSERT_TRUE(std::equal(drawn, drawn + row, rgb.data() + static_cast<std::ptrdiff_t>(y) * row)) << y;
-    ASSERT_TRUE(std::all_of(drawn + row, drawn + pitch, [](std::uint8_t b) { return b == 0xAB; })) << y;
-  }
-  s.setBlanked(true);
-  platform::renderRgbInto(rows.data(), pitch, s, &pointer);
-  EXPECT_TRUE(std::all_of(rows.begin(), rows.begin() + row, [](std::uint8_t b) { return b == 0; }));
-  EXPECT_EQ(rows[static_cast<std::size_t>(row)], 0xAB);
-}
-
 TEST(Screen, CopiesVideoBytesOfAllPlanesThroughOffScreenMemory) {
   Screen s;
   for (int x = 0; x < 24; ++x) s.setPixel(x, 3, static_cast<std::uint8_t>(x % 16));

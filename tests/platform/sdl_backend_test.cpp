@@ -126,3 +126,31 @@ TEST_F(DummyWindow, BarsAreBlackAndAWindowOfWholeMultiplesIsAllPicture) {
   }
   m.closeGraphics();
 }
+
+// The mouse is told where on the screen the pointer is, not where in the
+// window: a window twice the size halves the point, a bar is off the
+// picture's edge.
+TEST_F(DummyWindow, MouseEventsArriveInScreenPixels) {
+  m.mouse.reset();
+  const auto moveTo = [this](int x, int y) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(window);
+    motion.motion.x = x;
+    motion.motion.y = y;
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    m.pump(0);
+  };
+  struct Case {
+    int width, height, x, y, screenX, screenY;
+  };
+  for (const Case c : {Case{1280, 960, 641, 481, 320, 240}, Case{700, 520, 30, 20, 0, 0},
+                       Case{700, 520, 669, 499, 639, 479}, Case{1280, 960, 1279, 959, 639, 479}}) {
+    SDL_SetWindowSize(window, c.width, c.height);
+    m.pump(0);
+    moveTo(c.x, c.y);
+    EXPECT_EQ(m.mouse.x(), c.screenX) << c.width << " " << c.x;
+    EXPECT_EQ(m.mouse.y(), c.screenY) << c.width << " " << c.y;
+  }
+  m.closeGraphics();
+}
