@@ -1,11 +1,17 @@
 // Start-up benchmark (run by hand under a display, not a test): TALOBUCH on
 // the SDL window from the start of main to the first complete screen shown.
 // The first poll for input comes right after the first screen has been
-// presented; the timer then types Alt-X so that the program ends. With
-// --since, the time counts from NS on the monotonic clock instead: the
-// moment the caller started the process, so loading the libraries counts.
+// presented; the timer then types Alt-X so that the program ends. The time
+// counts from the start of the process: the timer starts itself anew and
+// reads the clock just before, so that loading the program and its
+// libraries counts and the caller's own way of starting a process (a
+// script's takes a millisecond or two) does not. With --since, the time
+// counts from NS on the monotonic clock instead.
 //
 //   startup_time PROGRAM_DIR [--since NS]     (the directory holding TALOBUCH.ICN)
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,16 +53,31 @@ class FirstScreenTimer : public platform::Input {
   Clock::duration firstScreen_{};
 };
 
+// This program again with --since now; its exit status.
+int runTimed(char* dir) {
+  std::string since =
+      std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count());
+  std::string self = "/proc/self/exe", option = "--since";
+  char* args[] = {self.data(), dir, option.data(), since.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, self.c_str(), nullptr, nullptr, args, environ) != 0) {
+    std::perror("startup_time");
+    return 1;
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return 1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto start = Clock::now();
-  if (argc == 4 && std::strcmp(argv[2], "--since") == 0) {
-    start = Clock::time_point(std::chrono::nanoseconds(std::strtoll(argv[3], nullptr, 10)));
-  } else if (argc != 2) {
+  if (argc == 2) return runTimed(argv[1]);
+  if (argc != 4 || std::strcmp(argv[2], "--since") != 0) {
     std::fprintf(stderr, "usage: startup_time PROGRAM_DIR [--since NS]\n");
     return 2;
   }
+  const Clock::time_point start(std::chrono::nanoseconds(std::strtoll(argv[3], nullptr, 10)));
   std::string dir = argv[1];
   if (dir.back() != '/') dir.push_back('/');
   const auto window = launcher::makeBackend(launcher::Host::Window, shell::kTalobuchEntry);
