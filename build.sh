@@ -17,7 +17,7 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libexpat1-dev
           libncurses-dev libgtest-dev libgmock-dev console-data desktop-file-utils man-db appstream tmux
-          python3 dpkg-dev patch)
+          python3 dpkg-dev patch libx11-dev libxext-dev libxrender-dev xvfb)
 case "${1:-}" in
   web|webtest) packages+=(emscripten nodejs chromium) ;;
 esac

@@ -11,6 +11,7 @@
 #include "platform/machine.h"
 #include "platform/rgb_image.h"
 #include "platform/scaled_picture.h"
+#include "platform/sdl/x11_picture.h"
 
 namespace platform::sdl {
 
@@ -77,7 +78,8 @@ bool SdlBackend::open(Machine& machine) {
                              kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
   if (!window_) return fail();
   SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-  if (!SDL_GetWindowSurface(window_)) return fail();
+  picture_ = X11Picture::attach(window_);
+  if (!picture_ && !SDL_GetWindowSurface(window_)) return fail();
 
   SDL_ShowCursor(SDL_DISABLE);  // the emulated driver's pointer is drawn instead
   // Native Wayland lets no program put the pointer somewhere: there the
@@ -106,6 +108,7 @@ int SdlBackend::startScale() const {
 }
 
 void SdlBackend::close() {
+  picture_.reset();
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
   if (SDL_WasInit(0) != 0) SDL_Quit();
@@ -214,6 +217,19 @@ PicturePlace SdlBackend::picturePlace() const {
 }
 
 void SdlBackend::draw(Machine& machine) {
+  if (picture_) {
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+    picture_->draw(machine.screen, &machine.mouse, placePicture(width, height), width, height);
+  } else {
+    drawSurface(machine);
+  }
+  needsPresent_ = false;
+  presentedScreen_ = machine.screen.version();
+  presentedMouse_ = machine.mouse.version();
+}
+
+void SdlBackend::drawSurface(Machine& machine) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after a change of size
   if (!surface) return;
   const PicturePlace place = placePicture(surface->w, surface->h);
@@ -227,9 +243,6 @@ void SdlBackend::draw(Machine& machine) {
                        surface->format->BytesPerPixel};
   drawScaledPicture(rows, place, machine.screen, values, &machine.mouse);
   SDL_UpdateWindowSurface(window_);
-  needsPresent_ = false;
-  presentedScreen_ = machine.screen.version();
-  presentedMouse_ = machine.mouse.version();
 }
 
 void SdlBackend::disableBreak() {

@@ -11,11 +11,13 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/scaled_picture.h"
 #include "platform/sdl/input_translator.h"
+#include "platform/sdl/x11_picture.h"
 #include "platform/window_label.h"
 
 namespace platform::sdl {
@@ -45,6 +47,7 @@ class SdlBackend : public Backend, public Display, public Input {
   int startScale() const;
   void take(Machine& machine, const SDL_Event& event);
   void draw(Machine& machine);
+  void drawSurface(Machine& machine);  // where the server does not scale
   // A mouse event's point on the screen instead of the window.
   SDL_Event onScreen(SDL_Event event) const;
   PicturePlace picturePlace() const;
@@ -57,6 +60,7 @@ class SdlBackend : public Backend, public Display, public Input {
   std::string error_;
   SystemClock clock_;
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<X11Picture> picture_;  // on X: the picture the server enlarges
   InputTranslator input_;
   bool needsPresent_ = true;
   std::uint64_t presentedScreen_ = 0;
