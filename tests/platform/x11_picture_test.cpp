@@ -54,7 +54,13 @@ class OwnXServer : public ::testing::Test {
     ASSERT_GT(display.size(), 1u) << "Xvfb told no display";
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    // No session bus, as the program says where it has none: the bus
+    // library would try to start one and keep memory it never frees.
+    const bool noBus = std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr;
+    if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    const int started = SDL_Init(SDL_INIT_VIDEO);
+    if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    ASSERT_EQ(started, 0) << SDL_GetError();
     window = SDL_CreateWindow("TEST", 0, 0, 2 * kScreenWidth, 2 * kScreenHeight, SDL_WINDOW_RESIZABLE);
     ASSERT_NE(window, nullptr) << SDL_GetError();
   }
