@@ -1,6 +1,7 @@
 // The picture the X server enlarges, read back from a window on an X server
 // of the test's own: every window pixel is the flat picture's pixel under
-// it, the pointer included, and the bars are black, at every size.
+// it, the pointer included, and the bars are black, at every size. And the
+// windows, the screen and the keyboard as SDL sees them from its start.
 #include "platform/sdl/x11_picture.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,10 @@
 
 // Last: the X headers define names such as None as macros.
 #include <SDL_syswm.h>
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 using platform::kScreenHeight;
 using platform::kScreenWidth;
@@ -139,4 +142,96 @@ TEST_F(OwnXServer, EveryWindowPixelIsThePicturesAndTheBarsAreBlack) {
       }
     }
   }
+}
+
+namespace {
+
+// The window's X display and window.
+SDL_SysWMinfo wmInfo(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  SDL_GetWindowWMInfo(window, &info);
+  return info;
+}
+
+// Takes SDL's events until `done` holds, at most a second.
+template <typename Done>
+bool pumpUntil(Done done) {
+  for (int i = 0; i < 100 && !done(); ++i) {
+    SDL_PumpEvents();
+    SDL_Delay(10);
+  }
+  return done();
+}
+
+}  // namespace
+
+// What SDL knows of its windows and the screen at the start, without a
+// window manager, is what the server has.
+TEST_F(OwnXServer, TheWindowsAndTheScreenAreAsTheServerHasThem) {
+  SDL_Window* second = SDL_CreateWindow("SECOND", 37, 55, 300, 200, 0);
+  ASSERT_NE(second, nullptr) << SDL_GetError();
+  for (SDL_Window* w : {window, second}) {
+    const SDL_SysWMinfo info = wmInfo(w);
+    XWindowAttributes attributes;
+    ASSERT_NE(XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes), 0);
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(w, &x, &y);
+    SDL_GetWindowSize(w, &width, &height);
+    EXPECT_EQ(x, attributes.x);
+    EXPECT_EQ(y, attributes.y);
+    EXPECT_EQ(width, attributes.width);
+    EXPECT_EQ(height, attributes.height);
+    EXPECT_EQ(attributes.map_state, IsViewable);
+    const Uint32 flags = SDL_GetWindowFlags(w);
+    EXPECT_NE(flags & SDL_WINDOW_SHOWN, 0u);
+    EXPECT_EQ(flags & SDL_WINDOW_HIDDEN, 0u);
+  }
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(second, &x, &y);
+  EXPECT_EQ(x, 37);
+  EXPECT_EQ(y, 55);
+  // Without a window manager the window shown last has the focus.
+  EXPECT_TRUE(pumpUntil([&] { return SDL_GetKeyboardFocus() == second; }));
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(wmInfo(second).info.x11.display, &focus, &revert);
+  EXPECT_EQ(focus, wmInfo(second).info.x11.window);
+  SDL_DestroyWindow(second);
+
+  ASSERT_EQ(SDL_GetNumVideoDisplays(), 1);
+  SDL_DisplayMode mode;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0);
+  EXPECT_EQ(mode.w, 2560);
+  EXPECT_EQ(mode.h, 1600);
+  SDL_Rect bounds;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
+  EXPECT_EQ(bounds.w, 2560);
+  EXPECT_EQ(bounds.h, 1600);
+  ASSERT_GT(SDL_GetNumDisplayModes(0), 0);
+  ASSERT_EQ(SDL_GetDisplayMode(0, 0, &mode), 0);
+  EXPECT_EQ(mode.w, 2560);
+  EXPECT_EQ(mode.h, 1600);
+}
+
+// Caps Lock and Num Lock locked or unlocked elsewhere are the window's when
+// it gets the focus back; the letters are the keyboard map's.
+TEST_F(OwnXServer, TheLockKeysAreTheServersWhenTheFocusComesBack) {
+  EXPECT_EQ(SDL_GetKeyFromScancode(SDL_SCANCODE_A), SDLK_a);
+  EXPECT_EQ(SDL_GetKeyFromScancode(SDL_SCANCODE_1), SDLK_1);
+  Display* other = XOpenDisplay(nullptr);
+  ASSERT_NE(other, nullptr);
+  const Window xwindow = wmInfo(window).info.x11.window;
+  ASSERT_TRUE(pumpUntil([&] { return SDL_GetKeyboardFocus() == window; }));
+  const unsigned numLock = XkbKeysymToModifiers(other, XK_Num_Lock);
+  ASSERT_NE(numLock, 0u) << "the server's map binds Num Lock to a modifier";
+  for (const bool locked : {true, false}) {
+    XSetInputFocus(other, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XkbLockModifiers(other, XkbUseCoreKbd, LockMask | numLock, locked ? LockMask | numLock : 0);
+    XSetInputFocus(other, xwindow, RevertToNone, CurrentTime);
+    XSync(other, False);
+    const Uint16 want = locked ? KMOD_CAPS | KMOD_NUM : 0;
+    EXPECT_TRUE(pumpUntil([&] { return (SDL_GetModState() & (KMOD_CAPS | KMOD_NUM)) == want; })) << "locked " << locked;
+  }
+  XCloseDisplay(other);
 }
