@@ -220,7 +220,7 @@ void SdlBackend::draw(Machine& machine) {
   if (picture_) {
     int width = 0, height = 0;
     SDL_GetWindowSizeInPixels(window_, &width, &height);
-    picture_->draw(machine.screen, &machine.mouse, placePicture(width, height), width, height);
+    picture_->draw(machine.screen, &machine.mouse, width, height);
   } else {
     drawSurface(machine);
   }

@@ -11,6 +11,9 @@
 #include <bit>
 #include <cstdint>
 
+#include "platform/rgb_image.h"
+#include "platform/scaled_picture.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -114,7 +117,8 @@ X11Picture::X11Picture(std::unique_ptr<Server> server) : server_(std::move(serve
 
 X11Picture::~X11Picture() = default;
 
-void X11Picture::draw(const Screen& screen, const Mouse* pointer, const PicturePlace& place, int width, int height) {
+void X11Picture::draw(const Screen& screen, const Mouse* pointer, int width, int height) {
+  const PicturePlace place = placePicture(width, height);
   Server& s = *server_;
   const Visual& v = *s.visual;
   const PictureValues values = pictureValues(screen, [&v](std::uint32_t r, std::uint32_t g, std::uint32_t b) {

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "platform/mouse.h"
-#include "platform/scaled_picture.h"
 #include "platform/screen.h"
 
 namespace platform::sdl {
@@ -28,7 +27,7 @@ class X11Picture {
 
   // The picture at its place in a window of width x height, black bars
   // around it; back when the server has drawn it.
-  void draw(const Screen& screen, const Mouse* pointer, const PicturePlace& place, int width, int height);
+  void draw(const Screen& screen, const Mouse* pointer, int width, int height);
 
  private:
   struct Server;

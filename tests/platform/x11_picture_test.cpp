@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/rgb_image.h"
+#include "platform/scaled_picture.h"
 
 // Last: the X headers define names such as None as macros.
 #include <SDL_syswm.h>
@@ -126,7 +127,7 @@ TEST_F(OwnXServer, EveryWindowPixelIsThePicturesAndTheBarsAreBlack) {
     SDL_GetWindowSizeInPixels(window, &width, &height);
     ASSERT_EQ(width, size.width);
     const platform::PicturePlace place = platform::placePicture(width, height);
-    picture->draw(s, &pointer, place, width, height);
+    picture->draw(s, &pointer, width, height);
     const std::vector<std::uint32_t> shown = windowPixels(width, height);
     ASSERT_EQ(shown.size(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
